@@ -1,0 +1,40 @@
+#include "engine/core/Component.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+
+namespace engine {
+
+Transform& Component::transform() const { return owner_->transform(); }
+
+World& Component::world() const { return owner_->world(); }
+
+void Component::SetEnabled(bool enabled) {
+  if (enabled_ == enabled) return;
+  enabled_ = enabled;
+  if (owner_) owner_->UpdateLiveness(*this);
+}
+
+bool Component::IsActiveAndEnabled() const { return live_; }
+
+void Component::RegisterMessage(std::string method, MessageHandler handler) {
+  for (auto& [name, existing] : messages_) {
+    if (name == method) {
+      existing = std::move(handler);
+      return;
+    }
+  }
+  messages_.emplace_back(std::move(method), std::move(handler));
+}
+
+bool Component::HandleMessage(const std::string& method, const std::string& argument) {
+  for (const auto& [name, handler] : messages_) {
+    if (name == method && handler) {
+      handler(argument);
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace engine

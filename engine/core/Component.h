@@ -1,0 +1,87 @@
+#pragma once
+
+#include "engine/core/Object.h"
+
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace engine {
+
+class GameObject;
+class Transform;
+class World;
+class Collider;
+struct Collision;
+
+// A behaviour attached to a game object. The engine calls the hooks below from the frame loop;
+// every default does nothing.
+//
+// Order of calls:
+// - Awake: once, when the component first exists on an object that is active in the hierarchy
+//   (for a template, after the whole tree is built and its fields and references are set;
+//   for an inactive object, at its first activation).
+// - OnEnable: after Awake, and whenever the component becomes enabled and active in the hierarchy.
+// - Start: once, at the start of the first frame in which it is enabled, before its first Update.
+// - FixedUpdate: every fixed physics step (scaled time), before the contacts of that step.
+// - Update, then LateUpdate: every frame while enabled and active in the hierarchy, in the order
+//   the components were enabled.
+// - OnDisable: whenever it stops being enabled and active in the hierarchy, including before
+//   destruction.
+// - OnDestroy: once, when the destruction of the component or its object takes effect (end of frame).
+class Component : public Object {
+ public:
+  using MessageHandler = std::function<void(const std::string&)>;
+
+  Component() = default;
+  // A copy belongs to no object until it is added; its messages are registered anew in Awake.
+  Component(const Component& other) : Object(other), enabled_(other.enabled_) {}
+  Component& operator=(const Component&) = delete;
+  ~Component() override = default;
+
+  GameObject& gameObject() const { return *owner_; }
+  Transform& transform() const;
+  World& world() const;
+
+  bool enabled() const { return enabled_; }
+  void SetEnabled(bool enabled);
+  // Enabled and on an object that is active in the hierarchy.
+  bool IsActiveAndEnabled() const;
+
+  // Handlers for messages sent to the object by method name with one text argument.
+  void RegisterMessage(std::string method, MessageHandler handler);
+  bool HandleMessage(const std::string& method, const std::string& argument);
+
+  virtual void Awake() {}
+  virtual void OnEnable() {}
+  virtual void Start() {}
+  virtual void FixedUpdate() {}
+  virtual void Update() {}
+  virtual void LateUpdate() {}
+  virtual void OnDisable() {}
+  virtual void OnDestroy() {}
+
+  // Contacts, reported to every component of both objects. `other` is the other object's collider.
+  virtual void OnTriggerEnter(Collider& other) { (void)other; }
+  virtual void OnTriggerStay(Collider& other) { (void)other; }
+  virtual void OnTriggerExit(Collider& other) { (void)other; }
+  // The collision's normal points from the other object toward this one.
+  virtual void OnCollisionEnter(const Collision& collision) { (void)collision; }
+  virtual void OnCollisionExit(const Collision& collision) { (void)collision; }
+
+ private:
+  friend class GameObject;
+  friend class World;
+
+  GameObject* owner_ = nullptr;
+  bool enabled_ = true;
+  bool awoken_ = false;
+  bool started_ = false;
+  bool live_ = false;  // OnEnable delivered and not yet OnDisable
+  bool destroying_ = false;
+  int updateSlot_ = -1;
+  std::vector<std::pair<std::string, MessageHandler>> messages_;
+};
+
+}  // namespace engine

@@ -1,0 +1,146 @@
+#include "engine/core/Transform.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+namespace {
+
+Vec2 RotateDegrees(Vec2 v, float degrees) {
+  const float radians = degrees * kDegToRad;
+  const float c = std::cos(radians), s = std::sin(radians);
+  return {v.x * c - v.y * s, v.x * s + v.y * c};
+}
+
+float SafeDivide(float value, float by) { return by == 0 ? 0 : value / by; }
+
+}  // namespace
+
+void Transform::ResetLocal() {
+  localPosition_ = {};
+  localRotation_ = 0;
+  localScale_ = {1, 1, 1};
+}
+
+Transform* Transform::parent() const {
+  GameObject* parentObject = owner_->parent();
+  return parentObject ? &parentObject->transform() : nullptr;
+}
+
+Vec3 Transform::position() const {
+  const Transform* up = parent();
+  return up ? up->TransformPoint(localPosition_) : localPosition_;
+}
+
+void Transform::SetPosition(Vec3 position) {
+  const Transform* up = parent();
+  localPosition_ = up ? up->InverseTransformPoint(position) : position;
+}
+
+float Transform::rotation() const {
+  const Transform* up = parent();
+  return up ? up->rotation() + localRotation_ : localRotation_;
+}
+
+void Transform::SetRotation(float degrees) {
+  const Transform* up = parent();
+  localRotation_ = up ? degrees - up->rotation() : degrees;
+}
+
+Vec3 Transform::lossyScale() const {
+  const Transform* up = parent();
+  return up ? Vec3::Scale(up->lossyScale(), localScale_) : localScale_;
+}
+
+Vec2 Transform::up() const { return RotateDegrees({0, 1}, rotation()); }
+
+Vec2 Transform::right() const { return RotateDegrees({1, 0}, rotation()); }
+
+Vec3 Transform::TransformPoint(Vec3 local) const {
+  const Vec3 scale = lossyScale();
+  const Vec2 planar = RotateDegrees({local.x * scale.x, local.y * scale.y}, rotation());
+  const Vec3 origin = position();
+  return {origin.x + planar.x, origin.y + planar.y, origin.z + local.z * scale.z};
+}
+
+Vec3 Transform::InverseTransformPoint(Vec3 world) const {
+  const Vec3 origin = position();
+  const Vec3 scale = lossyScale();
+  const Vec2 planar = RotateDegrees({world.x - origin.x, world.y - origin.y}, -rotation());
+  return {SafeDivide(planar.x, scale.x), SafeDivide(planar.y, scale.y), SafeDivide(world.z - origin.z, scale.z)};
+}
+
+void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
+  const Vec3 worldPosition = position();
+  const float worldRotation = rotation();
+  const Vec3 worldScale = lossyScale();
+  owner_->world().Reparent(*owner_, newParent ? &newParent->gameObject() : nullptr);
+  if (worldPositionStays) {
+    SetPosition(worldPosition);
+    SetRotation(worldRotation);
+    const Transform* up = parent();
+    const Vec3 parentScale = up ? up->lossyScale() : Vec3{1, 1, 1};
+    localScale_ = {SafeDivide(worldScale.x, parentScale.x), SafeDivide(worldScale.y, parentScale.y),
+                   SafeDivide(worldScale.z, parentScale.z)};
+  }
+}
+
+int Transform::childCount() const { return static_cast<int>(owner_->children().size()); }
+
+Transform* Transform::GetChild(int index) const {
+  const auto& children = owner_->children();
+  if (index < 0 || index >= static_cast<int>(children.size())) return nullptr;
+  return &children[index]->transform();
+}
+
+Transform* Transform::Find(std::string_view path) const {
+  const Transform* current = this;
+  while (!path.empty()) {
+    const size_t slash = path.find('/');
+    const std::string_view part = path.substr(0, slash);
+    path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+    if (part.empty()) continue;
+    const Transform* next = nullptr;
+    for (const auto& child : current->owner_->children()) {
+      if (child->name() == part) {
+        next = &child->transform();
+        break;
+      }
+    }
+    if (!next) return nullptr;
+    current = next;
+  }
+  return current == this ? nullptr : const_cast<Transform*>(current);
+}
+
+bool Transform::IsChildOf(const Transform& ancestor) const {
+  for (const Transform* t = this; t; t = t->parent()) {
+    if (t == &ancestor) return true;
+  }
+  return false;
+}
+
+int Transform::GetSiblingIndex() const {
+  const GameObject* parentObject = owner_->parent_;
+  if (!parentObject) return 0;
+  const auto& siblings = parentObject->children();
+  for (size_t i = 0; i < siblings.size(); ++i) {
+    if (siblings[i].get() == owner_) return static_cast<int>(i);
+  }
+  return 0;
+}
+
+void Transform::SetSiblingIndex(int index) {
+  GameObject* parentObject = owner_->parent_;
+  if (!parentObject) return;
+  auto self = parentObject->DetachChild(*owner_);
+  const int count = static_cast<int>(parentObject->children().size());
+  parentObject->AdoptChild(std::move(self), std::clamp(index, 0, count));
+}
+
+void Transform::SetAsLastSibling() { SetSiblingIndex(static_cast<int>(owner_->parent_ ? owner_->parent_->children().size() : 0)); }
+
+}  // namespace engine

@@ -1,0 +1,92 @@
+#pragma once
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/TemplateLibrary.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+// The scene and its frame loop. One frame (`Step`) runs, in order:
+//   1. time advances (scaled by the time scale),
+//   2. Start of components enabled since the last frame,
+//   3. fixed steps of 1/60 s of scaled time: FixedUpdate,
+//   4. Update of every live component, in the order they were enabled,
+//   5. LateUpdate,
+//   6. destruction asked for during the frame takes effect.
+// Headless, the caller steps fixed frames of 1/60 s, so that the same inputs give the same run.
+class World {
+ public:
+  World();
+  ~World();
+  World(const World&) = delete;
+  World& operator=(const World&) = delete;
+
+  // The world the game runs in (the most recently created one still alive).
+  static World* Current();
+
+  Time& time() { return time_; }
+  const Time& time() const { return time_; }
+
+  // A new active object under `parent` (the scene root when null).
+  GameObject* CreateObject(std::string name, Transform* parent = nullptr);
+  // An instance of the template at a resource path ("GameObject/Venom/Venom0"); a missing or
+  // malformed template is logged and gives an empty object.
+  GameObject* Instantiate(std::string_view templatePath, Transform* parent = nullptr);
+  // A copy of an object and its subtree, with references inside the subtree pointing to the copy.
+  GameObject* Clone(const GameObject& original, Transform* parent = nullptr);
+
+  // Destruction takes effect at the end of the current frame (or of the next frame when asked
+  // between frames): OnDisable, then OnDestroy on every component of the subtree, then the memory
+  // is freed and weak references read null.
+  void Destroy(GameObject* object);
+  void Destroy(Component* component);
+  // Takes effect at once; for tear-down outside the frame loop.
+  void DestroyImmediate(GameObject* object);
+
+  // An active object by name, or by path from a root ("Canvas/BtnStart"); nullptr if none.
+  GameObject* Find(std::string_view nameOrPath) const;
+  const std::vector<std::unique_ptr<GameObject>>& roots() const { return root_->children(); }
+
+  // Moves an object under a new parent (null: the scene root), last among its siblings.
+  // Refused (logged) when the new parent is the object itself or one of its descendants.
+  bool Reparent(GameObject& object, GameObject* newParent);
+
+  TemplateLibrary& templates() { return templates_; }
+
+  void Step(float unscaledDelta);
+  void StepFrames(int frames);
+  // Whole fixed frames covering `seconds`.
+  void StepSeconds(double seconds);
+
+ private:
+  friend class GameObject;
+
+  void AddLive(Component& component);
+  void RemoveLive(Component& component);
+  void RunStarts();
+  void RunFixedSteps();
+  template <typename Hook>
+  void RunLive(Hook hook);
+  void FlushDestroyed();
+  void DestroyNow(GameObject& object);
+  void DestroyComponentNow(Component& component);
+  void ForgetComponent(Component& component);
+
+  Time time_;
+  float fixedAccumulator_ = 0;
+  std::unique_ptr<GameObject> root_;
+  std::vector<Component*> live_;
+  bool liveHasGaps_ = false;
+  std::vector<Component*> startQueue_;
+  std::vector<Ref<GameObject>> destroyQueue_;
+  std::vector<Ref<Component>> destroyComponentQueue_;
+  TemplateLibrary templates_;
+  World* previousCurrent_ = nullptr;
+};
+
+}  // namespace engine

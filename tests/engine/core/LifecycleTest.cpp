@@ -1,0 +1,155 @@
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+using engine::GameObject;
+using engine::World;
+
+// Records every hook as "object:Hook".
+class Recorder : public engine::Component {
+ public:
+  explicit Recorder(std::vector<std::string>* calls) : calls_(calls) {}
+  void Awake() override { Note("Awake"); }
+  void OnEnable() override { Note("OnEnable"); }
+  void Start() override { Note("Start"); }
+  void Update() override { Note("Update"); }
+  void LateUpdate() override { Note("LateUpdate"); }
+  void OnDisable() override { Note("OnDisable"); }
+  void OnDestroy() override { Note("OnDestroy"); }
+
+ private:
+  void Note(const char* hook) { calls_->push_back(gameObject().name() + ":" + hook); }
+  std::vector<std::string>* calls_;
+};
+
+struct Hierarchy : ::testing::Test {
+  std::vector<std::string> calls;  // outlives the world, whose tear-down still records
+  World world;
+  GameObject* parent = world.CreateObject("P");
+  GameObject* child = world.CreateObject("C", &parent->transform());
+
+  void SetUp() override {
+    parent->AddComponent<Recorder>(&calls);
+    child->AddComponent<Recorder>(&calls);
+  }
+};
+
+TEST_F(Hierarchy, FirstFrameStartsThenUpdatesInEnableOrder) {
+  world.StepFrames(1);
+  EXPECT_EQ(calls, (std::vector<std::string>{"P:Awake", "P:OnEnable", "C:Awake", "C:OnEnable", "P:Start",
+                                             "C:Start", "P:Update", "C:Update", "P:LateUpdate", "C:LateUpdate"}));
+}
+
+TEST_F(Hierarchy, DeactivatingTheParentStopsTheChildAndReactivatingResumesWithoutNewStart) {
+  world.StepFrames(1);
+  calls.clear();
+  parent->SetActive(false);
+  EXPECT_EQ(calls, (std::vector<std::string>{"P:OnDisable", "C:OnDisable"}));
+  EXPECT_FALSE(child->activeInHierarchy());
+  EXPECT_TRUE(child->activeSelf());
+  calls.clear();
+  world.StepFrames(2);
+  EXPECT_TRUE(calls.empty());
+  parent->SetActive(true);
+  world.StepFrames(1);
+  EXPECT_EQ(calls, (std::vector<std::string>{"P:OnEnable", "C:OnEnable", "P:Update", "C:Update", "P:LateUpdate",
+                                             "C:LateUpdate"}));
+}
+
+TEST_F(Hierarchy, DestroyTakesEffectAtTheEndOfTheFrameAndWeakHandlesReportIt) {
+  world.StepFrames(1);
+  calls.clear();
+  engine::Ref<GameObject> parentRef(parent), childRef(child);
+  world.Destroy(parent);
+  EXPECT_TRUE(parentRef.IsAlive()) << "destruction waits for the end of the frame";
+  world.StepFrames(1);
+  EXPECT_EQ(calls, (std::vector<std::string>{"P:Update", "C:Update", "P:LateUpdate", "C:LateUpdate", "P:OnDisable",
+                                             "C:OnDisable", "P:OnDestroy", "C:OnDestroy"}));
+  EXPECT_FALSE(parentRef);
+  EXPECT_FALSE(childRef);
+  EXPECT_EQ(world.Find("P"), nullptr);
+}
+
+TEST_F(Hierarchy, DisabledComponentGetsNoUpdateButAwakeRan) {
+  auto* late = child->AddComponent<Recorder>(&calls);
+  late->SetEnabled(false);
+  world.StepFrames(1);
+  EXPECT_EQ(std::count(calls.begin(), calls.end(), "C:Update"), 1);
+  EXPECT_EQ(std::count(calls.begin(), calls.end(), "C:Awake"), 2);
+}
+
+TEST(Lifecycle, InactiveObjectAwakesAtFirstActivation) {
+  std::vector<std::string> calls;
+  World world;
+  GameObject* object = world.CreateObject("X");
+  object->SetActive(false);
+  object->AddComponent<Recorder>(&calls);
+  EXPECT_TRUE(calls.empty());
+  object->SetActive(true);
+  EXPECT_EQ(calls, (std::vector<std::string>{"X:Awake", "X:OnEnable"}));
+}
+
+TEST(Lifecycle, DestroyingAComponentLeavesTheObject) {
+  std::vector<std::string> calls;
+  World world;
+  GameObject* object = world.CreateObject("X");
+  auto* recorder = object->AddComponent<Recorder>(&calls);
+  world.Destroy(recorder);
+  world.StepFrames(1);
+  EXPECT_EQ(object->GetComponent<Recorder>(), nullptr);
+  EXPECT_EQ(calls.back(), "X:OnDestroy");
+}
+
+class Thrower : public engine::Component {
+ public:
+  void Update() override { throw std::runtime_error("boom"); }
+};
+
+class Counter : public engine::Component {
+ public:
+  int updates = 0;
+  void Update() override { ++updates; }
+};
+
+TEST(Lifecycle, AThrowingUpdateIsLoggedAndTheFrameGoesOn) {
+  World world;
+  engine::log::Capture capture;
+  world.CreateObject("bad")->AddComponent<Thrower>();
+  auto* counter = world.CreateObject("good")->AddComponent<Counter>();
+  world.StepFrames(2);
+  EXPECT_EQ(counter->updates, 2);
+  EXPECT_TRUE(capture.Contains("boom"));
+}
+
+class SelfDestroyer : public engine::Component {
+ public:
+  void Update() override { world().Destroy(&gameObject()); }
+  void OnDestroy() override { world().CreateObject("born-in-destroy"); }
+};
+
+TEST(Lifecycle, DestroyFromUpdateAndCreateFromOnDestroyAreSafe) {
+  World world;
+  world.CreateObject("self")->AddComponent<SelfDestroyer>();
+  world.StepFrames(2);
+  EXPECT_EQ(world.Find("self"), nullptr);
+  EXPECT_NE(world.Find("born-in-destroy"), nullptr);
+}
+
+TEST(Messages, SendMessageReachesRegisteredHandlers) {
+  World world;
+  GameObject* object = world.CreateObject("CallbackHandler");
+  std::string received;
+  object->AddComponent<Counter>()->RegisterMessage("ShareResult", [&](const std::string& text) { received = text; });
+  EXPECT_TRUE(object->SendMessage("ShareResult", "ok"));
+  EXPECT_EQ(received, "ok");
+  EXPECT_FALSE(object->SendMessage("Unknown", "x"));
+}
+
+}  // namespace
