@@ -13,11 +13,12 @@ bool Facade::RegisterProxy(std::unique_ptr<Proxy> proxy) {
     log::Warn("Proxy register is null");
     return false;
   }
-  Proxy* registered = proxy.get();
-  if (!model_.RegisterProxy(std::move(proxy))) {
-    log::Warn("Proxy register is contain:{}", registered->GetProxyName());
+  if (model_.HasProxy(proxy->GetProxyName())) {
+    log::Warn("Proxy register is contain:{}", proxy->GetProxyName());
     return false;
   }
+  Proxy* registered = proxy.get();
+  model_.RegisterProxy(std::move(proxy));
   registered->facade_ = this;
   registered->OnRegister();
   return true;
