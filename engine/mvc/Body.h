@@ -1,7 +1,6 @@
 #pragma once
 
 #include <any>
-#include <concepts>
 #include <functional>
 #include <memory>
 #include <string>

@@ -121,12 +121,13 @@ TEST_F(FacadeDelivery, MediatorRegisteredDuringSendWaitsForTheNextSend) {
     AddMediator("LATE", {"SHOW", "LATE_INIT"});
     self.SendNotification("LATE_INIT");
   });
+  AddMediator("TAIL", {"SHOW"});
   facade.SendNotification("SHOW");
-  EXPECT_THAT(journal, ElementsAre("OPENER:SHOW", "LATE:LATE_INIT"));
+  EXPECT_THAT(journal, ElementsAre("OPENER:SHOW", "LATE:LATE_INIT", "TAIL:SHOW"));
 
   journal.clear();
   facade.SendNotification("SHOW");
-  EXPECT_THAT(journal, ElementsAre("OPENER:SHOW", "LATE:SHOW"));
+  EXPECT_THAT(journal, ElementsAre("OPENER:SHOW", "TAIL:SHOW", "LATE:SHOW"));
 }
 
 TEST_F(FacadeDelivery, ObserversRemovedDuringSendAreSkippedButStayAlive) {
