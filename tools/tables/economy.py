@@ -5,8 +5,6 @@ check players then play those levels with the same rules to show that upgrading 
 passing and not upgrading gets him stuck.
 """
 
-import math
-
 import balance as B
 import formulas as F
 

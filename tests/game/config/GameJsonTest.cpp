@@ -115,6 +115,26 @@ TEST_F(GameJsonTest, RowsOutsideATableAnswerRowZeroAndAreLogged) {
   EXPECT_TRUE(log.Contains("config row is out of range: Venom 3"));
 }
 
+TEST_F(GameJsonTest, DebugBuildsRefuseTablesThatBreakARule) {
+  TempFolder assets("broken_rule");
+  std::filesystem::copy(AssetFolder(), assets.Path() / "GameJson");
+  const std::filesystem::path venom = assets.Path() / "GameJson" / "Venom.json";
+  nlohmann::json rows = ReadFile(venom);
+  rows[3]["ShowValue"] = 4;
+  std::ofstream(venom) << rows.dump();
+  ResourceRootGuard root(assets.Path());
+
+  const ConfigLoadResult result = tables.Init();
+#ifdef NDEBUG
+  EXPECT_TRUE(result) << "release builds leave the rules to the tests: " << result.error;
+#else
+  EXPECT_FALSE(result);
+  EXPECT_NE(result.error.find("config data breaks 1 rule(s):\n  Venom row 3, ShowValue: must be 8"),
+            std::string::npos)
+      << result.error;
+#endif
+}
+
 struct BrokenTableCase {
   const char* name;
   const char* table;
