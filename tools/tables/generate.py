@@ -59,8 +59,8 @@ def kind_weights(level):
 def make_plans():
     plans, bosses = [], 0
     for level in range(1, B.LEVEL_COUNT + 1):
-        kind = level_type(level)
-        if kind == 1:
+        type_ = level_type(level)
+        if type_ == 1:
             kinds, sizes = {"Common": 100}, B.REWARD_SIZE_MIX
         else:
             kinds, sizes = kind_weights(level), size_weights(level)
@@ -75,12 +75,12 @@ def make_plans():
                     threat_sum += weight * threat
         threat = threat_sum / sum(venom_weights)
         boss_id, boss_threat = 0, 1.0
-        if kind == 2:
+        if type_ == 2:
             candidates = [KIND_BY_NAME[n] for n in B.BOSS_KINDS if KIND_BY_NAME[n][3] <= level]
             boss = candidates[bosses % len(candidates)]
             boss_id, boss_threat = 5 * boss[2] + 5, boss[5]
             bosses += 1
-        plans.append(E.LevelPlan(level, kind, venom_ids, venom_weights, threat, boss_id, boss_threat))
+        plans.append(E.LevelPlan(level, type_, venom_ids, venom_weights, threat, boss_id, boss_threat))
     return plans
 
 
