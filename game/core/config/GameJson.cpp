@@ -6,9 +6,6 @@
 #include "game/core/config/RecordReader.h"
 
 #include <fmt/format.h>
-#include <nlohmann/json.hpp>
-
-#include <exception>
 
 namespace drovelGame {
 namespace {
@@ -30,25 +27,9 @@ ConfigLoadResult GameJson::GetJson(std::string_view name, std::vector<T>& rows) 
   const auto text = engine::Resources::LoadText(path);
   if (!text) return Failure(name, fmt::format("the resource {} is missing", path));
 
-  nlohmann::json document;
-  try {
-    document = nlohmann::json::parse(*text);
-  } catch (const std::exception& error) {
-    return Failure(name, error.what());
-  }
-  if (!document.is_array()) return Failure(name, "expected an array of records");
-
   std::vector<T> records;
-  records.reserve(document.size());
-  for (std::size_t row = 0; row < document.size(); ++row) {
-    const nlohmann::json& item = document[row];
-    if (!item.is_object()) return Failure(name, fmt::format("row {}: expected an object", row));
-    T record;
-    RecordReader reader(item);
-    record.Visit(reader);
-    if (!reader.Ok()) return Failure(name, fmt::format("row {}, {}", row, reader.Error()));
-    records.push_back(std::move(record));
-  }
+  RecordReader<T> reader(records);
+  if (!reader.Read(*text)) return Failure(name, reader.Error());
   rows = std::move(records);
   return {};
 }

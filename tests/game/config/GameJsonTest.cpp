@@ -91,7 +91,7 @@ TEST_F(GameJsonTest, InitTestLoadsTheTestWeaponTable) {
   EXPECT_EQ(tables.TestWeaponJson[0].Speed, 1);
 }
 
-TEST_F(GameJsonTest, MissingMembersTakeTheirDefaults) {
+TEST_F(GameJsonTest, MissingMembersTakeTheirDefaultsAndUnknownOnesAreSkipped) {
   ResourceRootGuard root(std::filesystem::path(TEST_FIXTURE_DIR) / "config" / "defaults");
   std::vector<VenomStruct> rows;
   ASSERT_TRUE(GameJson::GetJson(GameJson::JSON_VENOM, rows));
@@ -184,6 +184,9 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenTableCase{"NotAnArray", "Venom",
                         [](const auto& folder) { CopyFixture(folder, "Venom", "Venom_not_array.json"); },
                         "expected an array of records"},
+        BrokenTableCase{"RowNotAnObject", "Coin",
+                        [](const auto& folder) { CopyFixture(folder, "Coin", "Coin_row_not_object.json"); },
+                        "row 1: expected an object"},
         BrokenTableCase{"MemberOfWrongType", "Weapon",
                         [](const auto& folder) { CopyFixture(folder, "Weapon", "Weapon_wrong_type.json"); },
                         "row 1, member UnLockLevel: expected an integer"},
