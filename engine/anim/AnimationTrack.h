@@ -34,10 +34,10 @@ class AnimationTrack {
   void Sample(float t, float* out) const;
   // Stepped tracks: the value holding at time t.
   const nlohmann::json& SampleStep(float t) const;
-
- private:
+  // The key holding at time t (the first before the first key).
   size_t KeyAtOrBefore(float t) const;
 
+ private:
   std::string path_, component_, property_;
   bool stepped_ = false;
   int width_ = 0;

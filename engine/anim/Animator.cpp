@@ -35,7 +35,7 @@ void Animator::SetController(AnimatorControllerPtr controller) {
 
 // Built on first need: a controller set by a template, or copied with a clone, enters its
 // default states on the object that owns the animator now.
-std::vector<Animator::LayerState>& Animator::Layers() {
+std::vector<Animator::LayerState>& Animator::Layers() const {
   auto& layers = *layers_;
   if (layers.empty() && controller_ && !controller_->layers().empty()) {
     layers.resize(controller_->layers().size());
@@ -53,7 +53,7 @@ std::vector<Animator::LayerState>& Animator::Layers() {
 }
 
 const Animator::LayerState* Animator::LayerAt(int layer) const {
-  auto& layers = const_cast<Animator*>(this)->Layers();
+  auto& layers = Layers();
   if (layer < 0 || layer >= static_cast<int>(layers.size())) {
     log::Warn("animator on '{}' has no layer {}", gameObject().name(), layer);
     return nullptr;
@@ -61,7 +61,7 @@ const Animator::LayerState* Animator::LayerAt(int layer) const {
   return &layers[static_cast<size_t>(layer)];
 }
 
-void Animator::Enter(LayerState& layer, const AnimatorController::State& state, float normalizedTime) {
+void Animator::Enter(LayerState& layer, const AnimatorController::State& state, float normalizedTime) const {
   layer.state = state;
   const double length = state.clip ? state.clip->length() : 0;
   const double start = std::isfinite(normalizedTime) ? normalizedTime * length : 0;

@@ -55,14 +55,15 @@ class Animator : public Component {
     ClipPlayer player;
   };
 
-  std::vector<LayerState>& Layers();
+  std::vector<LayerState>& Layers() const;
   const LayerState* LayerAt(int layer) const;
-  void Enter(LayerState& layer, const AnimatorController::State& state, float normalizedTime);
+  void Enter(LayerState& layer, const AnimatorController::State& state, float normalizedTime) const;
 
   AnimatorControllerPtr controller_;
   float speed_ = 1;
   bool unscaledTime_ = false;
-  ResetOnCopy<std::vector<LayerState>> layers_;
+  // Built on first need (see Layers), hence mutable.
+  mutable ResetOnCopy<std::vector<LayerState>> layers_;
 };
 
 }  // namespace engine

@@ -110,11 +110,11 @@ bool ClipBinding::Resolve(const AnimationTrack& track, GameObject& object, Bindi
   return true;
 }
 
-void ClipBinding::Apply(const AnimationClip& clip, float time) const {
-  for (const Binding& binding : bindings_) ApplyOne(binding, clip.tracks()[binding.track], time);
+void ClipBinding::Apply(const AnimationClip& clip, float time) {
+  for (Binding& binding : bindings_) ApplyOne(binding, clip.tracks()[binding.track], time);
 }
 
-void ClipBinding::ApplyOne(const Binding& binding, const AnimationTrack& track, float time) const {
+void ClipBinding::ApplyOne(Binding& binding, const AnimationTrack& track, float time) {
   GameObject* object = binding.object.Get();
   const bool onComponent = binding.target == Target::Color || binding.target == Target::Alpha || binding.target == Target::Field;
   if (!object || (onComponent && !binding.component)) return;
@@ -148,6 +148,10 @@ void ClipBinding::ApplyOne(const Binding& binding, const AnimationTrack& track, 
     case Target::Field: {
       nlohmann::json value;
       if (track.stepped()) {
+        // A held value (a sprite, a text) is written when its key begins, not every frame.
+        const size_t key = track.KeyAtOrBefore(time);
+        if (key == binding.writtenKey) break;
+        binding.writtenKey = key;
         value = track.SampleStep(time);
       } else if (track.width() == 1) {
         value = values[0];

@@ -4,6 +4,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Object.h"
 
+#include <cstdint>
 #include <vector>
 
 namespace engine {
@@ -20,7 +21,7 @@ class ClipBinding {
   ClipBinding(const AnimationClip& clip, GameObject& root);
 
   // Writes the pose at `time` (seconds into the clip).
-  void Apply(const AnimationClip& clip, float time) const;
+  void Apply(const AnimationClip& clip, float time);
 
  private:
   enum class Target { Position, Scale, Rotation, Active, Color, Alpha, Field };
@@ -32,10 +33,11 @@ class ClipBinding {
     Ref<Component> component;
     Tintable* tint = nullptr;  // the component, seen as tintable
     const ComponentRegistry::Field* field = nullptr;
+    size_t writtenKey = SIZE_MAX;  // stepped fields: the key last written, not written again
   };
 
   static bool Resolve(const AnimationTrack& track, GameObject& object, Binding& binding);
-  void ApplyOne(const Binding& binding, const AnimationTrack& track, float time) const;
+  void ApplyOne(Binding& binding, const AnimationTrack& track, float time);
 
   std::vector<Binding> bindings_;
 };

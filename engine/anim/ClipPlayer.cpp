@@ -38,7 +38,7 @@ void ClipPlayer::Advance(double seconds, std::vector<AnimationEvent>& passed) {
   ApplyPose();
 }
 
-void ClipPlayer::ApplyPose() const {
+void ClipPlayer::ApplyPose() {
   if (!clip_) return;
   const double length = clip_->length();
   const double at = loops() ? std::fmod(time_, length) : std::min(time_, length);

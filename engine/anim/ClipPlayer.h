@@ -30,7 +30,7 @@ class ClipPlayer {
   // Moves the playhead `seconds` on, writes the pose there and appends the events passed on the
   // way, in order.
   void Advance(double seconds, std::vector<AnimationEvent>& passed);
-  void ApplyPose() const;
+  void ApplyPose();
 
  private:
   void CollectEvents(double from, double to, bool includeFrom, std::vector<AnimationEvent>& passed) const;

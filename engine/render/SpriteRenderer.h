@@ -7,6 +7,7 @@
 #include "engine/render/Tintable.h"
 
 #include <optional>
+#include <utility>
 
 namespace engine {
 
