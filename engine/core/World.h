@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/TemplateLibrary.h"
+#include "engine/util/MainThreadDispatcher.h"
 
 #include <memory>
 #include <string>
@@ -12,6 +13,7 @@
 namespace engine {
 
 // The scene and its frame loop. One frame (`Step`) runs, in order:
+//   0. work handed to the main thread (network answers, ad results, Java messages) runs,
 //   1. time advances (scaled by the time scale),
 //   2. Start of components enabled since the last frame,
 //   3. fixed steps of 1/60 s of scaled time: FixedUpdate,
@@ -57,6 +59,8 @@ class World {
   bool Reparent(GameObject& object, GameObject* newParent);
 
   TemplateLibrary& templates() { return templates_; }
+  // Other threads post here; the queue is drained at the start of every frame.
+  MainThreadDispatcher& dispatcher() { return dispatcher_; }
 
   void Step(float unscaledDelta);
   void StepFrames(int frames);
@@ -86,6 +90,7 @@ class World {
   std::vector<Ref<GameObject>> destroyQueue_;
   std::vector<Ref<Component>> destroyComponentQueue_;
   TemplateLibrary templates_;
+  MainThreadDispatcher dispatcher_;
   World* previousCurrent_ = nullptr;
 };
 

@@ -1,0 +1,31 @@
+package com.brenlo.ads;
+
+import com.vornalab.engine.StandInLog;
+
+/** Desktop stand-in of a banner: it records what it is asked and keeps its listener. */
+public class PelmoBannerAd {
+  private final String placementId;
+  private BannerAdListener listener;
+
+  public PelmoBannerAd(String placementId) {
+    this.placementId = placementId;
+    StandInLog.record("PelmoBannerAd.<init>", placementId);
+  }
+
+  public void setAdListener(BannerAdListener listener) {
+    this.listener = listener;
+    StandInLog.record("PelmoBannerAd.setAdListener", placementId);
+  }
+
+  public BannerAdListener listener() {
+    return listener;
+  }
+
+  public void load() {
+    StandInLog.record("PelmoBannerAd.load", placementId);
+  }
+
+  public void show() {
+    StandInLog.record("PelmoBannerAd.show", placementId);
+  }
+}
