@@ -50,7 +50,7 @@ JavaObject RecordingBridge::Implement(std::string_view interfaceName, const std:
 
 JavaObject RecordingBridge::CurrentActivity() { return Placeholder("activity", "android.app.Activity"); }
 
-std::vector<RecordingBridge::Call> RecordingBridge::calls() const {
+std::vector<RecordingBridge::RecordedCall> RecordingBridge::calls() const {
   std::lock_guard lock(mutex_);
   return calls_;
 }
@@ -62,7 +62,7 @@ void RecordingBridge::Clear() {
 
 void RecordingBridge::Record(std::string target, std::string_view method, const JavaArgs& args) {
   log::Info("Java call (recorded): {} {}({})", target, method, DescribeJavaArgs(args));
-  Call call{std::move(target), std::string(method), {}};
+  RecordedCall call{std::move(target), std::string(method), {}};
   for (const JavaArg& arg : args) call.args.push_back(DescribeJavaArg(arg));
   std::lock_guard lock(mutex_);
   calls_.push_back(std::move(call));

@@ -14,7 +14,7 @@ namespace engine {
 // calls on them read well in the record; they never call a listener. Safe from any thread.
 class RecordingBridge : public AndroidBridge {
  public:
-  struct Call {
+  struct RecordedCall {
     std::string target;  // a class name, or a placeholder's description
     std::string method;  // "<init>" for New, "=" for a field write, "<proxy>" for Implement
     std::vector<std::string> args;  // as DescribeJavaArg writes them
@@ -30,7 +30,7 @@ class RecordingBridge : public AndroidBridge {
   JavaObject Implement(std::string_view interfaceName, const std::shared_ptr<JavaListener>& listener) override;
   JavaObject CurrentActivity() override;
 
-  std::vector<Call> calls() const;
+  std::vector<RecordedCall> calls() const;
   void Clear();
 
  private:
@@ -38,7 +38,7 @@ class RecordingBridge : public AndroidBridge {
   static JavaObject Placeholder(std::string description, std::string typeName);
 
   mutable std::mutex mutex_;
-  std::vector<Call> calls_;
+  std::vector<RecordedCall> calls_;
 };
 
 }  // namespace engine

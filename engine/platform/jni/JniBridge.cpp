@@ -283,8 +283,7 @@ JavaValue JniBridge::Invoke(const JavaObject& target, std::string_view method, c
                             const JavaReturn& returns) {
   jobject object = JniRef::Of(target);
   if (!object) {
-    log::Error("Java call {}.{} failed: the target is {}", target.typeName(), method,
-               target ? "not an object of this bridge" : "null");
+    log::Error("Java call {} failed: the target is {}", method, target ? "not an object of this bridge" : "null");
     return EmptyJavaValue(returns.kind);
   }
   return Run({}, object, method, args, returns);
