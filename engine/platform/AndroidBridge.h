@@ -78,7 +78,8 @@ class AndroidBridge {
   }
   JavaObject CallObject(const JavaObject& target, std::string_view method, const JavaArgs& args,
                         std::string returnClass) {
-    return Unpack<JavaObject>(Invoke(target, method, args, JavaReturn{JavaReturn::Kind::Object, std::move(returnClass)}));
+    return Unpack<JavaObject>(
+        Invoke(target, method, args, JavaReturn{JavaReturn::Kind::Object, std::move(returnClass)}));
   }
 
  private:

@@ -45,8 +45,8 @@ std::string NoAnswerText(httplib::Error error) {
 HttpResponse Perform(httplib::Client& connection, const std::string& target, bool post, const std::string& body) {
   HttpResponse response;
   try {
-    httplib::Result result = post ? connection.Post(target, body, "application/x-www-form-urlencoded")
-                                  : connection.Get(target);
+    httplib::Result result =
+        post ? connection.Post(target, body, "application/x-www-form-urlencoded") : connection.Get(target);
     if (!result) {
       response.error = NoAnswerText(result.error());
       return response;
@@ -162,8 +162,8 @@ void HttpClient::Start(std::string_view url, bool post, std::string body, Callba
   worker.connection->set_write_timeout(settings_.readTimeout);
   worker.done = std::make_shared<bool>(false);
 
-  auto run = [shared = shared_, connection = worker.connection, doneFlag = worker.done, target = address->target,
-              post, body = std::move(body), post_answer]() mutable {
+  auto run = [shared = shared_, connection = worker.connection, doneFlag = worker.done, target = address->target, post,
+              body = std::move(body), post_answer]() mutable {
     bool cutOff = false;
     {
       std::lock_guard lock(shared->mutex);

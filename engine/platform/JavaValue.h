@@ -11,7 +11,8 @@ namespace engine {
 
 // An argument of a Java call, also what a Java listener call hands over. Its alternative picks the
 // Java parameter type: String, String[], long[], int, float, boolean, or the object's declared type.
-using JavaArg = std::variant<std::string, std::vector<std::string>, std::vector<int64_t>, int32_t, float, bool, JavaObject>;
+using JavaArg =
+    std::variant<std::string, std::vector<std::string>, std::vector<int64_t>, int32_t, float, bool, JavaObject>;
 using JavaArgs = std::vector<JavaArg>;
 
 // The result type of a Java method, which with the arguments' types picks the method.

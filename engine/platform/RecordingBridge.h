@@ -15,8 +15,8 @@ namespace engine {
 class RecordingBridge : public AndroidBridge {
  public:
   struct RecordedCall {
-    std::string target;  // a class name, or a placeholder's description
-    std::string method;  // "<init>" for New, "=" for a field write, "<proxy>" for Implement
+    std::string target;             // a class name, or a placeholder's description
+    std::string method;             // "<init>" for New, "=" for a field write, "<proxy>" for Implement
     std::vector<std::string> args;  // as DescribeJavaArg writes them
   };
 

@@ -32,9 +32,9 @@ JavaVM* JavaVmHost::Get(const std::string& classPath) {
   tried = true;
   std::vector<std::string> options = {
       "-Djava.class.path=" + classPath,
-      "-Xrs",                  // leave the process's signals to the game
-      "-Xmx128m",              // the stand-ins need little; several test processes share the machine
-      "-XX:+UseSerialGC",      // no GC worker threads
+      "-Xrs",              // leave the process's signals to the game
+      "-Xmx128m",          // the stand-ins need little; several test processes share the machine
+      "-XX:+UseSerialGC",  // no GC worker threads
       "-Djava.awt.headless=true",
   };
   std::vector<JavaVMOption> vmOptions;

@@ -168,8 +168,10 @@ JavaArg FromJava(JNIEnv* env, JavaVM* vm, jobject value) {
     return id;
   };
   if (is("java/lang/String")) return jni::ReadJavaString(env, static_cast<jstring>(value));
-  if (is("java/lang/Integer")) return static_cast<int32_t>(env->CallIntMethod(value, unbox("java/lang/Integer", "intValue", "()I")));
-  if (is("java/lang/Float")) return static_cast<float>(env->CallFloatMethod(value, unbox("java/lang/Float", "floatValue", "()F")));
+  if (is("java/lang/Integer"))
+    return static_cast<int32_t>(env->CallIntMethod(value, unbox("java/lang/Integer", "intValue", "()I")));
+  if (is("java/lang/Float"))
+    return static_cast<float>(env->CallFloatMethod(value, unbox("java/lang/Float", "floatValue", "()F")));
   if (is("java/lang/Boolean")) {
     return env->CallBooleanMethod(value, unbox("java/lang/Boolean", "booleanValue", "()Z")) == JNI_TRUE;
   }
@@ -315,7 +317,8 @@ JavaValue JniBridge::Run(std::string_view className, jobject target, std::string
       if (TakeJavaException(env, what)) return empty;
       return std::monostate{};
     case JavaReturn::Kind::Bool: {
-      const jboolean answer = target ? env->CallBooleanMethodA(target, id, v) : env->CallStaticBooleanMethodA(type, id, v);
+      const jboolean answer =
+          target ? env->CallBooleanMethodA(target, id, v) : env->CallStaticBooleanMethodA(type, id, v);
       if (TakeJavaException(env, what)) return empty;
       return answer == JNI_TRUE;
     }

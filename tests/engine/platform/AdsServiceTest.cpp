@@ -22,8 +22,8 @@ struct ScriptCase {
   AdsScript script;
   bool initialize;
   const char* placement;
-  bool ready;                       // what IsReady(placement) answers
-  std::optional<AdResult> result;   // what the show answers; none: it never answers
+  bool ready;                      // what IsReady(placement) answers
+  std::optional<AdResult> result;  // what the show answers; none: it never answers
 };
 
 TEST(ScriptedAds, AnswersAsScripted) {
@@ -33,9 +33,17 @@ TEST(ScriptedAds, AnswersAsScripted) {
       {"failed", {true, {}, Answer::Failed}, true, "", true, AdResult::Failed},
       {"never answers", {true, {}, Answer::Never}, true, "", true, std::nullopt},
       {"not ready fails", {false, {}, Answer::Finished}, true, "", false, AdResult::Failed},
-      {"named placement not ready", {true, {{"rewardedVideo", false}}, Answer::Finished}, true, "rewardedVideo", false,
+      {"named placement not ready",
+       {true, {{"rewardedVideo", false}}, Answer::Finished},
+       true,
+       "rewardedVideo",
+       false,
        AdResult::Failed},
-      {"only the named placement ready", {false, {{"rewardedVideo", true}}, Answer::Skipped}, true, "rewardedVideo", true,
+      {"only the named placement ready",
+       {false, {{"rewardedVideo", true}}, Answer::Skipped},
+       true,
+       "rewardedVideo",
+       true,
        AdResult::Skipped},
       {"not initialised", {true, {}, Answer::Finished}, false, "", false, AdResult::Failed},
   };

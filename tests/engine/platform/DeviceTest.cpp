@@ -62,7 +62,8 @@ TEST(Device, OpensOnlyHttpAndHttpsAddressesAndLogsTheRest) {
   };
   engine::log::Capture log;
   for (const Case& c : cases) EXPECT_EQ(device.OpenUrl(c.url), c.opens) << c.url;
-  EXPECT_EQ(opened, (std::vector<std::string>{"https://play.example/store?id=com.vornalab.quellmark", "HTTP://EXAMPLE.NET"}));
+  EXPECT_EQ(opened,
+            (std::vector<std::string>{"https://play.example/store?id=com.vornalab.quellmark", "HTTP://EXAMPLE.NET"}));
   EXPECT_EQ(log.Count("OpenUrl refused"), 8);
 }
 
@@ -84,15 +85,24 @@ TEST(SystemLanguage, ReadFromLocaleNames) {
     SystemLanguage language;
   };
   const std::vector<Case> cases = {
-      {"zh_CN.UTF-8", SystemLanguage::ChineseSimplified}, {"zh-Hans", SystemLanguage::ChineseSimplified},
-      {"zh_SG", SystemLanguage::ChineseSimplified},       {"zh_TW.UTF-8", SystemLanguage::ChineseTraditional},
-      {"zh-Hant-CN", SystemLanguage::ChineseTraditional}, {"zh_HK", SystemLanguage::ChineseTraditional},
-      {"zh", SystemLanguage::Chinese},                    {"ko_KR.UTF-8", SystemLanguage::Korean},
-      {"pt_BR", SystemLanguage::Portuguese},              {"es_ES@euro", SystemLanguage::Spanish},
-      {"ru_RU", SystemLanguage::Russian},                 {"de", SystemLanguage::German},
-      {"en_GB.UTF-8", SystemLanguage::English},           {"C", SystemLanguage::English},
-      {"POSIX", SystemLanguage::English},                 {"fr_FR", SystemLanguage::Unknown},
-      {"", SystemLanguage::Unknown},                      {"__", SystemLanguage::Unknown},
+      {"zh_CN.UTF-8", SystemLanguage::ChineseSimplified},
+      {"zh-Hans", SystemLanguage::ChineseSimplified},
+      {"zh_SG", SystemLanguage::ChineseSimplified},
+      {"zh_TW.UTF-8", SystemLanguage::ChineseTraditional},
+      {"zh-Hant-CN", SystemLanguage::ChineseTraditional},
+      {"zh_HK", SystemLanguage::ChineseTraditional},
+      {"zh", SystemLanguage::Chinese},
+      {"ko_KR.UTF-8", SystemLanguage::Korean},
+      {"pt_BR", SystemLanguage::Portuguese},
+      {"es_ES@euro", SystemLanguage::Spanish},
+      {"ru_RU", SystemLanguage::Russian},
+      {"de", SystemLanguage::German},
+      {"en_GB.UTF-8", SystemLanguage::English},
+      {"C", SystemLanguage::English},
+      {"POSIX", SystemLanguage::English},
+      {"fr_FR", SystemLanguage::Unknown},
+      {"", SystemLanguage::Unknown},
+      {"__", SystemLanguage::Unknown},
   };
   for (const Case& c : cases) EXPECT_EQ(engine::LanguageFromLocale(c.locale), c.language) << c.locale;
 }

@@ -8,12 +8,17 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 #include <netinet/in.h>
+#include <openssl/evp.h>
+#include <openssl/x509.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -87,6 +92,42 @@ class LocalServer {
   std::string lastContentType_;
 };
 
+// A TLS server on 127.0.0.1 whose certificate is self-signed, so no client may trust it.
+class UntrustedTlsServer {
+ public:
+  UntrustedTlsServer() : key_(EVP_PKEY_Q_keygen(nullptr, nullptr, "EC", "P-256")), cert_(X509_new()) {
+    ASN1_INTEGER_set(X509_get_serialNumber(cert_), 1);
+    X509_gmtime_adj(X509_getm_notBefore(cert_), 0);
+    X509_gmtime_adj(X509_getm_notAfter(cert_), 3600);
+    X509_set_pubkey(cert_, key_);
+    X509_NAME* name = X509_get_subject_name(cert_);
+    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1,
+                               0);
+    X509_set_issuer_name(cert_, name);
+    X509_sign(cert_, key_, EVP_sha256());
+    server_ = std::make_unique<httplib::SSLServer>(cert_, key_);
+    server_->Get(
+        "/", [](const httplib::Request&, httplib::Response& response) { response.set_content("hi", "text/plain"); });
+    port_ = server_->bind_to_any_port("127.0.0.1");
+    thread_ = std::thread([this] { server_->listen_after_bind(); });
+  }
+  ~UntrustedTlsServer() {
+    server_->stop();
+    thread_.join();
+    server_.reset();
+    X509_free(cert_);
+    EVP_PKEY_free(key_);
+  }
+  int port() const { return port_; }
+
+ private:
+  EVP_PKEY* key_;
+  X509* cert_;
+  std::unique_ptr<httplib::SSLServer> server_;
+  int port_ = 0;
+  std::thread thread_;
+};
+
 HttpSettings Quick(std::string base) { return HttpSettings{std::move(base), 1000ms, 1000ms}; }
 
 struct HttpClientTest : ::testing::Test {
@@ -144,7 +185,8 @@ TEST_F(HttpClientTest, StatusesWithoutAnErrorTextBelow400AndWithTheStatusLineFro
 TEST_F(HttpClientTest, SilentServerTimesOutWithStatusZeroWhileFramesKeepRunning) {
   LoopbackSocket silent(true);
   ASSERT_NE(silent.port(), 0);
-  HttpClient client(world.dispatcher(), HttpSettings{"http://127.0.0.1:" + std::to_string(silent.port()), 1000ms, 300ms});
+  HttpClient client(world.dispatcher(),
+                    HttpSettings{"http://127.0.0.1:" + std::to_string(silent.port()), 1000ms, 300ms});
   client.Get("/api", Record());
   EXPECT_EQ(client.InFlight(), 1u);
 
@@ -171,12 +213,23 @@ TEST_F(HttpClientTest, RefusedConnectionAnswersStatusZero) {
 
 TEST_F(HttpClientTest, HttpsToAPlainServerFailsItsHandshakeWithStatusZero) {
   LocalServer server;
-  HttpClient client(world.dispatcher(), Quick("https://127.0.0.1:" + server.base().substr(server.base().rfind(':') + 1)));
+  HttpClient client(world.dispatcher(),
+                    Quick("https://127.0.0.1:" + server.base().substr(server.base().rfind(':') + 1)));
   client.PostForm("/api/v1/getConfig", {{"os", "android"}}, Record());
   Await();
   ASSERT_TRUE(answer);
   EXPECT_EQ(answer->status, 0);
   EXPECT_EQ(answer->error, "Secure connection failed");
+}
+
+TEST_F(HttpClientTest, HttpsRefusesAServerWhoseCertificateIsNotTrusted) {
+  UntrustedTlsServer server;
+  HttpClient client(world.dispatcher(), Quick("https://127.0.0.1:" + std::to_string(server.port())));
+  client.Get("/", Record());
+  Await();
+  ASSERT_TRUE(answer);
+  EXPECT_EQ(answer->status, 0);
+  EXPECT_EQ(answer->error, "Server certificate not trusted");
 }
 
 TEST_F(HttpClientTest, AddressesThatAreNotHttpAreRefusedLoggedAndAnsweredWithStatusZero) {
@@ -199,7 +252,8 @@ TEST_F(HttpClientTest, DestroyingTheClientCutsOffASilentRequestAndDropsItsAnswer
   LoopbackSocket silent(true);
   bool called = false;
   std::optional<HttpClient> client;
-  client.emplace(world.dispatcher(), HttpSettings{"http://127.0.0.1:" + std::to_string(silent.port()), 1000ms, 30'000ms});
+  client.emplace(world.dispatcher(),
+                 HttpSettings{"http://127.0.0.1:" + std::to_string(silent.port()), 1000ms, 30'000ms});
   client->Get("/api", [&](const HttpResponse&) { called = true; });
   std::this_thread::sleep_for(100ms);  // let the request reach its wait for the answer
 

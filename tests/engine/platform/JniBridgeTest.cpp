@@ -83,20 +83,19 @@ TEST_F(JniBridgeTest, StaticAndInstanceCallsCarryEveryArgumentAndResultKind) {
             (std::vector<std::string>{"2", "1"}));
   const std::string text = "分享 공유 Compartir 🎁";  // CJK, Hangul and a character beyond the BMP
   EXPECT_EQ(bridge->CallStatic<std::string>(kProbe, "echo", {text}), text);
-  EXPECT_EQ(bridge->CallStatic<std::string>(
-                kProbe, "describe", {std::vector<int64_t>{0, 15, 400}, int32_t{7}, 0.5f, true}),
-            "[0, 15, 400] 7 0.5 true");
+  EXPECT_EQ(
+      bridge->CallStatic<std::string>(kProbe, "describe", {std::vector<int64_t>{0, 15, 400}, int32_t{7}, 0.5f, true}),
+      "[0, 15, 400] 7 0.5 true");
   EXPECT_EQ(bridge->CallStatic<float>("com.common.core.CommonCoreUtil", "getMemory"), 0.f);
 
-  const JavaObject probe = bridge->New(kProbe, {std::string("Ann")});
+  const JavaObject probe = bridge->New(kProbe, {"Ann"});
   ASSERT_TRUE(probe);
-  EXPECT_EQ(bridge->Call<std::string>(probe, "greet", {std::string("Bob")}), "Ann greets Bob");
+  EXPECT_EQ(bridge->Call<std::string>(probe, "greet", {"Bob"}), "Ann greets Bob");
 
   const JavaObject activity = bridge->CurrentActivity();
   ASSERT_TRUE(activity);
   EXPECT_FALSE(bridge->Call<bool>(activity, "HasOldApp"));
-  bridge->Call(activity, "adjustEventParam",
-               {std::string("lvId"), std::vector<std::string>{}, std::vector<std::string>{}});
+  bridge->Call(activity, "adjustEventParam", {"lvId", std::vector<std::string>{}, std::vector<std::string>{}});
   EXPECT_EQ(StandInCalls(), (std::vector<std::string>{"CommonCoreUtil.getMemory()", "GameActivity.HasOldApp()",
                                                       "GameActivity.adjustEventParam(lvId, [], [])"}));
 }
@@ -105,7 +104,7 @@ TEST_F(JniBridgeTest, StaticFieldsAreWrittenByTheValuesKind) {
   bridge->SetStaticField(kProbe, "number", int32_t{42});
   bridge->SetStaticField(kProbe, "fraction", 1.5f);
   bridge->SetStaticField(kProbe, "flag", true);
-  bridge->SetStaticField(kProbe, "label", std::string("on"));
+  bridge->SetStaticField(kProbe, "label", "on");
   EXPECT_EQ(bridge->CallStatic<std::string>(kProbe, "fields"), "42 1.5 true on");
 }
 
@@ -157,9 +156,9 @@ TEST_F(JniBridgeTest, JavaMessagesReachTheNamedObjectsMethodOnTheMainThread) {
   bridge->SetMessenger(&messenger);
   engine::log::Capture log;
 
-  bridge->CallStatic(kProbe, "sendLater", {std::string("SdkCallback"), std::string("ShareSuc"), std::string("done")});
-  bridge->CallStatic(kProbe, "sendLater", {std::string("Nobody"), std::string("ShareSuc"), std::string("")});
-  bridge->CallStatic(kProbe, "sendLater", {std::string("SdkCallback"), std::string("NoSuchMethod"), std::string("")});
+  bridge->CallStatic(kProbe, "sendLater", {"SdkCallback", "ShareSuc", "done"});
+  bridge->CallStatic(kProbe, "sendLater", {"Nobody", "ShareSuc", ""});
+  bridge->CallStatic(kProbe, "sendLater", {"SdkCallback", "NoSuchMethod", ""});
   EXPECT_TRUE(receiver->texts.empty()) << "delivery waits for the main thread's next frame";
   world.StepFrames(1);
 
@@ -168,7 +167,7 @@ TEST_F(JniBridgeTest, JavaMessagesReachTheNamedObjectsMethodOnTheMainThread) {
   EXPECT_TRUE(log.Contains("Message NoSuchMethod to 'SdkCallback' has no receiver, dropped"));
 
   bridge->SetMessenger(nullptr);
-  bridge->CallStatic(kProbe, "sendLater", {std::string("SdkCallback"), std::string("ShareSuc"), std::string("late")});
+  bridge->CallStatic(kProbe, "sendLater", {"SdkCallback", "ShareSuc", "late"});
   world.StepFrames(1);
   EXPECT_EQ(receiver->texts.size(), 1u);
   EXPECT_TRUE(log.Contains("dropped: no scene receives messages"));
@@ -199,15 +198,19 @@ struct FailedCall {
 
 TEST_F(JniBridgeTest, FailedCallsAreLoggedAndAnswerTheEmptyValue) {
   const std::vector<FailedCall> cases = {
-      {"Java exception", [](AndroidBridge& b) { return engine::JavaValue(b.CallStatic<bool>(kProbe, "fail", {std::string("boom")})); },
-       false, "java.lang.IllegalStateException: boom"},
-      {"missing class", [](AndroidBridge& b) { return engine::JavaValue(b.CallStatic<std::string>("com.example.Missing", "any")); },
+      {"Java exception",
+       [](AndroidBridge& b) { return engine::JavaValue(b.CallStatic<bool>(kProbe, "fail", {"boom"})); }, false,
+       "java.lang.IllegalStateException: boom"},
+      {"missing class",
+       [](AndroidBridge& b) { return engine::JavaValue(b.CallStatic<std::string>("com.example.Missing", "any")); },
        std::string(), "NoClassDefFoundError"},
-      {"missing method", [](AndroidBridge& b) { return engine::JavaValue(b.CallStatic<float>(kProbe, "join", {std::string("a")})); },
+      {"missing method", [](AndroidBridge& b) { return engine::JavaValue(b.CallStatic<float>(kProbe, "join", {"a"})); },
        0.f, "NoSuchMethodError"},
-      {"null target", [](AndroidBridge& b) { return engine::JavaValue(b.Call<std::vector<std::string>>(JavaObject{}, "getAdParam")); },
+      {"null target",
+       [](AndroidBridge& b) { return engine::JavaValue(b.Call<std::vector<std::string>>(JavaObject{}, "getAdParam")); },
        std::vector<std::string>{}, "the target is null"},
-      {"missing field", [](AndroidBridge& b) { return engine::JavaValue(b.GetStaticObject(kProbe, "nothing", "java.lang.Object")); },
+      {"missing field",
+       [](AndroidBridge& b) { return engine::JavaValue(b.GetStaticObject(kProbe, "nothing", "java.lang.Object")); },
        JavaObject{}, "NoSuchFieldError"},
   };
   for (const FailedCall& c : cases) {
@@ -217,7 +220,7 @@ TEST_F(JniBridgeTest, FailedCallsAreLoggedAndAnswerTheEmptyValue) {
     EXPECT_TRUE(log.Contains(c.logged)) << c.name;
   }
   // The bridge stays usable after each failure.
-  EXPECT_EQ(bridge->CallStatic<std::string>(kProbe, "echo", {std::string("still here")}), "still here");
+  EXPECT_EQ(bridge->CallStatic<std::string>(kProbe, "echo", {"still here"}), "still here");
 }
 
 }  // namespace

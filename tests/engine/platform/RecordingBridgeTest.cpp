@@ -23,20 +23,19 @@ TEST(RecordingBridge, RecordsEveryCallAndAnswersTheEmptyValue) {
   RecordingBridge bridge;
   engine::log::Capture log;
 
-  bridge.CallStatic("com.common.core.CommonCoreUtil", "startShareFB",
-                    {std::string("Title"), std::string("Text"), std::string("")});
+  bridge.CallStatic("com.common.core.CommonCoreUtil", "startShareFB", {"Title", "Text", ""});
   EXPECT_EQ(bridge.CallStatic<float>("com.common.core.CommonCoreUtil", "getMemory"), 0.f);
   const JavaObject activity = bridge.CurrentActivity();
   EXPECT_FALSE(bridge.Call<bool>(activity, "HasOldApp"));
-  EXPECT_EQ(bridge.Call<std::string>(activity, "getABTestValue", {std::string("key")}), "");
+  EXPECT_EQ(bridge.Call<std::string>(activity, "getABTestValue", {"key"}), "");
   EXPECT_TRUE(bridge.Call<std::vector<std::string>>(activity, "getAdParam").empty());
   bridge.Call(activity, "showVibrator", {std::vector<int64_t>{0, 15}});
-  bridge.Call(activity, "adjustEventParam", {std::string("ev"), std::vector<std::string>{}, std::vector<std::string>{}});
-  const JavaObject banner = bridge.New("com.brenlo.ads.PelmoBannerAd", {std::string("id-1")});
+  bridge.Call(activity, "adjustEventParam", {"ev", std::vector<std::string>{}, std::vector<std::string>{}});
+  const JavaObject banner = bridge.New("com.brenlo.ads.PelmoBannerAd", {"id-1"});
   auto listener = std::make_shared<NoListener>();
   bridge.Call(banner, "setAdListener", {bridge.Implement("com.brenlo.ads.BannerAdListener", listener)});
   bridge.SetStaticField("com.brenlo.debug.Console", "LOG_FLAG", true);
-  EXPECT_FALSE(bridge.CallStaticObject("com.brenlo.ads.PelmoRewardedVideoAd", "getInstance", {std::string("v")},
+  EXPECT_FALSE(bridge.CallStaticObject("com.brenlo.ads.PelmoRewardedVideoAd", "getInstance", {"v"},
                                        "com.brenlo.ads.PelmoRewardedVideoAd"));
 
   struct Expected {
