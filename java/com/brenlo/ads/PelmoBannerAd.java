@@ -2,10 +2,9 @@ package com.brenlo.ads;
 
 import com.vornalab.engine.StandInLog;
 
-/** Desktop stand-in of a banner: it records what it is asked and keeps its listener. */
+/** Desktop stand-in of a banner: it records what it is asked. */
 public class PelmoBannerAd {
   private final String placementId;
-  private BannerAdListener listener;
 
   public PelmoBannerAd(String placementId) {
     this.placementId = placementId;
@@ -13,12 +12,7 @@ public class PelmoBannerAd {
   }
 
   public void setAdListener(BannerAdListener listener) {
-    this.listener = listener;
     StandInLog.record("PelmoBannerAd.setAdListener", placementId);
-  }
-
-  public BannerAdListener listener() {
-    return listener;
   }
 
   public void load() {

@@ -2,10 +2,9 @@ package com.brenlo.ads;
 
 import com.vornalab.engine.StandInLog;
 
-/** Desktop stand-in of an interstitial: it records what it is asked and keeps its listener. */
+/** Desktop stand-in of an interstitial: it records what it is asked. */
 public class PelmoInterstitialAd {
   private final String placementId;
-  private InterstitialAdListener listener;
 
   public PelmoInterstitialAd(String placementId) {
     this.placementId = placementId;
@@ -13,12 +12,7 @@ public class PelmoInterstitialAd {
   }
 
   public void setAdListener(InterstitialAdListener listener) {
-    this.listener = listener;
     StandInLog.record("PelmoInterstitialAd.setAdListener", placementId);
-  }
-
-  public InterstitialAdListener listener() {
-    return listener;
   }
 
   public void load() {

@@ -6,7 +6,6 @@ import com.vornalab.engine.StandInLog;
 public class PelmoRewardedVideoAd {
   private static PelmoRewardedVideoAd instance;
   private final String placementId;
-  private RewardedVideoAdListener listener;
 
   private PelmoRewardedVideoAd(String placementId) {
     this.placementId = placementId;
@@ -19,12 +18,7 @@ public class PelmoRewardedVideoAd {
   }
 
   public void setAdListener(RewardedVideoAdListener listener) {
-    this.listener = listener;
     StandInLog.record("PelmoRewardedVideoAd.setAdListener", placementId);
-  }
-
-  public RewardedVideoAdListener listener() {
-    return listener;
   }
 
   public void load() {

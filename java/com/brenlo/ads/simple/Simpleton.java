@@ -6,8 +6,6 @@ import com.vornalab.engine.StandInLog;
 
 /** Desktop stand-in of the ad SDK's simplified API: calls are recorded; no ad is ever loaded. */
 public final class Simpleton {
-  private static SimpletonListener listener;
-
   private Simpleton() {}
 
   public static void init(Activity activity, String appkey, String appsecret, PelmoSDKInitListener initListener) {
@@ -18,13 +16,8 @@ public final class Simpleton {
     StandInLog.record("Simpleton.pelmoSDKELog", message);
   }
 
-  public static synchronized void setSimpletonListener(SimpletonListener newListener) {
-    listener = newListener;
+  public static void setSimpletonListener(SimpletonListener listener) {
     StandInLog.record("Simpleton.setSimpletonListener");
-  }
-
-  public static synchronized SimpletonListener listener() {
-    return listener;
   }
 
   public static void initBannerAd(String id) {
