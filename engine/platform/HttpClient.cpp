@@ -53,7 +53,10 @@ HttpResponse Perform(httplib::Client& connection, const std::string& target, boo
     }
     response.status = result->status;
     response.body = std::move(result->body);
-    if (response.status >= 400) response.error = fmt::format("HTTP/1.1 {} {}", response.status, result->reason);
+    if (response.status >= 400) {
+      response.error = fmt::format("HTTP/1.1 {}", response.status);
+      if (!result->reason.empty()) response.error += " " + result->reason;
+    }
   } catch (const std::exception& e) {
     response = HttpResponse{0, {}, std::string("Request failed: ") + e.what()};
   }
