@@ -219,6 +219,7 @@ void World::RunFixedSteps() {
 }
 
 void World::Step(float unscaledDelta) {
+  dispatcher_.Drain();
   time_.Advance(unscaledDelta);
   RunStarts();
   RunFixedSteps();

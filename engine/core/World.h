@@ -4,6 +4,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/TemplateLibrary.h"
 #include "engine/render/Screen.h"
+#include "engine/util/MainThreadDispatcher.h"
 
 #include <memory>
 #include <string>
@@ -15,6 +16,7 @@ namespace engine {
 class AudioBackend;
 
 // The scene and its frame loop. One frame (`Step`) runs, in order:
+//   0. work handed to the main thread (network answers, ad results, Java messages) runs,
 //   1. time advances (scaled by the time scale),
 //   2. Start of components enabled since the last frame,
 //   3. fixed steps of 1/60 s of scaled time: FixedUpdate,
@@ -60,6 +62,8 @@ class World {
   bool Reparent(GameObject& object, GameObject* newParent);
 
   TemplateLibrary& templates() { return templates_; }
+  // Other threads post here; the queue is drained at the start of every frame.
+  MainThreadDispatcher& dispatcher() { return dispatcher_; }
 
   // The window's size in pixels; headless, the reference size.
   Screen& screen() { return screen_; }
@@ -99,6 +103,7 @@ class World {
   TemplateLibrary templates_;
   Screen screen_;
   std::unique_ptr<AudioBackend> audio_;
+  MainThreadDispatcher dispatcher_;
   World* previousCurrent_ = nullptr;
 };
 
