@@ -1,0 +1,46 @@
+#include "SdlFixture.h"
+
+#include "engine/core/Log.h"
+#include "engine/sdl/TextCache.h"
+
+namespace {
+
+class TextCacheTest : public sdltest::OffscreenScene {};
+
+TEST_F(TextCacheTest, TheSystemFontHasChineseKoreanAndLatinGlyphs) {
+  TTF_Font* font = fonts.Get(32);
+  ASSERT_NE(font, nullptr) << engine::FontLibrary::DefaultFile();
+  for (char32_t glyph : {U'A', U'中', U'文', U'한', U'국', U'어'}) {
+    EXPECT_TRUE(TTF_GlyphIsProvided32(font, static_cast<Uint32>(glyph))) << static_cast<uint32_t>(glyph);
+  }
+}
+
+TEST_F(TextCacheTest, RunsAreRenderedOnceAndTheLeastRecentlyUsedGoFirst) {
+  engine::TextCache cache(target.renderer(), fonts, 2);
+  const auto first = cache.Get("你好", 40);
+  ASSERT_NE(first.texture, nullptr);
+  EXPECT_GT(first.width, 60);
+  EXPECT_GT(first.height, 30);
+  EXPECT_EQ(cache.Get("你好", 40).texture, first.texture) << "the same run is the same texture";
+  EXPECT_NE(cache.Get("你好", 20).texture, first.texture) << "another size is another run";
+  EXPECT_EQ(cache.size(), 2u);
+
+  cache.Get("你好", 40);          // the 40-pixel run is now the most recent
+  cache.Get("안녕하세요", 40);  // so the 20-pixel one goes
+  EXPECT_EQ(cache.size(), 2u);
+  EXPECT_EQ(cache.Get("你好", 40).texture, first.texture);
+
+  EXPECT_EQ(cache.Get("", 40).texture, nullptr) << "nothing to draw";
+  EXPECT_NE(cache.Get("Bold", 40, true).width, cache.Get("Bold", 40, false).width);
+}
+
+TEST_F(TextCacheTest, AMissingFontDrawsNoTextAndSaysSoOnce) {
+  engine::log::Capture log;
+  engine::FontLibrary missing("/nonexistent/font.ttc");
+  engine::TextCache cache(target.renderer(), missing);
+  EXPECT_EQ(cache.Get("hello", 20).texture, nullptr);
+  EXPECT_EQ(cache.Get("again", 24).texture, nullptr);
+  EXPECT_EQ(log.Count("font not readable"), 1);
+}
+
+}  // namespace
