@@ -17,9 +17,18 @@ void BM_FrameOf10000Tweens(benchmark::State& state) {
     engine::Transform& transform = world.CreateObject("o")->transform();
     // The game's usual mix: endless spins, yoyo pulses, eased moves.
     switch (i % 3) {
-      case 0: tweens.LocalRotate(transform, 360, 2).SetRelative().SetEase(engine::Ease::Linear).SetLoops(-1, engine::LoopType::Incremental); break;
-      case 1: tweens.Scale(transform, 0.5f, 2).SetLoops(-1, engine::LoopType::Yoyo); break;
-      default: tweens.Move(transform, {5, 5, 0}, 3).SetEase(engine::Ease::OutBack).SetLoops(-1, engine::LoopType::Yoyo); break;
+      case 0:
+        tweens.LocalRotate(transform, 360, 2)
+            .SetRelative()
+            .SetEase(engine::Ease::Linear)
+            .SetLoops(-1, engine::LoopType::Incremental);
+        break;
+      case 1:
+        tweens.Scale(transform, 0.5f, 2).SetLoops(-1, engine::LoopType::Yoyo);
+        break;
+      default:
+        tweens.Move(transform, {5, 5, 0}, 3).SetEase(engine::Ease::OutBack).SetLoops(-1, engine::LoopType::Yoyo);
+        break;
     }
   }
   clock.Advance(engine::Time::kFixedStep);

@@ -13,7 +13,7 @@ float TimerState::Elapsed() const {
 }
 
 void TimerState::Cancel() {
-  if (Done()) return;
+  if (completed || cancelled) return;
   frozenElapsed = Elapsed();
   cancelled = true;
 }

@@ -71,7 +71,7 @@ void TimerScheduler::Update() {
   for (size_t i = 0; i < count; ++i) {
     // A raw pointer: callbacks do not touch timers_, but keep the loop independent of its storage.
     detail::TimerState* timer = timers_[i].get();
-    if (timer->OwnerGone()) timer->Cancel();
+    if (timer->OwnerGone()) timer->Cancel();  // keeps its elapsed time for the queries
     if (!timer->Done() && !timer->paused) Run(*timer);
   }
   updating_ = false;
@@ -106,7 +106,8 @@ void TimerScheduler::DropDone() {
 
 void TimerScheduler::CancelOwnedBy(std::span<const Object* const> owners) {
   auto cancelOwned = [&](const std::shared_ptr<detail::TimerState>& timer) {
-    if (timer->ownerId && std::binary_search(owners.begin(), owners.end(), timer->ownerId, std::less<const Object*>())) timer->Cancel();
+    if (timer->ownerId && std::binary_search(owners.begin(), owners.end(), timer->ownerId, std::less<const Object*>()))
+      timer->Cancel();
   };
   std::for_each(timers_.begin(), timers_.end(), cancelOwned);
   std::for_each(joining_.begin(), joining_.end(), cancelOwned);

@@ -22,7 +22,8 @@ class PropertyTweener final : public TweenCore {
     targetId = property_.TargetId();
   }
   // A tween with a given start value (value tweens), not read from the property.
-  PropertyTweener(Property property, Value from, Value to, double seconds) : PropertyTweener(std::move(property), to, seconds) {
+  PropertyTweener(Property property, Value from, Value to, double seconds)
+      : PropertyTweener(std::move(property), to, seconds) {
     start_ = from;
     hasStart_ = true;
   }

@@ -14,7 +14,8 @@ constexpr int kMaxPoints = 10000;
 
 ShakeWave::ShakeWave(float duration, Vec3 strength, int vibrato, float randomness, bool fadeOut, Random& random) {
   const double wanted = static_cast<double>(vibrato) * duration;
-  const int count = std::isfinite(wanted) ? static_cast<int>(std::clamp(wanted, 2.0, static_cast<double>(kMaxPoints))) : 2;
+  const int count =
+      std::isfinite(wanted) ? static_cast<int>(std::clamp(wanted, 2.0, static_cast<double>(kMaxPoints))) : 2;
   points_.reserve(count);
   float angle = random.Range(0.f, 360.f);
   for (int i = 0; i < count - 1; ++i) {

@@ -25,12 +25,12 @@ void TweenManager::Register(const std::shared_ptr<detail::TweenCore>& tween) {
 
 Tween TweenManager::Move(Transform& transform, Vec3 to, float seconds) {
   return Add<detail::PropertyTweener<detail::WorldPosition>>(detail::WorldPosition(transform.gameObject()), to,
-                                                            seconds);
+                                                             seconds);
 }
 
 Tween TweenManager::LocalMove(Transform& transform, Vec3 to, float seconds) {
   return Add<detail::PropertyTweener<detail::LocalPosition>>(detail::LocalPosition(transform.gameObject()), to,
-                                                            seconds);
+                                                             seconds);
 }
 
 Tween TweenManager::MoveAxis(Transform& transform, int axis, float to, float seconds, bool local) {
@@ -48,22 +48,22 @@ Tween TweenManager::ScaleAxis(Transform& transform, int axis, float to, float se
 
 Tween TweenManager::Rotate(Transform& transform, float degrees, float seconds) {
   return Add<detail::PropertyTweener<detail::WorldRotation>>(detail::WorldRotation(transform.gameObject()), degrees,
-                                                            seconds);
+                                                             seconds);
 }
 
 Tween TweenManager::LocalRotate(Transform& transform, float degrees, float seconds) {
   return Add<detail::PropertyTweener<detail::LocalRotation>>(detail::LocalRotation(transform.gameObject()), degrees,
-                                                            seconds);
+                                                             seconds);
 }
 
 Tween TweenManager::Path(Transform& transform, std::vector<Vec3> points, float seconds, int resolution) {
   return Add<detail::PathTweener<detail::WorldPosition>>(detail::WorldPosition(transform.gameObject()),
-                                                        std::move(points), seconds, resolution);
+                                                         std::move(points), seconds, resolution);
 }
 
 Tween TweenManager::LocalPath(Transform& transform, std::vector<Vec3> points, float seconds, int resolution) {
   return Add<detail::PathTweener<detail::LocalPosition>>(detail::LocalPosition(transform.gameObject()),
-                                                        std::move(points), seconds, resolution);
+                                                         std::move(points), seconds, resolution);
 }
 
 Tween TweenManager::ShakePosition(Transform& transform, float seconds, Vec3 strength, int vibrato, float randomness,
@@ -81,8 +81,8 @@ Tween TweenManager::Shake(std::function<Vec3()> getter, std::function<void(Vec3)
 }
 
 Tween TweenManager::Value(float from, float to, float seconds, std::function<void(float)> setter, const Object* owner) {
-  return Add<detail::PropertyTweener<detail::Accessor<float>>>(detail::Accessor<float>(nullptr, std::move(setter), owner),
-                                                              from, to, seconds);
+  return Add<detail::PropertyTweener<detail::Accessor<float>>>(
+      detail::Accessor<float>(nullptr, std::move(setter), owner), from, to, seconds);
 }
 
 Sequence TweenManager::CreateSequence(const Object* owner) {
@@ -151,13 +151,13 @@ void TweenManager::Update() {
     tween->Advance(tween->mode == TimeMode::Unscaled ? clock_->unscaledDeltaTime : clock_->deltaTime);
   }
   updating_ = false;
-  std::erase_if(tweens_, [](const std::shared_ptr<detail::TweenCore>& tween) { return tween->killed || tween->nested; });
+  std::erase_if(tweens_,
+                [](const std::shared_ptr<detail::TweenCore>& tween) { return tween->killed || tween->nested; });
 }
 
 int TweenManager::activeCount() const {
-  return static_cast<int>(std::count_if(tweens_.begin(), tweens_.end(), [](const auto& tween) {
-    return !tween->killed && !tween->nested;
-  }));
+  return static_cast<int>(std::count_if(tweens_.begin(), tweens_.end(),
+                                        [](const auto& tween) { return !tween->killed && !tween->nested; }));
 }
 
 }  // namespace engine

@@ -53,7 +53,9 @@ class TweenManager {
   Tween LocalMoveZ(Transform& transform, float to, float seconds) { return MoveAxis(transform, 2, to, seconds, true); }
   // Local scale, all axes or one.
   Tween Scale(Transform& transform, Vec3 to, float seconds);
-  Tween Scale(Transform& transform, float uniform, float seconds) { return Scale(transform, {uniform, uniform, uniform}, seconds); }
+  Tween Scale(Transform& transform, float uniform, float seconds) {
+    return Scale(transform, {uniform, uniform, uniform}, seconds);
+  }
   Tween ScaleX(Transform& transform, float to, float seconds) { return ScaleAxis(transform, 0, to, seconds); }
   Tween ScaleY(Transform& transform, float to, float seconds) { return ScaleAxis(transform, 1, to, seconds); }
   Tween ScaleZ(Transform& transform, float to, float seconds) { return ScaleAxis(transform, 2, to, seconds); }
@@ -100,8 +102,7 @@ class TweenManager {
   // Types `text` into the target over the duration (see TextTyping).
   template <TextTarget T>
   Tween TypeText(T& target, std::string text, float seconds, bool richText = true) {
-    return Add<detail::TypingTweener<detail::TextOf<T>>>(detail::TextOf<T>(target), std::move(text), seconds,
-                                                         richText);
+    return Add<detail::TypingTweener<detail::TextOf<T>>>(detail::TextOf<T>(target), std::move(text), seconds, richText);
   }
 
   // An empty sequence, bound to `owner` when given (it dies with it, and is controlled by it).

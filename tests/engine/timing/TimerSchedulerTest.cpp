@@ -97,7 +97,8 @@ TEST_F(Timers, ATimerRegisteredDuringAnUpdateRunsAfterOlderTimersFromTheNextUpda
     calls.push_back("spawn@" + std::to_string(frame()));
     if (dispatched) return;
     dispatched = true;
-    for (int group = 0; group < 3; ++group) timers.Once(static_cast<float>(group), Note("group" + std::to_string(group)));
+    for (int group = 0; group < 3; ++group)
+      timers.Once(static_cast<float>(group), Note("group" + std::to_string(group)));
   });
   world.StepFrames(2);
   EXPECT_EQ(calls, (std::vector<std::string>{"spawn@1", "spawn@2", "group0@2"}));
@@ -123,7 +124,8 @@ TEST_P(ElapsedInPeriod, RisesToThePeriodAndRestartsAfterEachFire) {
   world.time().timeScale = c.timeScale;
   std::vector<float> elapsed;
   std::vector<int> fires;
-  timers.Repeat(c.period, [&] { fires.push_back(static_cast<int>(frame())); }, [&](float e) { elapsed.push_back(e); });
+  timers.Repeat(
+      c.period, [&] { fires.push_back(static_cast<int>(frame())); }, [&](float e) { elapsed.push_back(e); });
   world.StepFrames(static_cast<int>(c.elapsed.size()));
   ASSERT_EQ(elapsed.size(), c.elapsed.size());
   for (size_t i = 0; i < elapsed.size(); ++i) EXPECT_NEAR(elapsed[i], c.elapsed[i], 1e-6) << "update " << i + 1;
@@ -136,9 +138,11 @@ INSTANTIATE_TEST_SUITE_P(
     Timers, ElapsedInPeriod,
     ::testing::Values(
         PeriodCase{"FramePeriodAtScale1", 1, kFrame, {kFrame, kFrame, kFrame}, {1, 2, 3}},
-        PeriodCase{"ThreeFramePeriodAtScale1", 1, 0.05f,
-                   {kFrame, 2 * kFrame, 0.05f, kFrame, 2 * kFrame, 0.05f}, {3, 6}},
-        PeriodCase{"FramePeriodAtScale01", 0.1f, kFrame,
+        PeriodCase{
+            "ThreeFramePeriodAtScale1", 1, 0.05f, {kFrame, 2 * kFrame, 0.05f, kFrame, 2 * kFrame, 0.05f}, {3, 6}},
+        PeriodCase{"FramePeriodAtScale01",
+                   0.1f,
+                   kFrame,
                    {kSlowFrame, 2 * kSlowFrame, 3 * kSlowFrame, 4 * kSlowFrame, 5 * kSlowFrame, 6 * kSlowFrame,
                     7 * kSlowFrame, 8 * kSlowFrame, 9 * kSlowFrame, kFrame, kSlowFrame, 2 * kSlowFrame},
                    {10}}),
@@ -180,8 +184,9 @@ TEST_F(Timers, UnscaledTimersRunAtRealSpeedWhileTheGameIsSlowed) {
   EXPECT_EQ(calls[0], "unscaledRepeat@30");
   EXPECT_EQ(calls[1], "unscaled@60");
   EXPECT_EQ(calls[2], "unscaledRepeat@60");
-  EXPECT_EQ(std::count_if(calls.begin(), calls.end(), [](const std::string& c) { return c.starts_with("unscaledRepeat"); }),
-            19);
+  EXPECT_EQ(
+      std::count_if(calls.begin(), calls.end(), [](const std::string& c) { return c.starts_with("unscaledRepeat"); }),
+      19);
   world.StepFrames(1);
   EXPECT_EQ(calls.back(), "scaled@600");
 }

@@ -35,7 +35,8 @@ TEST(PathTween, CurvesFromTheCurrentPositionThroughThePointsToTheLast) {
   engine::World world;
   engine::GameObject* coin = world.CreateObject("coin");
   coin->transform().SetPosition({-2, 0, 0});
-  engine::Tween flight = world.tweens().Path(coin->transform(), {{0, 2, 0}, {2, 0, 0}}, 0.5f).SetEase(engine::Ease::Linear);
+  engine::Tween flight =
+      world.tweens().Path(coin->transform(), {{0, 2, 0}, {2, 0, 0}}, 0.5f).SetEase(engine::Ease::Linear);
   world.StepFrames(15);
   EXPECT_NEAR(coin->transform().position().x, 0, 1e-3);
   EXPECT_NEAR(coin->transform().position().y, 2, 1e-3);
@@ -66,8 +67,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TypingCase{"(<color=#00ffffff>7</color>/10)", true, 2, "(<color=#00ffffff>7</color>"},
                       TypingCase{"(<color=#00ffffff>7</color>/10)", true, 3, "(<color=#00ffffff>7</color>/"},
                       TypingCase{"<b>a<color=red>bc</color></b>", true, 2, "<b>a<color=red>b</color></b>"},
-                      TypingCase{"<b>ab</b>", false, 2, "<b"},
-                      TypingCase{"a < b > c", true, 3, "a <"},
+                      TypingCase{"<b>ab</b>", false, 2, "<b"}, TypingCase{"a < b > c", true, 3, "a <"},
                       TypingCase{"病毒清除", true, 2, "病毒"},
                       TypingCase{"<color=#ff2121>2/2</color>", true, 1, "<color=#ff2121>2</color>"}));
 

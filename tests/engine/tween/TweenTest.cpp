@@ -149,7 +149,8 @@ TEST_F(Tweens, KillWithCompletingAndCompleteJumpToTheEndAndFireTheCompletion) {
   int completions = 0;
   Tween killed = tweens.MoveX(transform, 1, 1).OnComplete([&] { ++completions; });
   engine::GameObject* other = world.CreateObject("other");
-  Tween completed = tweens.MoveX(other->transform(), 3, 1).SetLoops(3, LoopType::Yoyo).OnComplete([&] { ++completions; });
+  Tween completed =
+      tweens.MoveX(other->transform(), 3, 1).SetLoops(3, LoopType::Yoyo).OnComplete([&] { ++completions; });
   world.StepFrames(10);
   killed.Kill(true);
   completed.Complete();
@@ -175,9 +176,8 @@ TEST_F(Tweens, PauseHoldsTheTweenAndPlayGoesOn) {
 
 TEST_F(Tweens, WithoutAutoKillACompletedTweenStaysAndRestartsFromItsStart) {
   int completions = 0;
-  Tween pulse = tweens.Scale(transform, 1.5f, 0.5f).SetAutoKill(false).SetEase(Ease::Linear).OnComplete([&] {
-    ++completions;
-  });
+  Tween pulse =
+      tweens.Scale(transform, 1.5f, 0.5f).SetAutoKill(false).SetEase(Ease::Linear).OnComplete([&] { ++completions; });
   world.StepFrames(30);
   EXPECT_TRUE(pulse.IsActive());
   EXPECT_TRUE(pulse.IsComplete());
@@ -278,7 +278,10 @@ TEST_F(Tweens, AComponentsTweensDieWithTheComponentAlone) {
 TEST_F(Tweens, AValueTweenDiesWithItsOwner) {
   engine::GameObject* owner = world.CreateObject("owner");
   std::vector<float> values;
-  Tween count = tweens.Value(0, 100, 1, [&](float v) { values.push_back(v); }, owner).SetEase(Ease::Linear);
+  Tween count = tweens
+                    .Value(
+                        0, 100, 1, [&](float v) { values.push_back(v); }, owner)
+                    .SetEase(Ease::Linear);
   world.StepFrames(30);
   EXPECT_NEAR(values.back(), 50, 1e-3);
   world.DestroyImmediate(owner);
@@ -314,9 +317,8 @@ TEST_F(Tweens, ATextTypesItselfOverItsDurationWithItsTagsWhole) {
   EXPECT_EQ(label->text(), "<color=#ff2121>ab</color>c");
   typing.Kill(true);  // a tap shows the whole text at once
   EXPECT_EQ(label->text(), "<color=#ff2121>ab</color>cd");
-  EXPECT_EQ(label->shown,
-            (std::vector<std::string>{"", "<color=#ff2121>a</color>", "<color=#ff2121>ab</color>",
-                                      "<color=#ff2121>ab</color>c", "<color=#ff2121>ab</color>cd"}));
+  EXPECT_EQ(label->shown, (std::vector<std::string>{"", "<color=#ff2121>a</color>", "<color=#ff2121>ab</color>",
+                                                    "<color=#ff2121>ab</color>c", "<color=#ff2121>ab</color>cd"}));
 }
 
 TEST_F(Tweens, AThrowingCallbackIsLoggedAndTheTweenGoesOn) {
