@@ -78,7 +78,8 @@ class Tween : public TweenHandle<Tween> {
 
 // Tweens, gaps and callbacks played one after another, built in the creating statement:
 // tweens.CreateSequence().AppendInterval(1).AppendCallback(...).Append(tweens.Scale(...)).
-// An appended tween's delay becomes a gap before it; an endless one plays a single loop.
+// An appended tween's delay becomes a gap before it; an endless one plays a single loop. An instant
+// set is an appended tween of zero duration, e.g. Append(tweens.Scale(transform, 0, 0)).
 class Sequence : public TweenHandle<Sequence> {
  public:
   Sequence() = default;

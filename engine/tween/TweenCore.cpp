@@ -12,6 +12,9 @@ namespace {
 // A playhead crossing more loops than this in one move (tiny loops, a long stall) skips the
 // callbacks of the loops in between instead of replaying each one.
 constexpr int64_t kMaxLoopsPerMove = 100;
+// Scaled frame times are sums of floats: a length of exactly n frames may come out a hair short.
+// The same tolerance as the timers', so that a tween and a timer of one length end together.
+constexpr double kEndTolerance = 1e-6;
 
 }  // namespace
 
@@ -47,8 +50,9 @@ void TweenCore::Advance(double delta) {
   if (killed || !playing || complete_) return;
   if (delayElapsed_ < delay) {
     delayElapsed_ += delta;
-    if (delayElapsed_ < delay) return;
-    delta = delayElapsed_ - delay;
+    if (delayElapsed_ + kEndTolerance < delay) return;
+    delta = std::max(delayElapsed_ - delay, 0.0);
+    delayElapsed_ = delay;
   }
   MoveTo(elapsed_ + delta, true);
   if (lost_ || (complete_ && autoKill)) killed = true;
@@ -77,7 +81,7 @@ void TweenCore::SeekTo(double to, bool callbacks) {
     return;
   }
   const double total = TotalLength();
-  to = std::min(to, total);
+  if (to + kEndTolerance >= total) to = total;
   if (to < elapsed_) {
     // Backwards: replayed silently from the start, so that every nested state is right.
     Rewind();

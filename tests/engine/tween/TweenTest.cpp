@@ -205,6 +205,26 @@ TEST_F(Tweens, UnscaledTweensRunAtRealSpeedWhileTheGameIsSlowed) {
   EXPECT_EQ(other->transform().position().x, 1);
 }
 
+TEST_F(Tweens, ATweenAndATimerOfOneLengthRegisteredTogetherEndInTheSameFrame) {
+  struct Case {
+    float timeScale, delay, seconds;
+  };
+  // At 0.7, 0.98 s of frame times sums to a hair under 0.98.
+  for (const Case& c : {Case{1, 0.5f, 1}, Case{0.1f, 0.5f, 1}, Case{0.7f, 0, 0.98f}}) {
+    engine::World slowed;
+    slowed.time().timeScale = c.timeScale;
+    long long tweenEnd = 0, timerEnd = 0;
+    engine::GameObject* target = slowed.CreateObject("target");
+    slowed.tweens().MoveX(target->transform(), 1, c.seconds).SetDelay(c.delay).OnComplete([&] {
+      tweenEnd = slowed.time().frameCount;
+    });
+    slowed.timers().Once(c.delay + c.seconds, [&] { timerEnd = slowed.time().frameCount; });
+    slowed.StepSeconds((c.delay + c.seconds) / c.timeScale + 1);
+    EXPECT_GT(timerEnd, 0);
+    EXPECT_EQ(tweenEnd, timerEnd) << "time scale " << c.timeScale;
+  }
+}
+
 TEST_F(Tweens, ACompletionCanStartTheNextLegWhichMovesFromTheNextFrame) {
   // A coin's flight: a burst, then a second tween made in the completion of the first.
   tweens.MoveX(transform, 1, 0.25f).OnComplete([&] { tweens.MoveX(transform, 0, 0.25f).SetEase(Ease::Linear); });
