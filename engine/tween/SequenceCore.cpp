@@ -83,10 +83,10 @@ bool SequenceCore::Place(TweenCore& child, double to, bool callbacks) {
 
 void SequenceCore::Forward(double from, double to, bool includeFrom, bool callbacks) {
   for (Item& item : items_) {
-    if (item.at > to) break;
+    if (item.at > to + kTimeTolerance) break;
     if (item.tween) {
-      if (!Place(*item.tween, std::min(to - item.at, item.length), callbacks)) return;
-    } else if (callbacks && (item.at > from || (includeFrom && item.at == from))) {
+      if (!Place(*item.tween, std::clamp(to - item.at, 0.0, item.length), callbacks)) return;
+    } else if (callbacks && (includeFrom || item.at > from + kTimeTolerance)) {
       CallTweenCallback(item.callback);
     }
     if (killed) return;
@@ -98,7 +98,7 @@ void SequenceCore::Backward(double from, double to, bool includeFrom, bool callb
     if (item->tween) {
       const double local = to - item->at;
       if (!Place(*item->tween, local < 0 ? local : std::min(local, item->length), false)) return;
-    } else if (callbacks && item->at >= to && (item->at < from || (includeFrom && item->at == from))) {
+    } else if (callbacks && item->at + kTimeTolerance >= to && (includeFrom || item->at < from - kTimeTolerance)) {
       CallTweenCallback(item->callback);
     }
     if (killed) return;

@@ -12,9 +12,6 @@ namespace {
 // A playhead crossing more loops than this in one move (tiny loops, a long stall) skips the
 // callbacks of the loops in between instead of replaying each one.
 constexpr int64_t kMaxLoopsPerMove = 100;
-// Scaled frame times are sums of floats: a length of exactly n frames may come out a hair short.
-// The same tolerance as the timers', so that a tween and a timer of one length end together.
-constexpr double kEndTolerance = 1e-6;
 
 }  // namespace
 
@@ -50,7 +47,7 @@ void TweenCore::Advance(double delta) {
   if (killed || !playing || complete_) return;
   if (delayElapsed_ < delay) {
     delayElapsed_ += delta;
-    if (delayElapsed_ + kEndTolerance < delay) return;
+    if (delayElapsed_ + kTimeTolerance < delay) return;
     delta = std::max(delayElapsed_ - delay, 0.0);
     delayElapsed_ = delay;
   }
@@ -81,7 +78,7 @@ void TweenCore::SeekTo(double to, bool callbacks) {
     return;
   }
   const double total = TotalLength();
-  if (to + kEndTolerance >= total) to = total;
+  if (to + kTimeTolerance >= total) to = total;
   if (to < elapsed_) {
     // Backwards: replayed silently from the start, so that every nested state is right.
     Rewind();

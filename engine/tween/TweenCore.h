@@ -39,6 +39,10 @@ inline void CallTweenCallback(const std::function<void()>& callback) {
 // what a position looks like (Render). Not used directly by the game: see Tween and TweenManager.
 class TweenCore {
  public:
+  // Scaled frame times are sums of floats: a length of exactly n frames may come out a hair short.
+  // The timers' tolerance, so that a tween and a timer of one length end in the same frame.
+  static constexpr double kTimeTolerance = 1e-6;
+
   TweenCore() = default;
   TweenCore(const TweenCore&) = delete;
   TweenCore& operator=(const TweenCore&) = delete;

@@ -60,6 +60,15 @@ TEST_F(Sequences, EndlessRestartLoopsRepeatTheCycle) {
   EXPECT_EQ(factor, 1);
 }
 
+TEST_F(Sequences, ACallbackAfterAnIntervalFiresWithATimerOfTheSameLength) {
+  // At time scale 0.7, 0.98 s of frame times sums to a hair under 0.98.
+  world.time().timeScale = 0.7f;
+  tweens.CreateSequence().AppendInterval(0.98f).AppendCallback(Note("sequence"));
+  world.timers().Once(0.98f, Note("timer"));
+  world.StepFrames(100);
+  EXPECT_EQ(calls, (std::vector<std::string>{"timer@84", "sequence@84"}));
+}
+
 TEST_F(Sequences, RestartLoopsReplayNestedTweensFromTheirFirstStartValues) {
   int completions = 0;
   tweens.CreateSequence().Append(MoveX(1, 1)).Append(MoveX(2, 1)).SetLoops(2).OnComplete([&] { ++completions; });
