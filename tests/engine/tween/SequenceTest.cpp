@@ -63,7 +63,7 @@ TEST_F(Sequences, EndlessRestartLoopsRepeatTheCycle) {
 TEST_F(Sequences, ACallbackAfterAnIntervalFiresWithATimerOfTheSameLength) {
   // At time scale 0.7, 0.98 s of frame times sums to a hair under 0.98.
   world.time().timeScale = 0.7f;
-  tweens.CreateSequence().AppendInterval(0.98f).AppendCallback(Note("sequence"));
+  tweens.CreateSequence().AppendInterval(0.98f).AppendCallback(Note("sequence")).AppendInterval(1);
   world.timers().Once(0.98f, Note("timer"));
   world.StepFrames(100);
   EXPECT_EQ(calls, (std::vector<std::string>{"timer@84", "sequence@84"}));
