@@ -134,10 +134,9 @@ TEST_F(Sequences, AKeptEmptySequenceCompletesAtEachRestart) {
 }
 
 TEST_F(Sequences, KilledWithoutCompletingRunsNothingMore) {
-  Sequence sequence =
-      tweens.CreateSequence().Append(MoveX(1, 1)).AppendCallback(Note("step")).OnComplete(Note("done"));
+  Tween stored = tweens.CreateSequence().Append(MoveX(1, 1)).AppendCallback(Note("step")).OnComplete(Note("done"));
   world.StepFrames(30);
-  sequence.Kill();
+  stored.Kill();
   world.StepFrames(60);
   EXPECT_TRUE(calls.empty());
   EXPECT_NEAR(x(), 0.5f, 1e-4);
