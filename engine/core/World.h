@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/TemplateLibrary.h"
+#include "engine/render/Screen.h"
 #include "engine/timing/TimerScheduler.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/util/Random.h"
@@ -13,6 +14,8 @@
 #include <vector>
 
 namespace engine {
+
+class AudioBackend;
 
 // The scene and its frame loop. One frame (`Step`) runs, in order:
 //   1. time advances (scaled by the time scale),
@@ -67,6 +70,14 @@ class World {
 
   TemplateLibrary& templates() { return templates_; }
 
+  // The window's size in pixels; headless, the reference size.
+  Screen& screen() { return screen_; }
+  const Screen& screen() const { return screen_; }
+  // Where audio sources play; headless, a backend that keeps silent. Set it before sounds play.
+  AudioBackend& audio() { return *audio_; }
+  // Null puts the silent backend back.
+  void SetAudioBackend(std::unique_ptr<AudioBackend> backend);
+
   void Step(float unscaledDelta);
   void StepFrames(int frames);
   // Whole fixed frames covering `seconds`.
@@ -100,6 +111,8 @@ class World {
   std::vector<Ref<GameObject>> destroyQueue_;
   std::vector<Ref<Component>> destroyComponentQueue_;
   TemplateLibrary templates_;
+  Screen screen_;
+  std::unique_ptr<AudioBackend> audio_;
   World* previousCurrent_ = nullptr;
 };
 
