@@ -11,6 +11,14 @@ std::unique_ptr<DesktopWindow> DesktopWindow::Open(const Settings& settings, std
     error = SDL_GetError();
     return nullptr;
   }
+  // Without a display SDL falls back to drivers that draw nowhere; only take them when asked for.
+  const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+  if ((driver == "offscreen" || driver == "dummy") && !(asked && driver == asked)) {
+    error = "no display (DISPLAY and WAYLAND_DISPLAY are unset or unreachable)";
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return nullptr;
+  }
   std::unique_ptr<DesktopWindow> opened(new DesktopWindow);
   opened->window_.reset(SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                          std::max(1, settings.width), std::max(1, settings.height),

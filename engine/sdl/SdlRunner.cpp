@@ -46,8 +46,7 @@ bool SdlRunner::Open(World& world) {
   std::string error;
   window_ = DesktopWindow::Open(settings_.window, error);
   if (!window_) {
-    log::Error("cannot open a window: no display available ({}). Run with --headless to play without one.",
-               error);
+    log::Error("cannot open a window: {}. Run with --headless to play without one.", error);
     return false;
   }
   fonts_ = std::make_unique<FontLibrary>();
@@ -111,10 +110,10 @@ void SdlRunner::RunWindowed(World& world) {
     window_->BeginFrame();
     renderer.Draw(world, ads_);
     window_->Present();
-    if (!window_->vsync()) {
-      const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / frequency;
-      if (spent < kFrameSeconds) SDL_Delay(static_cast<Uint32>((kFrameSeconds - spent) * 1000));
-    }
+    // A display's refresh has already held the frame back; a renderer that claims vsync without
+    // waiting (virtual displays do) or has none would otherwise spin.
+    const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / frequency;
+    if (spent < kFrameSeconds - 0.001) SDL_Delay(static_cast<Uint32>((kFrameSeconds - spent) * 1000));
   }
 }
 

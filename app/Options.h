@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/platform/Platform.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+// What the command line asks of a run of the game.
+struct Options {
+  bool headless = false;
+  double seconds = -1;     // below 0: no limit
+  int frames = -1;         // below 0: no limit
+  std::string screenshot;  // a PNG written from the last frame; empty: none
+  std::string lang;        // a locale or language tag ("zh_CN", "ko", "en"); empty: the system's
+  engine::Platform platform = engine::Platform::Desktop;
+  std::string dataDir;     // the folder of the saved progress; empty: the default one
+  std::optional<uint32_t> seed;
+
+  // Reads the command line; an exit code when the program is to stop at once (0 after --help,
+  // non-zero for a bad command line, the message printed either way).
+  std::optional<int> Parse(int argc, const char* const* argv);
+};
