@@ -2,7 +2,6 @@
 
 #include "engine/sdl/RenderContext.h"
 #include "engine/sdl/Shapes.h"
-#include "engine/sdl/Tint.h"
 
 #include <algorithm>
 #include <cmath>
@@ -15,9 +14,8 @@ namespace {
 float UnitOf(int screenWidth) { return std::max(1, screenWidth) / 1080.f; }
 
 void DrawLabel(RenderContext& context, const std::string& text, int pixelSize, SDL_FPoint center, Color color) {
-  const TextCache::Run run = context.texts().Get(text, pixelSize, true);
+  const TextCache::Run run = context.texts().Get(text, pixelSize, ToSdlColor(color), true);
   if (!run.texture) return;
-  ApplyTint(run.texture, color);
   const SDL_FRect target{std::round(center.x - run.width * 0.5f), std::round(center.y - run.height * 0.5f),
                          static_cast<float>(run.width), static_cast<float>(run.height)};
   SDL_RenderCopyF(context.renderer(), run.texture, nullptr, &target);

@@ -12,9 +12,9 @@ namespace engine {
 class FontLibrary;
 
 // Rendered text runs as textures, so that a text that stays the same frame after frame is
-// rasterised once. A run is rendered white and tinted when drawn (SDL's colour and alpha
-// modulation give the same pixels as rendering in the colour), so one entry serves every colour
-// a text fades or flashes through. The least recently used entries go once `capacity` is passed.
+// rasterised once. A run is rendered in its colour and alpha, so that drawing it is a plain copy:
+// SDL's software renderer blends colour-modulated copies several times slower. The least
+// recently used entries go once `capacity` is passed.
 class TextCache {
  public:
   struct Run {
@@ -26,8 +26,8 @@ class TextCache {
   TextCache(const TextCache&) = delete;
   TextCache& operator=(const TextCache&) = delete;
 
-  // The run in UTF-8 at a pixel size; valid until the next call.
-  Run Get(std::string_view text, int pixelSize, bool bold = false, bool italic = false);
+  // The run in UTF-8 at a pixel size and colour; valid until the next call.
+  Run Get(std::string_view text, int pixelSize, SDL_Color color, bool bold = false, bool italic = false);
 
   size_t size() const { return entries_.size(); }
   size_t capacity() const { return capacity_; }
@@ -39,7 +39,7 @@ class TextCache {
     int width = 0, height = 0;
   };
 
-  Entry Render(std::string key, std::string_view text, int pixelSize, bool bold, bool italic) const;
+  Entry Render(std::string key, std::string_view text, int pixelSize, SDL_Color color, bool bold, bool italic) const;
 
   SDL_Renderer* renderer_;
   FontLibrary* fonts_;

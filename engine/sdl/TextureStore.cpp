@@ -10,24 +10,52 @@
 
 namespace engine {
 
-SDL_Texture* TextureStore::Atlas(std::string_view atlasPath, bool greyscale) {
+const std::string& TextureStore::AtlasFile(std::string_view atlasPath) {
   auto found = atlasFiles_.find(atlasPath);
   if (found == atlasFiles_.end()) {
     const auto file = Resources::Locate(atlasPath, {".png"});
     if (!file) log::Error("atlas texture not found: {}", atlasPath);
     found = atlasFiles_.emplace(std::string(atlasPath), file.value_or("")).first;
   }
-  return found->second.empty() ? nullptr : File(found->second, greyscale);
+  return found->second;
+}
+
+TextureStore::Entry& TextureStore::EntryOf(const std::string& file) {
+  auto found = files_.find(file);
+  if (found == files_.end()) found = files_.emplace(file, Entry{}).first;
+  return found->second;
+}
+
+SDL_Texture* TextureStore::Atlas(std::string_view atlasPath, bool greyscale) {
+  const std::string& file = AtlasFile(atlasPath);
+  return file.empty() ? nullptr : File(file, greyscale);
+}
+
+const MipChain* TextureStore::AtlasPixels(std::string_view atlasPath, bool greyscale) {
+  const std::string& file = AtlasFile(atlasPath);
+  if (file.empty()) return nullptr;
+  Entry& entry = EntryOf(file);
+  if (entry.failed) return nullptr;
+  auto& slot = greyscale ? entry.greyPixels : entry.normalPixels;
+  if (!slot) {
+    SdlSurfacePtr pixels = LoadPixels(file, greyscale);
+    if (!pixels) {
+      log::Error("texture unreadable: {} ({})", file, SDL_GetError());
+      entry.failed = true;
+      return nullptr;
+    }
+    slot = std::make_unique<MipChain>(*pixels);
+  }
+  return slot.get();
 }
 
 SDL_Texture* TextureStore::File(const std::string& file, bool greyscale) {
-  auto found = files_.find(file);
-  if (found == files_.end()) found = files_.emplace(file, Entry{}).first;
-  Entry& entry = found->second;
+  Entry& entry = EntryOf(file);
   if (entry.failed) return nullptr;
   SdlTexturePtr& slot = greyscale ? entry.grey : entry.normal;
   if (!slot) {
-    slot = LoadFile(file, greyscale);
+    SdlSurfacePtr pixels = LoadPixels(file, greyscale);
+    if (pixels) slot = Upload(*pixels);
     if (!slot) {
       log::Error("texture unreadable: {} ({})", file, SDL_GetError());
       entry.failed = true;
@@ -36,13 +64,12 @@ SDL_Texture* TextureStore::File(const std::string& file, bool greyscale) {
   return slot.get();
 }
 
-SdlTexturePtr TextureStore::LoadFile(const std::string& file, bool greyscale) const {
+SdlSurfacePtr TextureStore::LoadPixels(const std::string& file, bool greyscale) {
   SdlSurfacePtr loaded(IMG_Load(file.c_str()));
   if (!loaded) return nullptr;
   SdlSurfacePtr argb(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ARGB8888, 0));
-  if (!argb) return nullptr;
-  if (greyscale) Greyscale(*argb);
-  return Upload(*argb);
+  if (argb && greyscale) Greyscale(*argb);
+  return argb;
 }
 
 SdlTexturePtr TextureStore::Upload(SDL_Surface& surface) const {

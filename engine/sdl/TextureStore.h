@@ -1,8 +1,10 @@
 #pragma once
 
+#include "engine/sdl/MipChain.h"
 #include "engine/sdl/SdlHandles.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -27,6 +29,8 @@ class TextureStore {
   SDL_Texture* Atlas(std::string_view atlasPath, bool greyscale);
   // The image file at a path on disk; null (logged once) when unreadable.
   SDL_Texture* File(const std::string& file, bool greyscale);
+  // The pixels of the atlas's texture (or its grey copy) for drawing on the CPU; null as Atlas.
+  const MipChain* AtlasPixels(std::string_view atlasPath, bool greyscale);
   // A white disc fading to transparent at its rim.
   SDL_Texture* SoftDot();
 
@@ -37,11 +41,17 @@ class TextureStore {
   struct Entry {
     SdlTexturePtr normal;
     SdlTexturePtr grey;
+    std::unique_ptr<MipChain> normalPixels;
+    std::unique_ptr<MipChain> greyPixels;
     bool failed = false;
   };
 
   SdlTexturePtr Upload(SDL_Surface& surface) const;
-  SdlTexturePtr LoadFile(const std::string& file, bool greyscale) const;
+  // The file's pixels as ARGB8888, greyed when asked; null when unreadable.
+  static SdlSurfacePtr LoadPixels(const std::string& file, bool greyscale);
+  // The atlas's image file, or empty when missing (logged once).
+  const std::string& AtlasFile(std::string_view atlasPath);
+  Entry& EntryOf(const std::string& file);
 
   // Lookups by string_view without building a string every sprite of every frame.
   struct StringHash {

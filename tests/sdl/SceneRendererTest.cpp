@@ -18,7 +18,19 @@ class SceneRendererTest : public sdltest::OffscreenScene {
   void Draw() { engine::SceneRenderer(context).Draw(world); }
 };
 
-TEST_F(SceneRendererTest, SpritesShowWherePlacedOverTheCameraBackground) {
+// Sprites as the window's accelerated renderer draws them (straight SDL copies) and as the
+// software renderer does (prepared pictures) must land on the same pixels.
+class SpriteDrawingTest : public SceneRendererTest, public ::testing::WithParamInterface<bool> {
+ protected:
+  void Draw() {
+    engine::RenderContext chosen(target.renderer(), fonts, GetParam());
+    engine::SceneRenderer(chosen).Draw(world);
+  }
+};
+INSTANTIATE_TEST_SUITE_P(BothWays, SpriteDrawingTest, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "Prepared" : "Direct"; });
+
+TEST_P(SpriteDrawingTest, SpritesShowWherePlacedOverTheCameraBackground) {
   camera->SetBackgroundColor(Color::FromBytes(20, 40, 60));
   Swatch("red", {-3, 4});
   Swatch("green", {2, -5}, {1, 3});
@@ -31,7 +43,7 @@ TEST_F(SceneRendererTest, SpritesShowWherePlacedOverTheCameraBackground) {
   EXPECT_THAT(At({0, 0}), IsRgb(20, 40, 60, 2));
 }
 
-TEST_F(SceneRendererTest, RotationScaleAndFlipsFollowTheTransform) {
+TEST_P(SpriteDrawingTest, RotationScaleAndFlipsFollowTheTransform) {
   // The bar is red on its left half and blue on its right: 4 x 1 units.
   auto* turned = Swatch("bar", {-5, 5}, {4, 1});
   turned->transform().SetRotation(90);  // counter-clockwise: its left half ends up below
@@ -39,7 +51,12 @@ TEST_F(SceneRendererTest, RotationScaleAndFlipsFollowTheTransform) {
   flipped->SetFlipX(true);
   auto* mirrored = Swatch("bar", {0, -5}, {4, 1});
   mirrored->transform().SetLocalScale({-1, 2, 1});
+  auto* hinged = Swatch("bar_left", {3, 2}, {4, 1});
+  hinged->transform().SetRotation(-90);  // clockwise about its left end: it hangs down
   Draw();
+  EXPECT_THAT(At({3, 1}), IsRgb(255, 0, 0, 2));
+  EXPECT_THAT(At({3, -1}), IsRgb(0, 0, 255, 2));
+  EXPECT_THAT(At({3, 2.5f}), IsRgb(0, 0, 0, 2));
   EXPECT_THAT(At({-5, 4}), IsRgb(255, 0, 0, 2));
   EXPECT_THAT(At({-5, 6}), IsRgb(0, 0, 255, 2));
   EXPECT_THAT(At({-6.5f, 5}), IsRgb(0, 0, 0, 2)) << "no longer lying across";
@@ -49,7 +66,7 @@ TEST_F(SceneRendererTest, RotationScaleAndFlipsFollowTheTransform) {
   EXPECT_THAT(At({1, -5.8f}), IsRgb(255, 0, 0, 2));
 }
 
-TEST_F(SceneRendererTest, TintAlphaAndTheGreyscaleMaterial) {
+TEST_P(SpriteDrawingTest, TintAlphaAndTheGreyscaleMaterial) {
   Swatch("white", {-4, 0})->SetColor({1, 0.5f, 0, 1});
   Swatch("white", {0, 0})->SetColor({1, 1, 1, 0.5f});
   auto* grey = Swatch("red", {4, 0});
@@ -64,7 +81,7 @@ TEST_F(SceneRendererTest, TintAlphaAndTheGreyscaleMaterial) {
   EXPECT_THAT(At({4, 4}), IsRgb(29, 29, 29, 2)) << "a coloured tint greys too";
 }
 
-TEST_F(SceneRendererTest, HigherSortingOrdersDrawOnTopWhateverTheHierarchy) {
+TEST_P(SpriteDrawingTest, HigherSortingOrdersDrawOnTopWhateverTheHierarchy) {
   Swatch("red", {0, 0}, {2, 2}, 5);
   Swatch("blue", {1, 0}, {2, 2}, -3);
   Swatch("green", {-1, 0}, {2, 2}, 5);  // same order as red, later in the hierarchy: above it

@@ -25,7 +25,7 @@ namespace sdltest {
 
 // An asset folder of this process's own (tests run in parallel processes) holding "GameAtlas/
 // Swatches": flat squares of 32 x 32 pixels named by colour, and a 64 x 16 "bar" whose left half
-// is red and right half blue. The resources point at it while it lives.
+// is red and right half blue (also as "bar_left", pivoted on its left end). The resources point at it while it lives.
 class SwatchAssets {
  public:
   SwatchAssets() : previousRoot_(engine::Resources::Root()) {
@@ -73,7 +73,8 @@ class SwatchAssets {
       {"name": "green", "x": 32, "y": 0, "w": 32, "h": 32},
       {"name": "blue", "x": 64, "y": 0, "w": 32, "h": 32},
       {"name": "white", "x": 96, "y": 0, "w": 32, "h": 32},
-      {"name": "bar", "x": 0, "y": 32, "w": 64, "h": 16}]})";
+      {"name": "bar", "x": 0, "y": 32, "w": 64, "h": 16},
+      {"name": "bar_left", "x": 0, "y": 32, "w": 64, "h": 16, "pivot": [0, 0.5]}]})";
   }
 
   std::string previousRoot_;

@@ -17,29 +17,31 @@ TEST_F(TextCacheTest, TheSystemFontHasChineseKoreanAndLatinGlyphs) {
 
 TEST_F(TextCacheTest, RunsAreRenderedOnceAndTheLeastRecentlyUsedGoFirst) {
   engine::TextCache cache(target.renderer(), fonts, 2);
-  const auto first = cache.Get("你好", 40);
+  const SDL_Color white{255, 255, 255, 255}, red{255, 0, 0, 255};
+  const auto first = cache.Get("你好", 40, white);
   ASSERT_NE(first.texture, nullptr);
   EXPECT_GT(first.width, 60);
   EXPECT_GT(first.height, 30);
-  EXPECT_EQ(cache.Get("你好", 40).texture, first.texture) << "the same run is the same texture";
-  EXPECT_NE(cache.Get("你好", 20).texture, first.texture) << "another size is another run";
+  EXPECT_EQ(cache.Get("你好", 40, white).texture, first.texture) << "the same run is the same texture";
+  EXPECT_NE(cache.Get("你好", 20, white).texture, first.texture) << "another size is another run";
   EXPECT_EQ(cache.size(), 2u);
 
-  cache.Get("你好", 40);          // the 40-pixel run is now the most recent
-  cache.Get("안녕하세요", 40);  // so the 20-pixel one goes
+  cache.Get("你好", 40, white);  // the 40-pixel run is now the most recent
+  cache.Get("你好", 40, red);    // so the 20-pixel one goes
   EXPECT_EQ(cache.size(), 2u);
-  EXPECT_EQ(cache.Get("你好", 40).texture, first.texture);
+  EXPECT_EQ(cache.Get("你好", 40, white).texture, first.texture);
 
-  EXPECT_EQ(cache.Get("", 40).texture, nullptr) << "nothing to draw";
-  EXPECT_NE(cache.Get("Bold", 40, true).width, cache.Get("Bold", 40, false).width);
+  EXPECT_EQ(cache.Get("", 40, white).texture, nullptr) << "nothing to draw";
+  EXPECT_EQ(cache.Get("clear", 40, {255, 255, 255, 0}).texture, nullptr) << "nothing to see";
+  EXPECT_NE(cache.Get("Bold", 40, white, true).width, cache.Get("Bold", 40, white, false).width);
 }
 
 TEST_F(TextCacheTest, AMissingFontDrawsNoTextAndSaysSoOnce) {
   engine::log::Capture log;
   engine::FontLibrary missing("/nonexistent/font.ttc");
   engine::TextCache cache(target.renderer(), missing);
-  EXPECT_EQ(cache.Get("hello", 20).texture, nullptr);
-  EXPECT_EQ(cache.Get("again", 24).texture, nullptr);
+  EXPECT_EQ(cache.Get("hello", 20, {255, 255, 255, 255}).texture, nullptr);
+  EXPECT_EQ(cache.Get("again", 24, {255, 255, 255, 255}).texture, nullptr);
   EXPECT_EQ(log.Count("font not readable"), 1);
 }
 
