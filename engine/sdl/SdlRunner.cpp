@@ -27,7 +27,12 @@ SdlRunner::SdlRunner(Settings settings) : settings_(std::move(settings)) {}
 SdlRunner::~SdlRunner() {
   context_.reset();
   fonts_.reset();
-  window_.reset();
+  if (window_) {
+    window_.reset();
+    // Closing the video subsystem leaves SDL's session bus connection and helpers open; only a
+    // full quit lets them go.
+    SDL_Quit();
+  }
 }
 
 int SdlRunner::FrameLimit(double seconds, int frames) {

@@ -7,11 +7,14 @@
 
 #if defined(__SANITIZE_ADDRESS__)
 // The JVM keeps what it allocates for itself until the process ends; those blocks are not ours to
-// free. Only allocations made through HotSpot's own allocator entry points are excused.
+// free. Only allocations made through HotSpot's own allocator entry points are excused. (This is
+// the link's one list: the desktop window's session-bus library, which SDL opens and libdbus
+// never frees, is excused here too.)
 extern "C" const char* __lsan_default_suppressions() {
   return "leak:os::malloc\n"
          "leak:os::realloc\n"
-         "leak:os::strdup\n";
+         "leak:os::strdup\n"
+         "leak:libdbus-1.so\n";
 }
 #endif
 
