@@ -5,15 +5,17 @@
 namespace drovelGame {
 namespace {
 
-const engine::Clock* inUse = nullptr;
+std::unique_ptr<engine::Clock>& Installed() {
+  static std::unique_ptr<engine::Clock> clock = std::make_unique<engine::SystemClock>();
+  return clock;
+}
 
 }  // namespace
 
-const engine::Clock& GameClock::Get() {
-  static const engine::SystemClock device;
-  return inUse ? *inUse : device;
-}
+engine::Clock& GameClock::Get() { return *Installed(); }
 
-void GameClock::Use(const engine::Clock* clock) { inUse = clock; }
+void GameClock::Set(std::unique_ptr<engine::Clock> clock) {
+  Installed() = clock ? std::move(clock) : std::make_unique<engine::SystemClock>();
+}
 
 }  // namespace drovelGame

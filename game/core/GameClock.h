@@ -2,14 +2,17 @@
 
 #include "engine/util/Clock.h"
 
+#include <memory>
+
 namespace drovelGame {
 
-// The clock the game reads the current time from: the device's clock unless another is in use.
+// The one clock the game reads the date from: the device's clock unless another is installed
+// (tests and headless runs install a ManualClock). Read and installed on the main thread.
 class GameClock {
  public:
-  static const engine::Clock& Get();
-  // The caller keeps `clock` alive while it is in use; null returns to the device's clock.
-  static void Use(const engine::Clock* clock);
+  static engine::Clock& Get();
+  // Takes ownership; null brings back the device's clock.
+  static void Set(std::unique_ptr<engine::Clock> clock);
 };
 
 }  // namespace drovelGame
