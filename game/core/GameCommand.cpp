@@ -34,6 +34,9 @@
 
 #include <algorithm>
 #include <climits>
+#include <functional>
+#include <string>
+#include <vector>
 
 namespace drovelGame {
 namespace {

@@ -307,8 +307,8 @@ class GameGlobalData {
   // The analytics key is a setting of the build that is not supplied yet.
   static constexpr const char* AD_UMENKEY = "";
   // The ad network's client key and secret, supplied when the build is configured (empty by
-  // default). The build passes them as macros of the spec's names, hence the accessors; never log
-  // them.
+  // default). The build passes them as the macros AD_APPKEY and AD_SECRET, which is why these are
+  // accessors and not constants of those names. Never log them.
   static const std::string& AdAppKey();
   static const std::string& AdSecret();
 
