@@ -1,10 +1,9 @@
 #pragma once
 
 #include "game/core/Singleton.h"
+#include "game/core/config/ConfigRecords.h"
 
 namespace drovelGame {
-
-struct LevelStruct;
 
 // The level facade: the game flow drives the viruses of the current level through it.
 // Operations are empty until the level object exists.

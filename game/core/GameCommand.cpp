@@ -13,7 +13,7 @@
 #include "game/core/GameGlobalData.h"
 #include "game/core/GameProxy.h"
 #include "game/core/Mediators.h"
-#include "game/core/Platform.h"
+#include "game/core/GamePlatform.h"
 #include "game/core/Proxys.h"
 #include "game/core/ReloadDataManager.h"
 #include "game/core/UIViewManager.h"
@@ -103,7 +103,7 @@ void GameCommand::GameMain() {
   Send(Mediators::BATTLE_VIEW_INIT);
   DailyTaskHandle::Instance().AddProgress(DailyTaskType::DailyLogin, 1);
   Send(Mediators::MAIN_TASK_TIP);
-  if (Platform::IsIOS()) views.ShowView(Views::LEVEL_VIEW, Mediators::LEVEL_VIEW_SHOW);
+  if (GamePlatform::IsIOS()) views.ShowView(Views::LEVEL_VIEW, Mediators::LEVEL_VIEW_SHOW);
 }
 
 void GameCommand::CleanUpAfterRun() {
@@ -137,7 +137,7 @@ void GameCommand::CleanUpAfterRun() {
 
 bool GameCommand::ShouldAskForRating() {
   const int actualLevel = GD::ActualLevel();
-  return !Platform::IsIOS() && GD::IsEvaluate == 0 && actualLevel % 10 == 1 && GD::CurLevel >= 5 &&
+  return !GamePlatform::IsIOS() && GD::IsEvaluate == 0 && actualLevel % 10 == 1 && GD::CurLevel >= 5 &&
          GD::ActualLevelReject != actualLevel;
 }
 
@@ -245,7 +245,7 @@ void GameCommand::DelayOpenResult() {
       Send(diamondsEnough ? Mediators::CONTINUE_INIT_NOAD : Mediators::DIE_INIT);
     }
   } else {
-    Send(Platform::IsIOS() ? Mediators::DIE_INIT : Mediators::CONTINUE_INIT_NOAD);
+    Send(GamePlatform::IsIOS() ? Mediators::DIE_INIT : Mediators::CONTINUE_INIT_NOAD);
   }
 }
 

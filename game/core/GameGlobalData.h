@@ -7,7 +7,7 @@
 #include "game/battle/CoinManager.h"
 #include "game/core/GameState.h"
 #include "game/core/GameTestState.h"
-#include "game/core/LevelType.h"
+#include "game/core/config/ConfigRecords.h"
 #include "game/core/NpcPrefsData.h"
 #include "game/core/ReviveState.h"
 

@@ -11,7 +11,7 @@
 #include "game/core/LanguageManager.h"
 #include "game/core/Mediators.h"
 #include "game/core/PlaceholderView.h"
-#include "game/core/Platform.h"
+#include "game/core/GamePlatform.h"
 #include "game/core/ReloadDataManager.h"
 #include "game/core/UIViewManager.h"
 #include "game/core/Views.h"
@@ -66,7 +66,7 @@ void GameManager::Awake() {
 
 void GameManager::RegisterViews() {
   UIViewManager& views = UIViewManager::Instance();
-  views.RegisterView(Views::BACKGROUND_VIEW, MakeView(Platform::IsIOS() ? "BackgroundView" : "OldBackgroundView"));
+  views.RegisterView(Views::BACKGROUND_VIEW, MakeView(GamePlatform::IsIOS() ? "BackgroundView" : "OldBackgroundView"));
   const std::pair<const char*, const char*> screens[] = {
       {Views::MAIN_VIEW, "MainView"},
       {Views::BATTLE_VIEW, "BattleView"},

@@ -9,9 +9,10 @@
 #include "game/core/GameGlobalData.h"
 #include "game/core/GameManager.h"
 #include "game/core/Mediators.h"
-#include "game/core/Platform.h"
+#include "game/core/GamePlatform.h"
 #include "game/core/PlayerPrefs.h"
 #include "game/core/Singleton.h"
+#include "game/core/config/GameJson.h"
 #include "tests/game/core/StandIns.h"
 
 #include <gtest/gtest.h>
@@ -31,7 +32,7 @@ class GameFlowFixture : public ::testing::Test {
   GameFlowFixture() {
     Singletons::ResetAll();
     GameGlobalData::ResetToDefaults();
-    Platform::Set(RuntimePlatform::Android);
+    GamePlatform::Set(engine::Platform::Android);
     PlayerPrefs::Use(&store);
     auto clock = std::make_unique<engine::ManualClock>(kLaunchMillis);
     this->clock = clock.get();
@@ -39,8 +40,9 @@ class GameFlowFixture : public ::testing::Test {
   }
   ~GameFlowFixture() override {
     Singletons::ResetAll();
+    GameJson::Instance().Reset();
     GameGlobalData::ResetToDefaults();
-    Platform::Set(RuntimePlatform::Desktop);
+    GamePlatform::Set(engine::Platform::Desktop);
     PlayerPrefs::Use(nullptr);
     GameClock::Set(nullptr);
   }

@@ -72,21 +72,21 @@ TEST_F(GameFlow, GameMainAfterARunCleansUp) {
 
 TEST_F(GameFlow, TheRatingPromptComesAtActualLevels11And21OutsideIOSUnlessDeclinedThere) {
   struct Case {
-    RuntimePlatform platform;
+    engine::Platform platform;
     int curLevel;
     int isEvaluate;
     int reject;
     bool shown;
   };
-  constexpr auto Android = RuntimePlatform::Android;
+  constexpr auto Android = engine::Platform::Android;
   const Case cases[] = {
       {Android, 10, 0, -1, true},
       {Android, 20, 0, -1, true},
-      {RuntimePlatform::Desktop, 30, 0, -1, true},
+      {engine::Platform::Desktop, 30, 0, -1, true},
       {Android, 9, 0, -1, false},   // actual level 10
       {Android, 11, 0, -1, false},  // actual level 12
       {Android, 0, 0, -1, false},   // actual level 1, before level 5
-      {RuntimePlatform::IPhonePlayer, 10, 0, -1, false},
+      {engine::Platform::IOS, 10, 0, -1, false},
       {Android, 10, 1, -1, false},  // already rated
       {Android, 10, 0, 11, false},  // declined at this level
       {Android, 20, 0, 11, true},   // declined at an earlier one
@@ -95,7 +95,7 @@ TEST_F(GameFlow, TheRatingPromptComesAtActualLevels11And21OutsideIOSUnlessDeclin
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << "level " << c.curLevel << " evaluate " << c.isEvaluate << " reject "
                                       << c.reject << " platform " << static_cast<int>(c.platform));
-    Platform::Set(c.platform);
+    GamePlatform::Set(c.platform);
     GD::GameState = GameState::Result;
     GD::CurLevel = c.curLevel;
     GD::IsEvaluate = c.isEvaluate;
@@ -311,7 +311,7 @@ class ReviveChoice : public GameFlowFixture, public ::testing::WithParamInterfac
 
 TEST_P(ReviveChoice, OffersOneOfFourScreens) {
   const ReviveCase& c = GetParam();
-  Platform::Set(c.ios ? RuntimePlatform::IPhonePlayer : RuntimePlatform::Android);
+  GamePlatform::Set(c.ios ? engine::Platform::IOS : engine::Platform::Android);
   InstallStandIns();
   Launch();
   ads->videoReady = c.videoReady;

@@ -47,7 +47,7 @@ TEST_F(StartUp, RunsItsStepsInOrderWhenTheComponentIsCreated) {
 }
 
 TEST_F(StartUp, OnIOSTheBackdropIsTheNewOne) {
-  Platform::Set(RuntimePlatform::IPhonePlayer);
+  GamePlatform::Set(engine::Platform::IOS);
   InstallStandIns();
   CreateScene();
   EXPECT_TRUE(trace.Has("register BACKGROUND_VIEW BackgroundView"));
@@ -110,7 +110,7 @@ TEST_F(StartUp, FirstScreenInTestModeAfterTheTutorial) {
 }
 
 TEST_F(StartUp, TheFirstNpcAndTheChapterMapOnIOS) {
-  Platform::Set(RuntimePlatform::IPhonePlayer);
+  GamePlatform::Set(engine::Platform::IOS);
   InstallStandIns();
   dialogue->firstNpc = true;
   CreateScene();
