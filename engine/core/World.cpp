@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <typeinfo>
 
 namespace engine {
@@ -224,6 +225,8 @@ void World::Step(float unscaledDelta) {
   RunStarts();
   RunFixedSteps();
   RunLive([](Component& c) { GuardedCall(c, "Update", [&] { c.Update(); }); });
+  timers_.Update();
+  tweens_.Update();
   RunLive([](Component& c) { GuardedCall(c, "LateUpdate", [&] { c.LateUpdate(); }); });
   FlushDestroyed();
 }
@@ -260,6 +263,7 @@ void World::DestroyComponentNow(Component& component) {
     GuardedCall(component, "OnDisable", [&] { component.OnDisable(); });
   }
   if (component.awoken_) GuardedCall(component, "OnDestroy", [&] { component.OnDestroy(); });
+  ReleaseBindings({&component});
   auto& owned = component.owner_->components_;
   std::erase_if(owned, [&](const auto& c) { return c.get() == &component; });
 }
@@ -288,7 +292,19 @@ void World::DestroyNow(GameObject& object) {
       if (component->awoken_) GuardedCall(*component, "OnDestroy", [&] { component->OnDestroy(); });
     }
   }
+  std::vector<const Object*> dying;
+  for (GameObject* o : subtree) {
+    dying.push_back(o);
+    for (auto& component : o->components_) dying.push_back(component.get());
+  }
+  ReleaseBindings(std::move(dying));
   if (GameObject* parent = object.parent_) parent->DetachChild(object);
+}
+
+void World::ReleaseBindings(std::vector<const Object*> dying) {
+  std::sort(dying.begin(), dying.end(), std::less<const Object*>());
+  timers_.CancelOwnedBy(dying);
+  tweens_.KillTargets(dying);
 }
 
 }  // namespace engine

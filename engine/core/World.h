@@ -5,6 +5,9 @@
 #include "engine/core/TemplateLibrary.h"
 #include "engine/render/Screen.h"
 #include "engine/util/MainThreadDispatcher.h"
+#include "engine/timing/TimerScheduler.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/util/Random.h"
 
 #include <memory>
 #include <string>
@@ -21,8 +24,10 @@ class AudioBackend;
 //   2. Start of components enabled since the last frame,
 //   3. fixed steps of 1/60 s of scaled time: FixedUpdate,
 //   4. Update of every live component, in the order they were enabled,
-//   5. LateUpdate,
-//   6. destruction asked for during the frame takes effect.
+//   5. timers, then tweens (so both see this frame's Update; LateUpdate sees their results),
+//   6. LateUpdate,
+//   7. destruction asked for during the frame takes effect; the timers owned by what is destroyed
+//      are cancelled and the tweens driving it are killed.
 // Headless, the caller steps fixed frames of 1/60 s, so that the same inputs give the same run.
 class World {
  public:
@@ -36,6 +41,10 @@ class World {
 
   Time& time() { return time_; }
   const Time& time() const { return time_; }
+  TimerScheduler& timers() { return timers_; }
+  TweenManager& tweens() { return tweens_; }
+  // The game's one random source.
+  Random& random() { return random_; }
 
   // A new active object under `parent` (the scene root when null).
   GameObject* CreateObject(std::string name, Transform* parent = nullptr);
@@ -91,8 +100,13 @@ class World {
   void DestroyNow(GameObject& object);
   void DestroyComponentNow(Component& component);
   void ForgetComponent(Component& component);
+  // Cancels the timers and kills the tweens bound to objects about to be freed.
+  void ReleaseBindings(std::vector<const Object*> dying);
 
   Time time_;
+  Random random_;
+  TimerScheduler timers_{time_};
+  TweenManager tweens_{time_, random_};
   float fixedAccumulator_ = 0;
   std::unique_ptr<GameObject> root_;
   std::vector<Component*> live_;

@@ -3,9 +3,10 @@
 
     python3 tools/tables/generate.py [--out DIR] [--report]
 
-balance.py describes the game's balance, texts.py its texts; formulas.py mirrors the game rules
-the balance depends on and economy.py plays the model players. The tables are written only when the
-balance passes its checks (see balance.py); the output is the same on every run.
+balance.py describes the game's balance, texts.py its texts (read from language_texts.json);
+formulas.py mirrors the game rules the balance depends on and economy.py plays the model players.
+The tables are written only when the balance passes its checks (see balance.py); the output is the
+same on every run.
 """
 
 import argparse
@@ -180,28 +181,19 @@ def coin_level_rows(prices):
 
 
 def language_rows():
-    npc_first = max(T.UI_TEXTS) + 1
-    texts = dict(T.UI_TEXTS)
-    for index, (_, before, after) in enumerate(T.NPC_LINES):
-        texts[npc_first + 2 * index] = {"En": before}
-        texts[npc_first + 2 * index + 1] = {"En": after}
+    entries = {entry["row"]: entry for entry in T.ENTRIES}
     rows = []
-    for row in range(1, max(texts) + 1):
-        entry = texts.get(row, {"En": ""})
-        record = {"ID": row}
-        for column in T.LANGUAGE_COLUMNS:
-            record[column] = entry.get(column, entry["En"])
-        rows.append(record)
-    return rows, npc_first
-
-
-def npc_rows(npc_first):
-    rows = []
-    for index, (level, _, _) in enumerate(T.NPC_LINES):
-        for part in (0, 1):
-            rows.append(dict(ID=2 * index + part + 1, Level=level, NpcID=0, LocationType=part,
-                             Repeat=0, LanguageID=npc_first + 2 * index + part))
+    for row in range(1, max(entries) + 1):
+        entry = entries.get(row, {"En": ""})
+        rows.append({"ID": row, **{column: T.column_text(entry, column) for column in T.LANGUAGE_COLUMNS}})
     return rows
+
+
+def npc_rows():
+    lines = [entry for entry in T.ENTRIES if "npcLevel" in entry]
+    return [dict(ID=index + 1, Level=line["npcLevel"], NpcID=0,
+                 LocationType=T.NPC_LINE_TYPES.index(line["npcLine"]), Repeat=0, LanguageID=line["row"])
+            for index, line in enumerate(lines)]
 
 
 def test_weapon_rows(levels):
@@ -213,7 +205,6 @@ def test_weapon_rows(levels):
 def build_tables():
     prices = E.Prices()
     levels = E.build_levels(make_plans(), prices)
-    languages, npc_first = language_rows()
     tables = {
         "Level": level_rows(levels),
         "FireSpeed": [dict(Count=c, Cost=t) for c, t in zip(prices.speed_counts, prices.speed_costs)],
@@ -229,14 +220,14 @@ def build_tables():
         "BarrierCombine": combine_rows(levels),
         "LuckyDraw": [dict(Type=t, ItemId=i, AddNum=float(a), Rate=float(r)) for t, i, a, r in B.LUCKY_DRAW],
         "BattleItem": [dict(ID=i, Effect=e, Time=t, Price=p, EnName=n) for i, e, t, p, n in B.BATTLE_ITEMS],
-        "Language": languages,
+        "Language": language_rows(),
         "WeaponParamRate": [{name: B.DISPLAY_RATE for name in (
             "Count", "Power", "FireScale_1", "FirePower_1", "FireDistance_2", "FirePower_2",
             "FireWide_3", "FirePower_3", "FireScale_4", "FirePower_4", "FireScale_5",
             "FireNetScale_5", "FirePower_5")}],
         "CoinCostRate": [{name: B.COST_RATE for name in (
             "CostSpeed", "CostFire", "CoinCountCost", "OffLineCost", "WeaponCost", "CoinCount")}],
-        "NpcLevel": npc_rows(npc_first),
+        "NpcLevel": npc_rows(),
         "TestWeapon": test_weapon_rows(levels),
     }
     return tables, levels, prices

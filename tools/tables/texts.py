@@ -1,156 +1,75 @@
-"""Texts of the Language table and the NPC lines of the NpcLevel table.
+"""Texts of the Language table and the NPC lines of the NpcLevel table, from language_texts.json.
 
-UI_TEXTS maps a Language row (1-based, the row the screens read) to its texts by column. Only the
-English column is written here for most rows; a language without its own text repeats the English
-one until the texts are translated. Rows the game does not read stay empty.
+language_texts.json holds one entry per Language row that the game reads: "row" (numbered from 1,
+the row the screens read) and a text per language column; rows it leaves out are empty. The RU and
+DE columns, which no system language chooses, repeat English unless an entry gives them. An entry
+with "npcLevel" is an NPC line of that level: "npcLine" "start" is shown before the level, "pass"
+after it is passed. "{STORE_LINK}" stands for the store page; "note" is for the reader only.
 """
 
+import json
+import os
+import re
+
 LANGUAGE_COLUMNS = ["En", "Cn", "Portuguese", "Spanish", "Korean", "Traditional", "RU", "DE"]
+# The columns that a system language chooses; each must be translated.
+TRANSLATED = ["En", "Cn", "Traditional", "Korean", "Spanish", "Portuguese"]
+UNCHOSEN = ["RU", "DE"]
+NPC_LINE_TYPES = ["start", "pass"]
 
 STORE_LINK = "https://play.example.com/quellmark"
+STORE_LINK_TOKEN = "{STORE_LINK}"
 
-UI_TEXTS = {
-    1: {"En": "You earned"},
-    2: {"En": "Collect"},
-    3: {"En": "Fire Rate(Lv{0})"},
-    4: {"En": "Fire Power(Lv{0})"},
-    5: {"En": "Coin Value(Lv{0})"},
-    6: {"En": "Daily Earning(Lv{0})"},
-    # Side-weapon stat names, two per weapon in weapon order.
-    7: {"En": "Boomerang Size"},
-    8: {"En": "Boomerang Power"},
-    9: {"En": "Fire Ball Rate"},
-    10: {"En": "Fire Ball Power"},
-    11: {"En": "Orb Speed"},
-    12: {"En": "Orb Power"},
-    13: {"En": "Blast Size"},
-    14: {"En": "Rocket Power"},
-    15: {"En": "Bolt Size"},
-    16: {"En": "Thunder Power"},
-    17: {"En": "Virus to clear: {0}%"},
-    18: {"En": "100% Clear"},
-    19: {"En": "Giant Virus invading"},
-    20: {"En": "Final wave"},
-    21: {"En": "No Thanks"},
-    22: {"En": "Try to collect blue items"},
-    23: {"En": "Items may appear when virus explodes"},
-    24: {"En": "Viruses will slow down when you stop attacking"},
-    25: {"En": "Upgrade weapons to speed up the clear power"},
-    26: {"En": "Virus\u2019s color means the difficulty of clearing it"},
-    27: {"En": "Clear the self-healing virus first"},
-    28: {"En": "Upgrade \u2018Coin Value\u2019 to earn more coins"},
-    29: {"En": "Try to avoid red items"},
-    30: {"En": "Avoid viruses to protect the head of airship"},
-    31: {"En": "DAILY MISSIONS"},
-    32: {"En": "Login game"},
-    33: {"En": "Revive 3 times"},
-    34: {"En": "Claim coin bonus 3 times"},
-    35: {"En": "Upgrade 5 times"},
-    36: {"En": "Collect 20 items"},
-    37: {"En": "Pass 5 levels"},
-    38: {"En": "Destroy 1000 viruses"},
-    39: {"En": "Complete all 5 missions"},
-    40: {"En": "Free"},
-    41: {"En": "Use diamonds to convert coins"},
-    42: {"En": "Use {0}"},
-    43: {"En": "Convert"},
-    44: {"En": "Max"},
-    45: {"En": "ADS"},
-    46: {"En": "limited"},
-    47: {"En": "Garvel plays the Game very night"},
-    48: {"En": "Clear the viruses and save the galaxy! " + STORE_LINK},
-    49: {"En": "Garvel plays the Game very night"},
-    50: {"En": STORE_LINK},
-    51: {"En": "<color=#FFDB00>Complete!</color>"},
-    52: {"En": "SHOP"},
-    53: {"En": ">>   RECOMMEND   <<"},
-    56: {"En": "DETAIL"},
-    58: {"En": ">>   DIAMONDS   <<"},
-    70: {"En": "CLAIM"},
-    71: {"En": "CLAIMED"},
-    74: {"En": "Daily earnings:{0}"},
-    75: {"En": "Mission reward:{0}"},
-    76: {"En": "Level {0}"},
-    77: {"En": "The main weapon can be upgraded"},
-    78: {"En": "Click here to upgrade your firepower"},
-    79: {"En": "get {0}"},
-    81: {"En": "not enough diamonds"},
-    82: {"En": "REVIVE"},
-    83: {"En": "Refresh time:"},
-    84: {"En": "Fire power up"},
-    85: {"En": "Fire rate up"},
-    86: {"En": "Weaken virus"},
-    87: {"En": "Protective shield"},
-    88: {"En": "Ultrasonic wave"},
-    91: {"En": "FULL"},
-    98: {"En": "DAILY BENIFIT"},
-    102: {"En": "Gain 10 diamonds for sharing game first time every day"},
-    103: {"En": "Use item"},
-    104: {"En": "NO\nITEMS"},
-    105: {"En": "Not enough diamonds"},
-    106: {"En": "Can't be higher than Main_Weapon"},
-    107: {"En": "LUCKY DRAW"},
-    108: {"En": "CONFIRM"},
-    109: {"En": "Get more"},
-    110: {"En": "purchase"},
-    112: {"En": "get"},
-    113: {"En": "use"},
-    114: {"En": "Owned"},
-    115: {"En": "Easy to play, hard to master! Dare you CHALLENGE me in this crazy shooting game? "
-                "Click here! "},
-    # Chapter names: rows 143 to 154, then 162 for the last chapter.
-    143: {"En": "Aries", "Cn": "白羊座"},
-    144: {"En": "Taurus", "Cn": "金牛座"},
-    145: {"En": "Gemini", "Cn": "双子座"},
-    146: {"En": "Cancer", "Cn": "巨蟹座"},
-    147: {"En": "Leo", "Cn": "狮子座"},
-    148: {"En": "Virgo", "Cn": "处女座"},
-    149: {"En": "Libra", "Cn": "天秤座"},
-    150: {"En": "Scorpio", "Cn": "天蝎座"},
-    151: {"En": "Sagittarius", "Cn": "人马座"},
-    152: {"En": "Capricorn", "Cn": "摩羯座"},
-    153: {"En": "Aquarius", "Cn": "宝瓶座"},
-    154: {"En": "Pisces", "Cn": "双鱼座"},
-    155: {"En": "Unlocked!", "Cn": "恭喜解锁"},
-    156: {"En": "Pass level {0} to unlock", "Cn": "通过关卡{0}解锁"},
-    162: {"En": "Beyond the Galaxy", "Cn": "河外星系"},
-    163: {"En": "Clear it to unlock:", "Cn": "通关解锁获得:"},
-    164: {"En": "Pass {0} to unlock a new side weapon", "Cn": "通过{0}，解锁新副炮"},
-    165: {"En": "An alien spherical mutant creature has attacked the whole galaxy. Our home is in "
-                "deadly danger. It's time to protect our own home. Go warrior!"},
-    166: {"En": "Tap to continue"},
-    167: {"En": "Year 3021. A swarm of spherical viruses pours out of deep space and swallows one "
-                "constellation after another. Only one ship is left to stop them..."},
-}
+# What a translation must keep exactly as English has it: placeholders, rich-text tags, line breaks.
+MARKUP = re.compile(r"\{[^}]*\}|<[^>]*>|\n")
 
-# The NPC's lines, in pairs: the line before the level (shown once) and the line after it is passed.
-NPC_LINES = [
-    (1, "Hold your finger on the screen to fire, and drag to steer. Don't let a virus touch the ship!",
-     "Well done! Spend your coins on upgrades to hit harder."),
-    (5, "A giant virus is coming. Keep firing and stay clear of its pieces!",
-     "The giant is down! A side weapon is waiting for you in the upgrade panel."),
-    (7, "Sprinter viruses dash in bursts. Learn their rhythm!",
-     "Nice dodging!"),
-    (12, "Healer viruses mend the viruses around them. Clear the healers first!",
-     "Good call: no healer, no healing."),
-    (15, "A reward stage! Big, slow viruses full of coins. Collect them all!",
-     "Coins well earned. Upgrade your coin value to get even more."),
-    (17, "This virus heals itself. Hit it hard and fast!",
-     "It could not heal faster than you shoot."),
-    (22, "Splashers leave an extra virus behind each time they split.",
-     "Splashers cleared!"),
-    (32, "Spawners release little spawners. Stop them before they reach the bottom of the screen!",
-     "No more spawning for them."),
-    (42, "Slowers drag your ship when you come close. Keep your distance!",
-     "You broke free!"),
-    (52, "Trackers chase your ship once you come near them.",
-     "They lost track of you."),
-    (62, "Blasters explode when they die. Don't stay next to them!",
-     "Boom, and you are still flying!"),
-    (72, "Hard-shelled viruses bounce the others around. Expect sudden turns!",
-     "Nothing can shake you."),
-    (82, "Teamers grab smaller viruses and carry them along.",
-     "Team broken up!"),
-    (92, "Copiers swallow smaller viruses and turn them into copiers. Clear them quickly!",
-     "No copies left. The last chapters are waiting!"),
-]
+KEYS = {"row", "note", "npcLevel", "npcLine"} | set(LANGUAGE_COLUMNS)
+
+
+def markup(text):
+    return sorted(MARKUP.findall(text))
+
+
+def problems(entries):
+    """What is wrong with the entries, as lines naming the row."""
+    found, previous = [], 0
+    for entry in entries:
+        row = entry.get("row")
+        if not isinstance(row, int) or row <= previous:
+            found.append(f"row {row}: rows must be whole numbers in rising order (after {previous})")
+            continue
+        previous = row
+        for key in sorted(set(entry) - KEYS):
+            found.append(f"row {row}: unknown key {key}")
+        for column in TRANSLATED:
+            if not entry.get(column):
+                found.append(f"row {row}: no {column} text")
+            elif markup(entry[column]) != markup(entry["En"]):
+                found.append(f"row {row}: {column} must keep English's placeholders, tags and line breaks")
+        if ("npcLevel" in entry) != ("npcLine" in entry) or entry.get("npcLine", "start") not in NPC_LINE_TYPES:
+            found.append(f"row {row}: an NPC line needs npcLevel and npcLine (start or pass)")
+    npc = [entry for entry in entries if "npcLevel" in entry]
+    # The NpcLevel table alternates a level's start line with its pass line.
+    for index, entry in enumerate(npc):
+        if entry.get("npcLine") != NPC_LINE_TYPES[index % 2] or entry["npcLevel"] != npc[index - index % 2]["npcLevel"]:
+            found.append(f"row {entry['row']}: NPC lines go in pairs, the start line then the pass line of one level")
+    return found
+
+
+def load():
+    here = os.path.dirname(os.path.abspath(__file__))
+    with open(os.path.join(here, "language_texts.json"), encoding="utf-8") as source:
+        entries = json.load(source)
+    found = problems(entries)
+    if found:
+        raise SystemExit("language_texts.json:\n  " + "\n  ".join(found))
+    return entries
+
+
+def column_text(entry, column):
+    """The entry's text in one column of the table (RU and DE default to English)."""
+    text = entry.get(column, entry["En"] if column in UNCHOSEN else "")
+    return text.replace(STORE_LINK_TOKEN, STORE_LINK)
+
+
+ENTRIES = load()
