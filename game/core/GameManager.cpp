@@ -8,7 +8,7 @@
 #include "game/core/Commands.h"
 #include "game/core/ConfigTables.h"
 #include "game/core/GameGlobalData.h"
-#include "game/core/LanguageManager.h"
+#include "game/core/language/LanguageManager.h"
 #include "game/core/Mediators.h"
 #include "game/core/PlaceholderView.h"
 #include "game/core/GamePlatform.h"

@@ -13,6 +13,7 @@
 #include "game/core/PlayerPrefs.h"
 #include "game/core/Singleton.h"
 #include "game/core/config/GameJson.h"
+#include "game/core/language/LanguageConfig.h"
 #include "tests/game/core/StandIns.h"
 
 #include <gtest/gtest.h>
@@ -41,6 +42,7 @@ class GameFlowFixture : public ::testing::Test {
   ~GameFlowFixture() override {
     Singletons::ResetAll();
     GameJson::Instance().Reset();
+    LanguageConfig::ResetToDefaults();
     GameGlobalData::ResetToDefaults();
     GamePlatform::Set(engine::Platform::Desktop);
     PlayerPrefs::Use(nullptr);
@@ -52,7 +54,6 @@ class GameFlowFixture : public ::testing::Test {
     Singleton<BallManger>::Install(std::make_unique<RecordingBall>(trace));
     Singleton<PlayerManager>::Install(std::make_unique<RecordingPlayer>(trace));
     Singleton<ConfigTables>::Install(std::make_unique<FakeTables>(trace, std::move(rows)));
-    Singleton<LanguageManager>::Install(std::make_unique<RecordingLanguage>(trace));
     Singleton<ReloadDataManager>::Install(std::make_unique<RecordingReload>(trace));
     Singleton<AudioManager>::Install(std::make_unique<RecordingAudio>(trace));
     Singleton<EffectManager>::Install(std::make_unique<RecordingEffects>(trace));

@@ -10,7 +10,6 @@
 #include "game/battle/PlayerManager.h"
 #include "game/core/AudioManager.h"
 #include "game/core/ConfigTables.h"
-#include "game/core/LanguageManager.h"
 #include "game/core/PlaceholderView.h"
 #include "game/core/ReloadDataManager.h"
 #include "game/core/UIViewManager.h"
@@ -203,15 +202,6 @@ class ScriptedDialogue : public DialogueManager {
  public:
   bool firstNpc = false;
   bool CanShowFirstNpc() const override { return firstNpc; }
-};
-
-class RecordingLanguage : public LanguageManager {
- public:
-  explicit RecordingLanguage(Trace& trace) : trace_(trace) {}
-  void Init() override { trace_.Add("language.Init"); }
-
- private:
-  Trace& trace_;
 };
 
 class RecordingReload : public ReloadDataManager {

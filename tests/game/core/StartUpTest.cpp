@@ -20,7 +20,7 @@ TEST_F(StartUp, RunsItsStepsInOrderWhenTheComponentIsCreated) {
 
   EXPECT_EQ(GameGlobalData::curTime, kLaunchMillis);
   EXPECT_EQ(world.time().targetFrameRate, 60);
-  EXPECT_TRUE(InOrder(trace.lines(), {"tables.Init", "language.Init", "reload.InitReload", "reload.GetData",
+  EXPECT_TRUE(InOrder(trace.lines(), {"tables.Init", "reload.InitReload", "reload.GetData",
                                       "url.Init", "url.GetConfig com.vornalab.quellmark",
                                       "register BACKGROUND_VIEW OldBackgroundView", "register STORY_VIEW StoryView",
                                       "views.Init",
