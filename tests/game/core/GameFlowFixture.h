@@ -24,8 +24,9 @@
 
 namespace drovelGame::testing {
 
-// A fresh launch on Android with an empty store in memory, a clock at a fixed instant, a Level
-// table of `LevelRows` and recording stand-ins for the managers the game flow drives.
+// A fresh launch on Android with an empty store in memory and a clock at a fixed instant; once
+// InstallStandIns ran, a Level table of the test's rows and recording stand-ins for the managers
+// that the game flow drives.
 class GameFlowFixture : public ::testing::Test {
  protected:
   static constexpr int64_t kLaunchMillis = 1'780'000'000'000;
