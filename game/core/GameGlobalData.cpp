@@ -91,15 +91,8 @@ std::string JoinWithCommas(const auto& values) {
 
 }  // namespace
 
-const std::string& GameGlobalData::AdAppKey() {
-  static const std::string key = AD_APPKEY;
-  return key;
-}
-
-const std::string& GameGlobalData::AdSecret() {
-  static const std::string secret = AD_SECRET;
-  return secret;
-}
+const std::string GameGlobalData::AD_APPKEY = QUELLMARK_AD_APPKEY;
+const std::string GameGlobalData::AD_SECRET = QUELLMARK_AD_SECRET;
 
 void GameGlobalData::ResetToDefaults() { state_ = GameGlobalState{}; }
 

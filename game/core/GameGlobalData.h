@@ -307,10 +307,9 @@ class GameGlobalData {
   // The analytics key is a setting of the build that is not supplied yet.
   static constexpr const char* AD_UMENKEY = "";
   // The ad network's client key and secret, supplied when the build is configured (empty by
-  // default). The build passes them as the macros AD_APPKEY and AD_SECRET, which is why these are
-  // accessors and not constants of those names. Never log them.
-  static const std::string& AdAppKey();
-  static const std::string& AdSecret();
+  // default; cmake -DAD_APPKEY=... -DAD_SECRET=...). Never log them.
+  static const std::string AD_APPKEY;
+  static const std::string AD_SECRET;
 
   // Puts every field back to its default (a fresh launch before InitPlayerPrefs).
   static void ResetToDefaults();
