@@ -16,6 +16,7 @@
 
 #include <filesystem>
 #include <string>
+#include <cstdio>
 #include <system_error>
 
 namespace {
@@ -50,6 +51,12 @@ int main(int argc, char** argv) {
     auto* manager = scene->AddComponent<drovelGame::GameManager>();
     manager->urlController = scene->AddComponent<UrlController>();
     scene->SetActive(true);
+    if (manager->StartUpFailed()) {
+      std::fprintf(stderr, "quellmark cannot start: %s\n", manager->StartUpError().c_str());
+      drovelGame::Singletons::ResetAll();
+      drovelGame::PlayerPrefs::Use(nullptr);
+      return 1;
+    }
     world.StepFrames(frames);
     const bool home = drovelGame::GameGlobalData::GameState == drovelGame::GameState::Main;
     engine::log::Info("quellmark stopped after {} frames{}", frames, home && frames > 0 ? " at the home screen" : "");

@@ -5,8 +5,7 @@
 
 namespace drovelGame {
 
-// A table that fails to load is logged by GameJson and stays empty; the game goes on without it.
-void ConfigTables::Init() { GameJson::Instance().Init(); }
+ConfigLoadResult ConfigTables::Init() { return GameJson::Instance().Init(); }
 
 void ConfigTables::InitTest() { GameJson::Instance().InitTest(); }
 

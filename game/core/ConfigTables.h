@@ -2,6 +2,7 @@
 
 #include "game/core/Singleton.h"
 #include "game/core/config/ConfigRecords.h"
+#include "game/core/config/GameJson.h"
 
 namespace drovelGame {
 
@@ -9,8 +10,8 @@ namespace drovelGame {
 // Level table's rows. Tests stand in for it with rows of their own.
 class ConfigTables : public Singleton<ConfigTables> {
  public:
-  // Loads every table (start-up).
-  virtual void Init();
+  // Loads every table (start-up); a missing or malformed table fails with a message naming it.
+  virtual ConfigLoadResult Init();
   // Loads the "TestWeapon" table (start-up in test mode).
   virtual void InitTest();
   virtual int LevelRowCount() const;

@@ -42,7 +42,11 @@ void GameManager::Awake() {
   GD::WithOutSDK = withOutSDK;
   world().time().targetFrameRate = 60;
 
-  ConfigTables::Instance().Init();
+  if (const ConfigLoadResult tables = ConfigTables::Instance().Init(); !tables) {
+    startUpError_ = tables.error.empty() ? "the config tables cannot be loaded" : tables.error;
+    engine::log::Error("start-up stopped: {}", startUpError_);
+    return;
+  }
   LanguageManager::Instance().Init();
   GD::InitPlayerPrefs();
   ReloadDataManager::Instance().GetData();
@@ -62,6 +66,10 @@ void GameManager::Awake() {
                                  "fu5", "bd1", "bd2", "bd3", "bd4", "bd5", "boss"});
   if (InTestMode()) GameTest::Init();
   InitEff();
+}
+
+void GameManager::Start() {
+  if (!StartUpFailed()) JumpToGame(false);
 }
 
 void GameManager::RegisterViews() {

@@ -21,9 +21,11 @@ class GameManager : public engine::Component {
   bool withOutSDK = false;
   GameTestState testState = GameTestState::NoTest;
 
-  // Start-up.
+  // Start-up. Without its config tables the game cannot run: start-up stops and says why.
   void Awake() override;
-  void Start() override { JumpToGame(false); }
+  void Start() override;
+  bool StartUpFailed() const { return !startUpError_.empty(); }
+  const std::string& StartUpError() const { return startUpError_; }
 
   // The first screen; the argument is not used.
   void JumpToGame(bool unused);
@@ -34,6 +36,8 @@ class GameManager : public engine::Component {
 
  private:
   void RegisterViews();
+
+  std::string startUpError_;
 };
 
 }  // namespace drovelGame

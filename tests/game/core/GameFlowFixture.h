@@ -54,7 +54,9 @@ class GameFlowFixture : public ::testing::Test {
   void InstallStandIns(std::vector<LevelType> rows = std::vector<LevelType>(10, LevelType::Common)) {
     Singleton<BallManger>::Install(std::make_unique<RecordingBall>(trace));
     Singleton<PlayerManager>::Install(std::make_unique<RecordingPlayer>(trace));
-    Singleton<ConfigTables>::Install(std::make_unique<FakeTables>(trace, std::move(rows)));
+    auto tablesStandIn = std::make_unique<FakeTables>(trace, std::move(rows));
+    tables = tablesStandIn.get();
+    Singleton<ConfigTables>::Install(std::move(tablesStandIn));
     Singleton<ReloadDataManager>::Install(std::make_unique<RecordingReload>(trace));
     Singleton<AudioManager>::Install(std::make_unique<RecordingAudio>(trace));
     Singleton<EffectManager>::Install(std::make_unique<RecordingEffects>(trace));
@@ -115,6 +117,7 @@ class GameFlowFixture : public ::testing::Test {
   engine::ManualClock* clock = nullptr;
   Trace trace;
   RecordingUrl* url = nullptr;
+  FakeTables* tables = nullptr;
   ScriptedAds* ads = nullptr;
   ScriptedDiamonds* diamonds = nullptr;
   ScriptedAnalytics* analytics = nullptr;

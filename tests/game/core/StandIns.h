@@ -147,7 +147,11 @@ class RecordingPlayer : public PlayerManager {
 class FakeTables : public ConfigTables {
  public:
   FakeTables(Trace& trace, std::vector<LevelType> rows) : trace_(trace), rows_(std::move(rows)) {}
-  void Init() override { trace_.Add("tables.Init"); }
+  std::string loadError;  // a load that fails with this message, when set
+  ConfigLoadResult Init() override {
+    trace_.Add("tables.Init");
+    return {loadError.empty(), loadError};
+  }
   void InitTest() override { trace_.Add("tables.InitTest"); }
   int LevelRowCount() const override { return static_cast<int>(rows_.size()); }
   LevelType LevelRowType(int row) const override { return rows_.at(row); }

@@ -46,6 +46,20 @@ TEST_F(StartUp, RunsItsStepsInOrderWhenTheComponentIsCreated) {
   EXPECT_THAT(trace.Starting("send "), IsEmpty());
 }
 
+TEST_F(StartUp, ABrokenConfigTableStopsStartUpWithItsMessage) {
+  engine::log::Capture capture;
+  InstallStandIns();
+  tables->loadError = "config table Level: [json.exception.parse_error.101] syntax error";
+  GameManager& manager = CreateScene();
+  world.StepFrames(2);
+
+  EXPECT_TRUE(manager.StartUpFailed());
+  EXPECT_EQ(manager.StartUpError(), tables->loadError);
+  EXPECT_TRUE(capture.Contains("start-up stopped: config table Level"));
+  EXPECT_FALSE(trace.Has("views.Init"));
+  EXPECT_THAT(trace.Starting("send "), IsEmpty());
+}
+
 TEST_F(StartUp, OnIOSTheBackdropIsTheNewOne) {
   GamePlatform::Set(engine::Platform::IOS);
   InstallStandIns();
