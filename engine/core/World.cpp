@@ -3,6 +3,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GuardedCall.h"
 #include "engine/core/Log.h"
+#include "engine/ui/UiSystem.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,8 +14,10 @@ namespace {
 World* g_current = nullptr;
 }
 
-World::World() : root_(std::make_unique<GameObject>(*this, "<scene>")), templates_(*this) {
+World::World()
+    : root_(std::make_unique<GameObject>(*this, "<scene>")), templates_(*this), ui_(std::make_unique<UiSystem>()) {
   root_->activeInHierarchy_ = true;
+  screen_.SetResizeHandler([this] { ui_->OnScreenResized(); });
   previousCurrent_ = g_current;
   g_current = this;
 }
@@ -212,6 +215,8 @@ void World::RunFixedSteps() {
 
 void World::Step(float unscaledDelta) {
   time_.Advance(unscaledDelta);
+  input_.BeginFrame();
+  ui_->BeginFrame(input_);
   RunStarts();
   RunFixedSteps();
   RunLive([](Component& c) { GuardedCall(c, "Update", [&] { c.Update(); }); });

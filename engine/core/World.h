@@ -3,6 +3,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/TemplateLibrary.h"
+#include "engine/input/Input.h"
+#include "engine/input/Screen.h"
 
 #include <memory>
 #include <string>
@@ -11,13 +13,16 @@
 
 namespace engine {
 
+class UiSystem;
+
 // The scene and its frame loop. One frame (`Step`) runs, in order:
 //   1. time advances (scaled by the time scale),
-//   2. Start of components enabled since the last frame,
-//   3. fixed steps of 1/60 s of scaled time: FixedUpdate,
-//   4. Update of every live component, in the order they were enabled,
-//   5. LateUpdate,
-//   6. destruction asked for during the frame takes effect.
+//   2. the finger's input of the frame is taken and the widgets get their pointer events,
+//   3. Start of components enabled since the last frame,
+//   4. fixed steps of 1/60 s of scaled time: FixedUpdate,
+//   5. Update of every live component, in the order they were enabled,
+//   6. LateUpdate,
+//   7. destruction asked for during the frame takes effect.
 // Headless, the caller steps fixed frames of 1/60 s, so that the same inputs give the same run.
 class World {
  public:
@@ -58,6 +63,14 @@ class World {
 
   TemplateLibrary& templates() { return templates_; }
 
+  // The window's size in pixels (1080 x 1920 until the backend or a test sets it).
+  Screen& screen() { return screen_; }
+  const Screen& screen() const { return screen_; }
+  // The finger, fed by the backend or a test.
+  Input& input() { return input_; }
+  // Canvases, pointer events and text metrics of the widgets.
+  UiSystem& ui() { return *ui_; }
+
   void Step(float unscaledDelta);
   void StepFrames(int frames);
   // Whole fixed frames covering `seconds`.
@@ -86,6 +99,9 @@ class World {
   std::vector<Ref<GameObject>> destroyQueue_;
   std::vector<Ref<Component>> destroyComponentQueue_;
   TemplateLibrary templates_;
+  Screen screen_;
+  Input input_;
+  std::unique_ptr<UiSystem> ui_;
   World* previousCurrent_ = nullptr;
 };
 

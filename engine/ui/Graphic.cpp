@@ -1,0 +1,26 @@
+#include "engine/ui/Graphic.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+
+Graphic::Graphic(const Graphic& other)
+    : Component(other),
+      raycastTarget(other.raycastTarget),
+      color_(other.color_),
+      tint_(other.tint_),
+      material_(other.material_) {}
+
+RectTransform& Graphic::rectTransform() const { return RectTransform::Of(gameObject()); }
+
+Canvas* Graphic::canvas() const { return Canvas::Enclosing(gameObject()); }
+
+void Graphic::Awake() { RectTransform::Of(gameObject()).links().graphic = this; }
+
+void Graphic::OnDestroy() {
+  if (RectTransform* rt = RectTransform::Find(gameObject()); rt && rt->links().graphic == this) rt->links().graphic.Reset();
+}
+
+}  // namespace engine

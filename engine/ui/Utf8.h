@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine::utf8 {
+
+// The code points of a UTF-8 text; a malformed byte reads as U+FFFD and decoding goes on.
+std::vector<char32_t> Decode(std::string_view text);
+void Append(std::string& out, char32_t codePoint);
+std::string Encode(const std::vector<char32_t>& codePoints);
+size_t Length(std::string_view text);
+
+}  // namespace engine::utf8
