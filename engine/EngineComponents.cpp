@@ -9,6 +9,7 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 
 namespace engine {
 
@@ -23,6 +24,7 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
   Image::Register(registry);
   RawImage::Register(registry);
   EmptyGraphic::Register(registry);
+  Text::Register(registry);
   Button::Register(registry);
 }
 
