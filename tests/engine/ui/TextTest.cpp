@@ -85,7 +85,7 @@ TEST_F(TextTest, LinesBreakAtSpacesBesideWideGlyphsAndAtLineBreaks) {
       {"hello world", 200, {"hello world"}},
       {"病毒减速射速火力", 70, {"病毒减", "速射速", "火力"}},
       {"Lv1 火力提升", 60, {"Lv1 火", "力提升"}},
-      {"abcdefghij", 45, {"abcd", "efgh"}},
+      {"abcdefghij", 45, {"abcd", "efgh", "ij"}},
       {"a\n\nb", 200, {"a", "", "b"}},
   };
   for (const auto& c : cases) {
