@@ -9,6 +9,7 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 
 namespace engine {
@@ -26,6 +27,7 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
   EmptyGraphic::Register(registry);
   Text::Register(registry);
   Button::Register(registry);
+  ScrollRect::Register(registry);
 }
 
 }  // namespace engine
