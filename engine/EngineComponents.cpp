@@ -3,9 +3,11 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Dropdown.h"
 #include "engine/ui/EmptyGraphic.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
@@ -28,6 +30,8 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
   Text::Register(registry);
   Button::Register(registry);
   ScrollRect::Register(registry);
+  InputField::Register(registry);
+  Dropdown::Register(registry);
 }
 
 }  // namespace engine
