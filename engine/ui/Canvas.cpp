@@ -33,14 +33,14 @@ void Canvas::Register(ComponentRegistry& registry) {
 Canvas* Canvas::Enclosing(const GameObject& object) {
   for (const GameObject* at = &object; at; at = at->parent()) {
     const RectTransform* rt = RectTransform::Find(*at);
-    Canvas* canvas = rt ? rt->links().canvas.Get() : nullptr;
+    Canvas* canvas = rt ? rt->links().canvas : nullptr;
     if (canvas && canvas->enabled()) return canvas;
   }
   return nullptr;
 }
 
 void Canvas::Awake() {
-  RectTransform::Of(gameObject()).links().canvas = this;
+  link_.Link(*this, &RectTransform::Links::canvas);
   if (!raycaster_) raycaster_ = gameObject().GetComponent<GraphicRaycaster>();
 }
 
@@ -50,10 +50,6 @@ void Canvas::OnEnable() {
 }
 
 void Canvas::OnDisable() { world().ui().RemoveCanvas(*this); }
-
-void Canvas::OnDestroy() {
-  if (RectTransform* rt = RectTransform::Find(gameObject()); rt && rt->links().canvas == this) rt->links().canvas.Reset();
-}
 
 void Canvas::SetRenderMode(RenderMode mode) {
   renderMode_ = mode;

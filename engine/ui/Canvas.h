@@ -3,6 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "engine/ui/RectTransform.h"
 
 namespace engine {
 
@@ -65,7 +66,6 @@ class Canvas : public Component {
   void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
-  void OnDestroy() override;
 
  private:
   friend class GraphicRaycaster;
@@ -77,6 +77,7 @@ class Canvas : public Component {
   bool overrideSorting_ = false;
   float scaleFactor_ = 1;
   Ref<GraphicRaycaster> raycaster_;
+  RectLink<Canvas> link_;
 };
 
 }  // namespace engine

@@ -16,7 +16,7 @@ template <typename Visit>
 void ForEachGroup(const GameObject& object, Visit visit) {
   for (const GameObject* at = &object; at; at = at->parent()) {
     const RectTransform* rt = RectTransform::Find(*at);
-    const CanvasGroup* group = rt ? rt->links().group.Get() : nullptr;
+    const CanvasGroup* group = rt ? rt->links().group : nullptr;
     if (!group || !group->enabled()) continue;
     visit(*group);
     if (group->ignoreParentGroups) return;
@@ -33,11 +33,7 @@ void CanvasGroup::Register(ComponentRegistry& registry) {
       .Field("ignoreParentGroups", &CanvasGroup::ignoreParentGroups);
 }
 
-void CanvasGroup::Awake() { RectTransform::Of(gameObject()).links().group = this; }
-
-void CanvasGroup::OnDestroy() {
-  if (RectTransform* rt = RectTransform::Find(gameObject()); rt && rt->links().group == this) rt->links().group.Reset();
-}
+void CanvasGroup::Awake() { link_.Link(*this, &RectTransform::Links::group); }
 
 void CanvasGroup::SetAlpha(float alpha) { alpha_ = std::isfinite(alpha) ? std::clamp(alpha, 0.f, 1.f) : 0.f; }
 

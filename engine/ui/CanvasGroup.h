@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/ui/RectTransform.h"
 
 namespace engine {
 
@@ -31,13 +32,13 @@ class CanvasGroup : public Component {
   void Awake() override;
   void OnEnable() override { RefreshSelectables(); }
   void OnDisable() override { RefreshSelectables(); }
-  void OnDestroy() override;
 
  private:
   void RefreshSelectables();
 
   float alpha_ = 1;
   bool interactable_ = true;
+  RectLink<CanvasGroup> link_;
 };
 
 }  // namespace engine

@@ -31,15 +31,15 @@ struct Walk {
 void Visit(const GameObject& object, const RectTransform* rt, const Rect& rect, Vec2 point, Scope scope, Walk& walk) {
   if (rt) {
     const RectTransform::Links& links = rt->links();
-    if (const Canvas* canvas = links.canvas.Get(); canvas && canvas->enabled()) {
+    if (const Canvas* canvas = links.canvas; canvas && canvas->enabled()) {
       scope.raycastable = canvas->raycaster() != nullptr;
       if (canvas->overrideSorting()) scope = {canvas->sortingOrder(), scope.raycastable, false, false};
     }
-    if (const CanvasGroup* group = links.group.Get(); group && group->enabled()) {
+    if (const CanvasGroup* group = links.group; group && group->enabled()) {
       scope.blocked = (scope.blocked && !group->ignoreParentGroups) || !group->blocksRaycasts;
     }
-    if (const RectMask* mask = links.mask.Get(); mask && mask->enabled() && !rect.Contains(point)) scope.clipped = true;
-    const Graphic* graphic = links.graphic.Get();
+    if (const RectMask* mask = links.mask; mask && mask->enabled() && !rect.Contains(point)) scope.clipped = true;
+    const Graphic* graphic = links.graphic;
     if (graphic && graphic->enabled() && graphic->raycastTarget && scope.raycastable && !scope.blocked &&
         !scope.clipped && rect.Contains(point)) {
       walk.results.push_back({const_cast<GameObject*>(&object), walk.screenPoint, walk.worldPoint, scope.sortingOrder,

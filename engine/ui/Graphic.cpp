@@ -17,10 +17,6 @@ RectTransform& Graphic::rectTransform() const { return RectTransform::Of(gameObj
 
 Canvas* Graphic::canvas() const { return Canvas::Enclosing(gameObject()); }
 
-void Graphic::Awake() { RectTransform::Of(gameObject()).links().graphic = this; }
-
-void Graphic::OnDestroy() {
-  if (RectTransform* rt = RectTransform::Find(gameObject()); rt && rt->links().graphic == this) rt->links().graphic.Reset();
-}
+void Graphic::Awake() { link_.Link(*this, &RectTransform::Links::graphic); }
 
 }  // namespace engine

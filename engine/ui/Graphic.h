@@ -4,6 +4,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Math.h"
 #include "engine/ui/FieldSetter.h"
+#include "engine/ui/RectTransform.h"
 
 #include <memory>
 
@@ -11,7 +12,6 @@ namespace engine {
 
 class Canvas;
 class Material;
-class RectTransform;
 
 // Base of the widgets that draw in a rectangle and can take touches (image, text, raw image,
 // the empty target). Its object always has a RectTransform: one is added when missing.
@@ -39,7 +39,6 @@ class Graphic : public Component {
   // Links the widget to its rectangle. Final so that no kind can forget it; kinds that need to
   // set up when created use OnEnable or Start.
   void Awake() final;
-  void OnDestroy() override;
 
  protected:
   template <typename T>
@@ -54,6 +53,7 @@ class Graphic : public Component {
   Color color_ = Color::White();
   Color tint_ = Color::White();
   std::shared_ptr<const Material> material_;
+  RectLink<Graphic> link_;
 };
 
 }  // namespace engine

@@ -10,7 +10,7 @@ namespace engine {
 
 void Image::Register(ComponentRegistry& registry) {
   RegisterGraphic<Image>(registry, "Image")
-      .Field("type", &Image::type)
+      .Field("imageType", &Image::type)  // "type" names the component in a template
       .Field("fillMethod", &Image::fillMethod)
       .Field("fillOrigin", &Image::fillOrigin)
       .Field("fillClockwise", &Image::fillClockwise)

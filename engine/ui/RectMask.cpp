@@ -8,10 +8,6 @@ namespace engine {
 
 void RectMask::Register(ComponentRegistry& registry) { registry.Register<RectMask>("RectMask"); }
 
-void RectMask::Awake() { RectTransform::Of(gameObject()).links().mask = this; }
-
-void RectMask::OnDestroy() {
-  if (RectTransform* rt = RectTransform::Find(gameObject()); rt && rt->links().mask == this) rt->links().mask.Reset();
-}
+void RectMask::Awake() { link_.Link(*this, &RectTransform::Links::mask); }
 
 }  // namespace engine

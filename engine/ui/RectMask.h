@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/ui/RectTransform.h"
 
 namespace engine {
 
@@ -12,7 +13,9 @@ class RectMask : public Component {
  public:
   static void Register(ComponentRegistry& registry);
   void Awake() override;
-  void OnDestroy() override;
+
+ private:
+  RectLink<RectMask> link_;
 };
 
 }  // namespace engine

@@ -19,7 +19,8 @@ RectTransform::RectTransform(const RectTransform& other)
       anchorMax_(other.anchorMax_),
       pivot_(other.pivot_),
       sizeDelta_(other.sizeDelta_),
-      laidOutRect_(other.laidOutRect_) {}
+      laidOutRect_(other.laidOutRect_),
+      placed_(true) {}  // the copy keeps the original's place
 
 void RectTransform::Register(ComponentRegistry& registry) {
   registry.Register<RectTransform>("RectTransform")
@@ -43,11 +44,6 @@ RectTransform* RectTransform::Find(const GameObject& object) {
     if (typeid(*component) == typeid(RectTransform)) return static_cast<RectTransform*>(component.get());
   }
   return nullptr;
-}
-
-Rect RectTransform::RectWithin(const Rect& parent) const {
-  const Vec2 size = Mul(parent.size(), anchorMax_ - anchorMin_) + sizeDelta_;
-  return {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
 }
 
 Rect RectTransform::ParentRect() const {
@@ -75,7 +71,15 @@ Vec2 RectTransform::anchoredPosition() const {
   return transform().localPosition().xy() - AnchorReference(parent);
 }
 
-void RectTransform::SetAnchoredPosition(Vec2 position) { SetLocalXY(AnchorReference(ParentRect()) + position); }
+void RectTransform::SetAnchoredPosition(Vec2 position) {
+  placed_ = true;
+  SetLocalXY(AnchorReference(ParentRect()) + position);
+}
+
+void RectTransform::Awake() {
+  if (!placed_ && transform().localPosition().xy() == Vec2{}) SetAnchoredPosition({});
+  placed_ = true;
+}
 
 template <typename Change>
 void RectTransform::ChangeLayout(Change change) {
@@ -111,6 +115,7 @@ void RectTransform::SetOffsetMin(Vec2 offset) {
     const Vec2 shift = offset - (anchored - Mul(sizeDelta_, pivot_));
     sizeDelta_ -= shift;
     anchored += Mul(shift, Vec2{1, 1} - pivot_);
+    placed_ = true;
   });
 }
 
@@ -119,6 +124,7 @@ void RectTransform::SetOffsetMax(Vec2 offset) {
     const Vec2 shift = offset - (anchored + Mul(sizeDelta_, Vec2{1, 1} - pivot_));
     sizeDelta_ += shift;
     anchored += Mul(shift, pivot_);
+    placed_ = true;
   });
 }
 
@@ -139,6 +145,7 @@ void RectTransform::StretchOverParent() {
     anchorMax_ = {1, 1};
     sizeDelta_ = {0, 0};
     anchored = {0, 0};
+    placed_ = true;
   });
 }
 
@@ -178,7 +185,7 @@ Vec2 RectTransform::WorldToScreenPoint(Vec3 world) const {
 Canvas* RectTransform::canvas() const {
   for (const GameObject* object = &gameObject(); object; object = object->parent()) {
     const RectTransform* rt = Find(*object);
-    Canvas* found = rt ? rt->links_.canvas.Get() : nullptr;
+    Canvas* found = rt ? rt->links_.canvas : nullptr;
     if (found && found->enabled()) return found;
   }
   return nullptr;
@@ -186,8 +193,7 @@ Canvas* RectTransform::canvas() const {
 
 void RectTransform::SyncLayout() const { SyncLayout(rect()); }
 
-void RectTransform::SyncLayout(const Rect& current) const {
-  if (current == laidOutRect_) return;
+void RectTransform::Relayout(const Rect& current) const {
   const Rect before = laidOutRect_;
   laidOutRect_ = current;
   for (const auto& child : gameObject().children()) {

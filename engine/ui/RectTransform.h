@@ -23,20 +23,22 @@ class RectMask;
 //   local position   = anchor reference + anchoredPosition, where the anchor reference is the
 //                      point between the two anchors at the pivot's fraction.
 // The Transform's local position stays the one truth (tweens and code may move it), and
-// anchoredPosition is read back from it. Changing the anchors, pivot or size keeps the
+// anchoredPosition is read back from it. A rect transform that nothing placed before it woke
+// (no anchored position, offsets or stretch), on an object still at its local origin, starts at
+// anchored position (0, 0), as a widget of a template does. Changing the anchors, pivot or size keeps the
 // anchoredPosition; when a rectangle changes, the children follow it at once, keeping theirs,
 // so a stretched child grows with its parent and a child anchored to an edge stays on it.
 class RectTransform final : public Component {
  public:
   enum class Axis { Horizontal, Vertical };
 
-  // The widget components on the same object. They link themselves here when they wake, so that
-  // raycasts and layout find them without searching the object's components.
+  // The widget components on the same object. They link themselves here when they wake and
+  // unlink when they are freed (RectLink), so that raycasts find them without searching.
   struct Links {
-    Ref<Graphic> graphic;
-    Ref<Canvas> canvas;
-    Ref<CanvasGroup> group;
-    Ref<RectMask> mask;
+    Graphic* graphic = nullptr;
+    Canvas* canvas = nullptr;
+    CanvasGroup* group = nullptr;
+    RectMask* mask = nullptr;
   };
 
   RectTransform() = default;
@@ -83,16 +85,24 @@ class RectTransform final : public Component {
 
   // The nearest enabled canvas on this object or above it; null outside any canvas.
   Canvas* canvas() const;
+
+  void Awake() override;
   Links& links() { return links_; }
   const Links& links() const { return links_; }
 
   // The rectangle this widget would have in a parent rectangle `parent`.
-  Rect RectWithin(const Rect& parent) const;
+  Rect RectWithin(const Rect& parent) const {
+    const Vec2 size{parent.width * (anchorMax_.x - anchorMin_.x) + sizeDelta_.x,
+                    parent.height * (anchorMax_.y - anchorMin_.y) + sizeDelta_.y};
+    return {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
+  }
   // Moves the children to this rectangle when it changed without this widget being told (its
   // object was re-parented, say). Setters do it themselves; the world also runs it every frame.
   void SyncLayout() const;
   // Like SyncLayout when the caller already knows the current rectangle.
-  void SyncLayout(const Rect& current) const;
+  void SyncLayout(const Rect& current) const {
+    if (!(current == laidOutRect_)) Relayout(current);
+  }
 
  private:
   template <typename Change>
@@ -101,6 +111,7 @@ class RectTransform final : public Component {
   Vec2 AnchorReference(const Rect& parent) const;
   void SetLocalXY(Vec2 position) const;
   void FollowParent(const Rect& before, const Rect& now) const;
+  void Relayout(const Rect& current) const;
 
   Vec2 anchorMin_{0.5f, 0.5f};
   Vec2 anchorMax_{0.5f, 0.5f};
@@ -108,7 +119,39 @@ class RectTransform final : public Component {
   Vec2 sizeDelta_{100, 100};
   // The rectangle the children's positions currently agree with.
   mutable Rect laidOutRect_{-50, -50, 100, 100};
+  bool placed_ = false;  // an anchored position was given
   Links links_;
+};
+
+// Keeps a widget component linked into its object's RectTransform for as long as both live:
+// a member of the component, it unlinks when the component is freed, whatever the component's
+// own hooks do.
+template <typename T>
+class RectLink {
+ public:
+  RectLink() = default;
+  // A copied component links anew when it wakes.
+  RectLink(const RectLink&) {}
+  RectLink& operator=(const RectLink&) = delete;
+  ~RectLink() { Unlink(); }
+
+  void Link(T& component, T* RectTransform::Links::*slot) {
+    Unlink();
+    RectTransform& rt = RectTransform::Of(component.gameObject());
+    rt_ = &rt;
+    slot_ = slot;
+    self_ = &component;
+    rt.links().*slot = &component;
+  }
+
+ private:
+  void Unlink() {
+    if (RectTransform* rt = rt_.Get(); rt && rt->links().*slot_ == self_) rt->links().*slot_ = nullptr;
+  }
+
+  Ref<RectTransform> rt_;
+  T* RectTransform::Links::*slot_ = nullptr;
+  T* self_ = nullptr;
 };
 
 }  // namespace engine
