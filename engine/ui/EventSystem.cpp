@@ -41,10 +41,11 @@ GameObject* HandlerAbove(GameObject* object) {
   return nullptr;
 }
 
+// The object that handled the event; the handler may have destroyed it (then null).
 template <typename Handler, typename Call>
-GameObject* ExecuteAbove(GameObject* object, const char* name, Call call) {
-  GameObject* handler = HandlerAbove<Handler>(object);
-  if (handler) Execute<Handler>(handler, name, call);
+Ref<GameObject> ExecuteAbove(GameObject* object, const char* name, Call call) {
+  const Ref<GameObject> handler(HandlerAbove<Handler>(object));
+  if (GameObject* o = handler.Get()) Execute<Handler>(o, name, call);
   return handler;
 }
 
@@ -104,10 +105,10 @@ void EventSystem::Press(GameObject* over) {
 
   if (pointer_.pointerEnter.Get() != over) EnterAndExit(over);
   over = pointer_.currentRaycast.gameObject.Get();  // a handler may have destroyed it
-  GameObject* pressed = ExecuteAbove<IPointerDownHandler>(over, "OnPointerDown",
-                                                          [&](IPointerDownHandler& h) { h.OnPointerDown(pointer_); });
-  if (!pressed) pressed = HandlerAbove<IPointerClickHandler>(pointer_.currentRaycast.gameObject.Get());
-  pointer_.pointerPress = pressed;
+  const Ref<GameObject> pressed = ExecuteAbove<IPointerDownHandler>(
+      over, "OnPointerDown", [&](IPointerDownHandler& h) { h.OnPointerDown(pointer_); });
+  pointer_.pointerPress =
+      pressed.IsAlive() ? pressed : Ref<GameObject>(HandlerAbove<IPointerClickHandler>(pointer_.currentRaycast.gameObject.Get()));
   pointer_.pointerDrag = HandlerAbove<IDragHandler>(pointer_.currentRaycast.gameObject.Get());
   if (GameObject* drag = pointer_.pointerDrag.Get()) {
     Execute<IInitializePotentialDragHandler>(drag, "OnInitializePotentialDrag",
@@ -154,17 +155,19 @@ void EventSystem::Drag() {
   }
 }
 
-void EventSystem::EnterAndExit(GameObject* target) {
+void EventSystem::EnterAndExit(GameObject* newTarget) {
   GameObject* entered = pointer_.pointerEnter.Get();
-  if (entered == target && target) return;
+  if (entered == newTarget && newTarget) return;
+  // Handlers may destroy anything, so what is kept across them is held weakly.
+  const Ref<GameObject> target(newTarget);
   // Objects in both chains stay entered; the rest of the old chain is left, the new one entered.
-  GameObject* common = target && entered ? CommonAncestor(entered, target) : nullptr;
+  const Ref<GameObject> common(newTarget && entered ? CommonAncestor(entered, newTarget) : nullptr);
   auto hovered = std::move(pointer_.hovered);
   pointer_.hovered.clear();
   for (auto& object : hovered) {
     GameObject* o = object.Get();
     if (!o) continue;
-    if (common && IsAncestorOrSelf(*o, common)) {
+    if (common && IsAncestorOrSelf(*o, common.Get())) {
       pointer_.hovered.push_back(object);
       continue;
     }
@@ -172,7 +175,7 @@ void EventSystem::EnterAndExit(GameObject* target) {
   }
   pointer_.pointerEnter = target;
   std::vector<Ref<GameObject>> chain;
-  for (GameObject* at = target; at && at != common; at = at->parent()) chain.emplace_back(at);
+  for (GameObject* at = target.Get(); at && at != common.Get(); at = at->parent()) chain.emplace_back(at);
   pointer_.hovered.insert(pointer_.hovered.begin(), chain.begin(), chain.end());
   for (const auto& object : chain) {
     if (GameObject* o = object.Get()) {

@@ -44,7 +44,7 @@ class EventSystem {
   void Press(GameObject* over);
   void Release(GameObject* over);
   void Drag();
-  void EnterAndExit(GameObject* target);
+  void EnterAndExit(GameObject* newTarget);
 
   UiSystem& ui_;
   PointerEvent pointer_;

@@ -162,8 +162,6 @@ void ScrollRect::RememberFrame() {
   previousPosition_ = content ? content->anchoredPosition() : Vec2{};
 }
 
-void ScrollRect::OnEnable() { RememberFrame(); }
-
 void ScrollRect::OnDisable() {
   dragging_ = false;
   velocity_ = {};

@@ -50,7 +50,10 @@ class ScrollRect : public Component,
   Vec2 velocity() const { return velocity_; }
   void StopMovement() { velocity_ = {}; }
 
-  void OnEnable() override;
+  // Both take the current frame as the one changes are measured from, so that setting the list
+  // up (content assigned after it was added, say) is not reported as a change.
+  void OnEnable() override { RememberFrame(); }
+  void Start() override { RememberFrame(); }
   void OnDisable() override;
   void LateUpdate() override;
 
