@@ -50,10 +50,8 @@ class ScrollRect : public Component,
   Vec2 velocity() const { return velocity_; }
   void StopMovement() { velocity_ = {}; }
 
-  // Both take the current frame as the one changes are measured from, so that setting the list
-  // up (content assigned after it was added, say) is not reported as a change.
+  // Changes are measured from the frame the list was enabled in.
   void OnEnable() override { RememberFrame(); }
-  void Start() override { RememberFrame(); }
   void OnDisable() override;
   void LateUpdate() override;
 
