@@ -3,7 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/RectLink.h"
 
 namespace engine {
 
@@ -36,8 +36,6 @@ class Canvas : public Component {
   // The camera of ScreenSpaceCamera: the world point at the centre of the screen and the half
   // height of its view in world units.
   void SetRenderCamera(Vec2 center, float orthographicSize);
-  Vec2 cameraCenter() const { return cameraCenter_; }
-  float cameraOrthographicSize() const { return orthographicSize_; }
 
   // The order this canvas draws and takes touches in: higher is on top. A nested canvas takes
   // its parent canvas's order unless it overrides it; setting an order overrides.

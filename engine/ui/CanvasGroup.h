@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/RectLink.h"
 
 namespace engine {
 

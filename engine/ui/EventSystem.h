@@ -34,7 +34,6 @@ class EventSystem {
   bool IsPointerOverUI() const { return overUI_; }
   // The current touch (or the one lifted this frame) began over a widget that takes touches.
   bool touchBeganOverUI() const { return pressOverUI_; }
-  const PointerEvent& pointer() const { return pointer_; }
 
   // The selectable the last press chose (an input field being edited, say); null for none.
   GameObject* selected() const { return selected_.Get(); }

@@ -4,7 +4,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Math.h"
 #include "engine/ui/FieldSetter.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/RectLink.h"
 
 #include <memory>
 

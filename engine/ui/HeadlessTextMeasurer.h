@@ -15,9 +15,6 @@ class HeadlessTextMeasurer : public TextMeasurer {
 
   float Advance(char32_t glyph, int fontSize, bool bold) const override;
   float LineHeight(int fontSize) const override;
-
-  // Glyphs drawn a full square wide (CJK ideographs, kana, hangul, full-width forms).
-  static bool IsWide(char32_t glyph);
 };
 
 }  // namespace engine

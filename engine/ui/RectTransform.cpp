@@ -171,11 +171,6 @@ bool RectTransform::ScreenPointToLocal(Vec2 screenPoint, Vec2& local) const {
   return true;
 }
 
-bool RectTransform::ContainsScreenPoint(Vec2 screenPoint) const {
-  Vec2 local;
-  return ScreenPointToLocal(screenPoint, local) && rect().Contains(local);
-}
-
 Vec2 RectTransform::WorldToScreenPoint(Vec3 world) const {
   const Canvas* own = canvas();
   const Canvas* root = own ? own->rootCanvas() : nullptr;

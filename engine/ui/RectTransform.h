@@ -79,8 +79,7 @@ class RectTransform final : public Component {
   // The screen point in this object's local space, through its root canvas; false when the
   // object is scaled to nothing.
   bool ScreenPointToLocal(Vec2 screenPoint, Vec2& local) const;
-  bool ContainsScreenPoint(Vec2 screenPoint) const;
-  // The world position of a point of this object's local space seen on the screen.
+  // Where a point of this canvas's world space shows on the screen.
   Vec2 WorldToScreenPoint(Vec3 world) const;
 
   // The nearest enabled canvas on this object or above it; null outside any canvas.
@@ -121,37 +120,6 @@ class RectTransform final : public Component {
   mutable Rect laidOutRect_{-50, -50, 100, 100};
   bool placed_ = false;  // an anchored position was given
   Links links_;
-};
-
-// Keeps a widget component linked into its object's RectTransform for as long as both live:
-// a member of the component, it unlinks when the component is freed, whatever the component's
-// own hooks do.
-template <typename T>
-class RectLink {
- public:
-  RectLink() = default;
-  // A copied component links anew when it wakes.
-  RectLink(const RectLink&) {}
-  RectLink& operator=(const RectLink&) = delete;
-  ~RectLink() { Unlink(); }
-
-  void Link(T& component, T* RectTransform::Links::*slot) {
-    Unlink();
-    RectTransform& rt = RectTransform::Of(component.gameObject());
-    rt_ = &rt;
-    slot_ = slot;
-    self_ = &component;
-    rt.links().*slot = &component;
-  }
-
- private:
-  void Unlink() {
-    if (RectTransform* rt = rt_.Get(); rt && rt->links().*slot_ == self_) rt->links().*slot_ = nullptr;
-  }
-
-  Ref<RectTransform> rt_;
-  T* RectTransform::Links::*slot_ = nullptr;
-  T* self_ = nullptr;
 };
 
 }  // namespace engine

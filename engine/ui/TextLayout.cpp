@@ -1,6 +1,5 @@
 #include "engine/ui/TextLayout.h"
 
-#include "engine/ui/HeadlessTextMeasurer.h"
 #include "engine/ui/TextMeasurer.h"
 #include "engine/ui/Utf8.h"
 
@@ -31,7 +30,7 @@ class LineBreaker {
     }
     if (glyph.code == '\r') return;
     const bool space = glyph.code == ' ';
-    const bool wide = HeadlessTextMeasurer::IsWide(glyph.code);
+    const bool wide = IsWideGlyph(glyph.code);
     if (wide && !line_.empty()) breakAt_ = line_.size();
     if (!line_.empty() && width_ + glyph.advance > wrapWidth_ + 1e-3f) {
       if (space) {  // the wrap falls on a space: it goes with the break
@@ -68,7 +67,7 @@ class LineBreaker {
     width_ = Width(line_);
     breakAt_ = 0;
     for (size_t i = 0; i < line_.size(); ++i) {
-      if (line_[i].code == ' ' || HeadlessTextMeasurer::IsWide(line_[i].code)) breakAt_ = i + 1;
+      if (line_[i].code == ' ' || IsWideGlyph(line_[i].code)) breakAt_ = i + 1;
     }
   }
 

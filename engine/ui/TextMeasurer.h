@@ -13,4 +13,8 @@ class TextMeasurer {
   virtual float LineHeight(int fontSize) const = 0;
 };
 
+// Glyphs drawn a full square wide (CJK ideographs, kana, hangul, full-width forms); lines may
+// break beside them.
+bool IsWideGlyph(char32_t glyph);
+
 }  // namespace engine

@@ -66,13 +66,4 @@ std::string Encode(const std::vector<char32_t>& codePoints) {
   return out;
 }
 
-size_t Length(std::string_view text) {
-  size_t count = 0;
-  for (size_t i = 0; i < text.size();) {
-    Next(text, i);
-    ++count;
-  }
-  return count;
-}
-
 }  // namespace engine::utf8

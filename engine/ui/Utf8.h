@@ -10,6 +10,5 @@ namespace engine::utf8 {
 std::vector<char32_t> Decode(std::string_view text);
 void Append(std::string& out, char32_t codePoint);
 std::string Encode(const std::vector<char32_t>& codePoints);
-size_t Length(std::string_view text);
 
 }  // namespace engine::utf8
