@@ -1,4 +1,13 @@
+#include "engine/anim/Animation.h"
+#include "engine/anim/Animator.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/ComponentRegistry.h"
+#include "engine/render/Camera.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/ParticleSystemRenderer.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TrailRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -18,6 +27,15 @@ namespace engine {
 
 // Each engine module registers the component types a template may name.
 void RegisterEngineComponents(ComponentRegistry& registry) {
+  Camera::Register(registry);
+  SpriteRenderer::Register(registry);
+  ParticleSystem::Register(registry);
+  ParticleSystemRenderer::Register(registry);
+  LineRenderer::Register(registry);
+  TrailRenderer::Register(registry);
+  Animator::Register(registry);
+  Animation::Register(registry);
+  AudioSource::Register(registry);
   RectTransform::Register(registry);
   Canvas::Register(registry);
   CanvasScaler::Register(registry);

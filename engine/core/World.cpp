@@ -1,5 +1,6 @@
 #include "engine/core/World.h"
 
+#include "engine/audio/NullAudioBackend.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GuardedCall.h"
 #include "engine/core/Log.h"
@@ -7,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <typeinfo>
 
 namespace engine {
@@ -15,9 +17,11 @@ World* g_current = nullptr;
 }
 
 World::World()
-    : root_(std::make_unique<GameObject>(*this, "<scene>")), templates_(*this), ui_(std::make_unique<UiSystem>()) {
+    : root_(std::make_unique<GameObject>(*this, "<scene>")),
+      templates_(*this),
+      ui_(std::make_unique<UiSystem>()),
+      audio_(std::make_unique<NullAudioBackend>()) {
   root_->activeInHierarchy_ = true;
-  screen_.SetResizeHandler([this] { ui_->OnScreenResized(); });
   previousCurrent_ = g_current;
   g_current = this;
 }
@@ -29,6 +33,10 @@ World::~World() {
 }
 
 World* World::Current() { return g_current; }
+
+void World::SetAudioBackend(std::unique_ptr<AudioBackend> backend) {
+  audio_ = backend ? std::move(backend) : std::make_unique<NullAudioBackend>();
+}
 
 GameObject* World::CreateObject(std::string name, Transform* parent) {
   GameObject& under = parent ? parent->gameObject() : *root_;
@@ -214,12 +222,15 @@ void World::RunFixedSteps() {
 }
 
 void World::Step(float unscaledDelta) {
+  dispatcher_.Drain();
   time_.Advance(unscaledDelta);
   input_.BeginFrame();
   ui_->BeginFrame(input_);
   RunStarts();
   RunFixedSteps();
   RunLive([](Component& c) { GuardedCall(c, "Update", [&] { c.Update(); }); });
+  timers_.Update();
+  tweens_.Update();
   RunLive([](Component& c) { GuardedCall(c, "LateUpdate", [&] { c.LateUpdate(); }); });
   FlushDestroyed();
 }
@@ -256,6 +267,7 @@ void World::DestroyComponentNow(Component& component) {
     GuardedCall(component, "OnDisable", [&] { component.OnDisable(); });
   }
   if (component.awoken_) GuardedCall(component, "OnDestroy", [&] { component.OnDestroy(); });
+  ReleaseBindings({&component});
   auto& owned = component.owner_->components_;
   std::erase_if(owned, [&](const auto& c) { return c.get() == &component; });
 }
@@ -284,7 +296,19 @@ void World::DestroyNow(GameObject& object) {
       if (component->awoken_) GuardedCall(*component, "OnDestroy", [&] { component->OnDestroy(); });
     }
   }
+  std::vector<const Object*> dying;
+  for (GameObject* o : subtree) {
+    dying.push_back(o);
+    for (auto& component : o->components_) dying.push_back(component.get());
+  }
+  ReleaseBindings(std::move(dying));
   if (GameObject* parent = object.parent_) parent->DetachChild(object);
+}
+
+void World::ReleaseBindings(std::vector<const Object*> dying) {
+  std::sort(dying.begin(), dying.end(), std::less<const Object*>());
+  timers_.CancelOwnedBy(dying);
+  tweens_.KillTargets(dying);
 }
 
 }  // namespace engine

@@ -4,7 +4,11 @@
 #include "engine/core/Time.h"
 #include "engine/core/TemplateLibrary.h"
 #include "engine/input/Input.h"
-#include "engine/input/Screen.h"
+#include "engine/render/Screen.h"
+#include "engine/util/MainThreadDispatcher.h"
+#include "engine/timing/TimerScheduler.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/util/Random.h"
 
 #include <memory>
 #include <string>
@@ -13,16 +17,20 @@
 
 namespace engine {
 
+class AudioBackend;
 class UiSystem;
 
 // The scene and its frame loop. One frame (`Step`) runs, in order:
+//   0. work handed to the main thread (network answers, ad results, Java messages) runs,
 //   1. time advances (scaled by the time scale),
 //   2. the finger's input of the frame is taken and the widgets get their pointer events,
 //   3. Start of components enabled since the last frame,
 //   4. fixed steps of 1/60 s of scaled time: FixedUpdate,
 //   5. Update of every live component, in the order they were enabled,
-//   6. LateUpdate,
-//   7. destruction asked for during the frame takes effect.
+//   6. timers, then tweens (so both see this frame's Update; LateUpdate sees their results),
+//   7. LateUpdate,
+//   8. destruction asked for during the frame takes effect; the timers owned by what is destroyed
+//      are cancelled and the tweens driving it are killed.
 // Headless, the caller steps fixed frames of 1/60 s, so that the same inputs give the same run.
 class World {
  public:
@@ -36,6 +44,10 @@ class World {
 
   Time& time() { return time_; }
   const Time& time() const { return time_; }
+  TimerScheduler& timers() { return timers_; }
+  TweenManager& tweens() { return tweens_; }
+  // The game's one random source.
+  Random& random() { return random_; }
 
   // A new active object under `parent` (the scene root when null).
   GameObject* CreateObject(std::string name, Transform* parent = nullptr);
@@ -62,10 +74,16 @@ class World {
   bool Reparent(GameObject& object, GameObject* newParent);
 
   TemplateLibrary& templates() { return templates_; }
+  // Other threads post here; the queue is drained at the start of every frame.
+  MainThreadDispatcher& dispatcher() { return dispatcher_; }
 
-  // The window's size in pixels (1080 x 1920 until the backend or a test sets it).
+  // The window's size in pixels; headless, the reference size.
   Screen& screen() { return screen_; }
   const Screen& screen() const { return screen_; }
+  // Where audio sources play; headless, a backend that keeps silent. Set it before sounds play.
+  AudioBackend& audio() { return *audio_; }
+  // Null puts the silent backend back.
+  void SetAudioBackend(std::unique_ptr<AudioBackend> backend);
   // The finger, fed by the backend or a test.
   Input& input() { return input_; }
   // Canvases, pointer events and text metrics of the widgets.
@@ -89,8 +107,13 @@ class World {
   void DestroyNow(GameObject& object);
   void DestroyComponentNow(Component& component);
   void ForgetComponent(Component& component);
+  // Cancels the timers and kills the tweens bound to objects about to be freed.
+  void ReleaseBindings(std::vector<const Object*> dying);
 
   Time time_;
+  Random random_;
+  TimerScheduler timers_{time_};
+  TweenManager tweens_{time_, random_};
   float fixedAccumulator_ = 0;
   std::unique_ptr<GameObject> root_;
   std::vector<Component*> live_;
@@ -102,6 +125,8 @@ class World {
   Screen screen_;
   Input input_;
   std::unique_ptr<UiSystem> ui_;
+  std::unique_ptr<AudioBackend> audio_;
+  MainThreadDispatcher dispatcher_;
   World* previousCurrent_ = nullptr;
 };
 

@@ -8,12 +8,18 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine {
 
+Vec2 ScreenPixels(const Screen& screen) {
+  return {static_cast<float>(std::max(screen.width, 1)), static_cast<float>(std::max(screen.height, 1))};
+}
+
 Canvas::Canvas(const Canvas& other)
     : Component(other),
+      Drawable(other),
       referencePixelsPerUnit(other.referencePixelsPerUnit),
       renderMode_(other.renderMode_),
       cameraCenter_(other.cameraCenter_),
@@ -90,23 +96,27 @@ Canvas* Canvas::rootCanvas() const {
   return root;
 }
 
-float Canvas::scaleFactor() const { return rootCanvas()->scaleFactor_; }
+float Canvas::scaleFactor() const {
+  Canvas* root = rootCanvas();
+  root->FollowScreen();
+  return root->scaleFactor_;
+}
 
 Vec3 Canvas::ScreenToWorld(Vec2 screenPoint) const {
   const Canvas& root = *rootCanvas();
   const float z = root.transform().position().z;
   if (root.renderMode_ == RenderMode::ScreenSpaceOverlay) return {screenPoint, z};
-  const Screen& screen = root.world().screen();
-  const float unitsPerPixel = 2 * root.orthographicSize_ / static_cast<float>(screen.height());
-  return {root.cameraCenter_ + (screenPoint - screen.size() * 0.5f) * unitsPerPixel, z};
+  const Vec2 pixels = ScreenPixels(root.world().screen());
+  const float unitsPerPixel = 2 * root.orthographicSize_ / pixels.y;
+  return {root.cameraCenter_ + (screenPoint - pixels * 0.5f) * unitsPerPixel, z};
 }
 
 Vec2 Canvas::WorldToScreen(Vec3 world) const {
   const Canvas& root = *rootCanvas();
   if (root.renderMode_ == RenderMode::ScreenSpaceOverlay) return world.xy();
-  const Screen& screen = root.world().screen();
-  const float pixelsPerUnit = static_cast<float>(screen.height()) / (2 * root.orthographicSize_);
-  return (world.xy() - root.cameraCenter_) * pixelsPerUnit + screen.size() * 0.5f;
+  const Vec2 pixels = ScreenPixels(root.world().screen());
+  const float pixelsPerUnit = pixels.y / (2 * root.orthographicSize_);
+  return (world.xy() - root.cameraCenter_) * pixelsPerUnit + pixels * 0.5f;
 }
 
 GraphicRaycaster* Canvas::raycaster() const {
@@ -114,10 +124,17 @@ GraphicRaycaster* Canvas::raycaster() const {
   return raycaster && raycaster->IsActiveAndEnabled() ? raycaster : nullptr;
 }
 
+void Canvas::FollowScreen() {
+  const Screen& screen = world().screen();
+  if (screen.width != appliedWidth_ || screen.height != appliedHeight_) ApplyScreen();
+}
+
 void Canvas::ApplyScreen() {
   if (!IsActiveAndEnabled() || !isRootCanvas()) return;
   const Screen& screen = world().screen();
-  const Vec2 pixels = screen.size();
+  appliedWidth_ = screen.width;  // first: the layout below asks for the screen again
+  appliedHeight_ = screen.height;
+  const Vec2 pixels = ScreenPixels(screen);
   const CanvasScaler* scaler = gameObject().GetComponent<CanvasScaler>();
   float factor = scaler && scaler->enabled() ? scaler->ScaleFactorFor(pixels) : 1.f;
   if (!std::isfinite(factor) || factor <= 0) factor = 1;

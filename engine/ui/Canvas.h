@@ -3,6 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "engine/render/Drawable.h"
 #include "engine/ui/RectLink.h"
 
 namespace engine {
@@ -10,6 +11,10 @@ namespace engine {
 class ComponentRegistry;
 class GameObject;
 class GraphicRaycaster;
+struct Screen;
+
+// The screen's size in pixels, at least one on each side so that layout never divides by zero.
+Vec2 ScreenPixels(const Screen& screen);
 
 // A surface that widgets are laid out and drawn on. A root canvas (one with no canvas above it)
 // covers the screen: its rectangle is the screen size divided by the scale factor of a
@@ -20,7 +25,7 @@ class GraphicRaycaster;
 // Screen space overlay: the canvas's world space is the screen in pixels (from the lower-left).
 // Screen space camera: the canvas lies on an orthographic camera's view, so that widgets and
 // play-field sprites share world coordinates; the camera's centre and half height are handed in.
-class Canvas : public Component {
+class Canvas : public Component, public Drawable {
  public:
   enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera };
 
@@ -39,7 +44,7 @@ class Canvas : public Component {
 
   // The order this canvas draws and takes touches in: higher is on top. A nested canvas takes
   // its parent canvas's order unless it overrides it; setting an order overrides.
-  int sortingOrder() const;
+  int sortingOrder() const override;
   void SetSortingOrder(int order);
   bool overrideSorting() const { return overrideSorting_; }
   void SetOverrideSorting(bool on) { overrideSorting_ = on; }
@@ -55,11 +60,17 @@ class Canvas : public Component {
   Vec3 ScreenToWorld(Vec2 screenPoint) const;
   Vec2 WorldToScreen(Vec3 world) const;
 
+  // A canvas stands in the draw order for all of its widgets (those whose nearest canvas it is).
+  bool IsDrawn() const override { return true; }
+
   // The raycaster that lets this canvas take touches, when one is enabled on the object.
   GraphicRaycaster* raycaster() const;
 
   // Lays a root canvas out over the current screen; nested canvases ignore it.
   void ApplyScreen();
+  // ApplyScreen when the screen changed size since the last time. Layout queries and the start
+  // of every frame call it, so a window resized at any time is followed before it is seen.
+  void FollowScreen();
 
   void Awake() override;
   void OnEnable() override;
@@ -74,6 +85,7 @@ class Canvas : public Component {
   int sortingOrder_ = 0;
   bool overrideSorting_ = false;
   float scaleFactor_ = 1;
+  int appliedWidth_ = 0, appliedHeight_ = 0;  // the screen last laid out for
   Ref<GraphicRaycaster> raycaster_;
   RectLink<Canvas> link_;
 };

@@ -8,6 +8,7 @@ namespace engine {
 
 Graphic::Graphic(const Graphic& other)
     : Component(other),
+      Tintable(other),
       raycastTarget(other.raycastTarget),
       color_(other.color_),
       tint_(other.tint_),

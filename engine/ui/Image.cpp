@@ -15,7 +15,8 @@ void Image::Register(ComponentRegistry& registry) {
       .Field("fillOrigin", &Image::fillOrigin)
       .Field("fillClockwise", &Image::fillClockwise)
       .Field("preserveAspect", &Image::preserveAspect)
-      .Setter("fillAmount", SetterOf(&Image::SetFillAmount));
+      .Setter("fillAmount", SetterOf(&Image::SetFillAmount))
+      .Setter("sprite", SetterOf(&Image::SetSprite));
 }
 
 void Image::SetFillAmount(float amount) { fillAmount_ = std::isfinite(amount) ? std::clamp(amount, 0.f, 1.f) : 0.f; }

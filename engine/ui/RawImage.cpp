@@ -5,16 +5,18 @@
 namespace engine {
 
 void RawImage::Register(ComponentRegistry& registry) {
-  RegisterGraphic<RawImage>(registry, "RawImage").Setter("uvRect", [](RawImage& image, const nlohmann::json& value) {
-    if (!value.is_array() || value.size() != 4) return false;
-    float v[4];
-    for (size_t i = 0; i < 4; ++i) {
-      if (!value[i].is_number()) return false;
-      v[i] = value[i].get<float>();
-    }
-    image.SetUVRect({v[0], v[1], v[2], v[3]});
-    return true;
-  });
+  RegisterGraphic<RawImage>(registry, "RawImage")
+      .Setter("texture", SetterOf(&RawImage::SetTexture))
+      .Setter("uvRect", [](RawImage& image, const nlohmann::json& value) {
+        if (!value.is_array() || value.size() != 4) return false;
+        float v[4];
+        for (size_t i = 0; i < 4; ++i) {
+          if (!value[i].is_number()) return false;
+          v[i] = value[i].get<float>();
+        }
+        image.SetUVRect({v[0], v[1], v[2], v[3]});
+        return true;
+      });
 }
 
 void RawImage::SetNativeSize() {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Rect.h"
 
@@ -12,8 +12,8 @@ class RawImage : public Graphic {
  public:
   static void Register(ComponentRegistry& registry);
 
-  const SpritePtr& texture() const { return texture_; }
-  void SetTexture(SpritePtr texture) { texture_ = std::move(texture); }
+  const TexturePtr& texture() const { return texture_; }
+  void SetTexture(TexturePtr texture) { texture_ = std::move(texture); }
   const Rect& uvRect() const { return uvRect_; }
   void SetUVRect(const Rect& rect) { uvRect_ = rect; }
 
@@ -21,7 +21,7 @@ class RawImage : public Graphic {
   void SetNativeSize();
 
  private:
-  SpritePtr texture_;
+  TexturePtr texture_;
   Rect uvRect_{0, 0, 1, 1};
 };
 

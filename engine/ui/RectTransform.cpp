@@ -49,7 +49,11 @@ RectTransform* RectTransform::Find(const GameObject& object) {
 Rect RectTransform::ParentRect() const {
   const GameObject* parentObject = gameObject().parent();
   const RectTransform* parent = parentObject ? Find(*parentObject) : nullptr;
-  if (!parent) return {};
+  if (!parent) {
+    // Every layout question ends here: a root canvas catches up with the screen first.
+    if (links_.canvas) links_.canvas->FollowScreen();
+    return {};
+  }
   parent->SyncLayout();
   return parent->laidOutRect_;
 }

@@ -74,12 +74,4 @@ void UiSystem::BeginFrame(const Input& input) {
   events_.Process(input);
 }
 
-void UiSystem::OnScreenResized() {
-  // A copy: laying a canvas out may run code that enables or disables canvases.
-  const std::vector<Canvas*> canvases = canvases_;
-  for (Canvas* canvas : canvases) {
-    if (std::find(canvases_.begin(), canvases_.end(), canvas) != canvases_.end()) canvas->ApplyScreen();
-  }
-}
-
 }  // namespace engine

@@ -35,7 +35,6 @@ class UiSystem {
   std::vector<Canvas*> RootCanvases() const;
 
   void BeginFrame(const Input& input);
-  void OnScreenResized();
 
   // Canvases are known while enabled.
   void AddCanvas(Canvas& canvas);

@@ -35,7 +35,8 @@ TEST_F(RectTransformTest, AnchorsAndPivotGiveWorldCornersAtTwoWindowSizes) {
 
   // A taller phone at half the pixels: the canvas keeps its width of 1080 units and grows to
   // 2340 units high; every unit is half a pixel.
-  world.screen().SetSize(540, 1170);
+  world.screen().width = 540;
+  world.screen().height = 1170;
   EXPECT_FLOAT_EQ(canvas->scaleFactor(), 0.5f);
   EXPECT_FLOAT_EQ(engine::RectTransform::Of(*canvasObject).rect().height, 2340);
   ExpectCorners(badge.GetWorldCorners(), {430, 1110}, {530, 1160});

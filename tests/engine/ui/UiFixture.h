@@ -55,7 +55,7 @@ struct UiFixture : ::testing::Test {
 
   // The screen point of a canvas point (canvas units from the canvas centre).
   Vec2 Screen(Vec2 canvasPoint) const {
-    return world.screen().size() * 0.5f + canvasPoint * canvas->scaleFactor();
+    return engine::ScreenPixels(world.screen()) * 0.5f + canvasPoint * canvas->scaleFactor();
   }
 
   void Tap(Vec2 screenPoint) {

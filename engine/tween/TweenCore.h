@@ -1,0 +1,128 @@
+#pragma once
+
+#include "engine/core/Object.h"
+#include "engine/timing/TimeMode.h"
+#include "engine/tween/Ease.h"
+
+#include <cstdint>
+#include <exception>
+#include <functional>
+#include <span>
+
+namespace engine {
+
+// How a tween of several loops begins each new loop: from its start again, back and forth, or
+// from where the last loop ended (each loop adding the change once more).
+enum class LoopType { Restart, Yoyo, Incremental };
+
+namespace detail {
+
+void LogCallbackFailure(const char* what);
+
+// Calls game code so that nothing it throws escapes the frame loop.
+template <typename Fn>
+void CallGuarded(Fn&& fn) {
+  try {
+    fn();
+  } catch (const std::exception& e) {
+    LogCallbackFailure(e.what());
+  } catch (...) {
+    LogCallbackFailure(nullptr);
+  }
+}
+
+inline void CallTweenCallback(const std::function<void()>& callback) {
+  if (callback) CallGuarded(callback);
+}
+
+// The playhead of one tween or sequence: delay, loops, completion and callbacks. Subclasses say
+// what a position looks like (Render). Not used directly by the game: see Tween and TweenManager.
+class TweenCore {
+ public:
+  // Scaled frame times are sums of floats: a length of exactly n frames may come out a hair short.
+  // The timers' tolerance, so that a tween and a timer of one length end in the same frame.
+  static constexpr double kTimeTolerance = 1e-6;
+
+  TweenCore() = default;
+  TweenCore(const TweenCore&) = delete;
+  TweenCore& operator=(const TweenCore&) = delete;
+  virtual ~TweenCore() = default;
+
+  // Options, set while building the tween.
+  double duration = 0;  // of one loop
+  double delay = 0;
+  int loops = 1;        // -1: endless
+  LoopType loopType = LoopType::Restart;
+  Ease ease = Ease::OutQuad;
+  bool relative = false;
+  bool autoKill = true;
+  TimeMode mode = TimeMode::Scaled;
+  std::function<void()> onUpdate;
+  std::function<void()> onComplete;
+
+  // Bookkeeping of the manager.
+  const Object* targetId = nullptr;  // identity of the driven object, for control by target; never dereferenced
+  long long createdFrame = -1;
+  bool killed = false;
+  bool playing = true;
+  bool nested = false;  // owned and driven by a sequence
+
+  bool complete() const { return complete_; }
+  bool atStart() const { return atStart_; }
+  double elapsed() const { return elapsed_; }
+  // Its target was destroyed; the tween must die without touching it again.
+  bool lost() const { return lost_; }
+  // Something was shown or its delay began: it can no longer join a sequence.
+  bool HasBegun() const { return rendered_ || delayElapsed_ > 0; }
+  // All loops (infinite when endless); the delay is not part of it.
+  double TotalLength() const;
+
+  // One frame of a top-level tween: the delay, then the playhead with callbacks. Marks the tween
+  // killed when it completes (with auto-kill) or when its target is gone.
+  void Advance(double delta);
+  // Jumps to the end (an endless tween: to the end of its current loop); only onComplete fires.
+  void Complete();
+  void Kill(bool complete);
+  // Back to the start values, delay included, and playing.
+  void Restart();
+  // Moves the playhead to `to` seconds after the delay (negative: before the start, showing the
+  // start values). Forward moves fire onUpdate, onComplete and a sequence's callbacks when asked.
+  void MoveTo(double to, bool callbacks);
+
+  // Drives (itself or through a nested tween) one of `targets`, sorted with std::less.
+  virtual bool DependsOn(std::span<const Object* const> targets) const;
+
+ protected:
+  // Shows position `to` of loop `loop` (0 .. duration), coming from `from` in the same loop; a
+  // sequence fires the callbacks in between. `includeFrom`: the loop just began, so what lies
+  // exactly at `from` is reached too.
+  virtual void Render(int64_t loop, double from, double to, bool includeFrom, bool callbacks) = 0;
+  // Shows the values from before the start; only called after something was rendered.
+  virtual void RenderBeforeStart() = 0;
+  // A new loop begins from the start (restart and incremental loops).
+  virtual void OnLoopRestart() {}
+
+  // Progress through loop `loop` at `position`, 0 .. 1, mirrored on the way back of a yoyo.
+  float Progress(int64_t loop, double position) const;
+  float EasedProgress(int64_t loop, double position) const { return EaseValue(ease, Progress(loop, position)); }
+  // How many whole changes earlier incremental loops have added.
+  float LoopOffset(int64_t loop) const;
+  void MarkLost() { lost_ = true; }
+
+ private:
+  void SeekTo(double to, bool callbacks);
+  void Rewind();
+  int64_t LastLoop() const { return loops > 1 ? loops - 1 : 0; }
+
+  int64_t loop_ = 0;
+  double position_ = 0;  // within the current loop
+  double elapsed_ = 0;   // over all loops
+  double delayElapsed_ = 0;
+  bool atStart_ = true;  // nothing shown since creation or the last rewind
+  bool rendered_ = false;
+  bool complete_ = false;
+  bool lost_ = false;
+};
+
+}  // namespace detail
+}  // namespace engine

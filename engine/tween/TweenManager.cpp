@@ -1,0 +1,163 @@
+#include "engine/tween/TweenManager.h"
+
+#include "engine/tween/SequenceCore.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+namespace {
+
+// A duration that is not a positive finite number makes an instant tween.
+double Seconds(float seconds) { return std::isfinite(seconds) && seconds > 0 ? seconds : 0.0; }
+
+}  // namespace
+
+TweenManager::TweenManager(const Time& clock, Random& random) : clock_(&clock), random_(&random) {}
+
+TweenManager::~TweenManager() = default;
+
+void TweenManager::Register(const std::shared_ptr<detail::TweenCore>& tween) {
+  if (!(std::isfinite(tween->duration) && tween->duration > 0)) tween->duration = 0;
+  tween->createdFrame = clock_->frameCount;
+  tweens_.push_back(tween);
+}
+
+Tween TweenManager::Move(Transform& transform, Vec3 to, float seconds) {
+  return Add<detail::PropertyTweener<detail::WorldPosition>>(detail::WorldPosition(transform.gameObject()), to,
+                                                             seconds);
+}
+
+Tween TweenManager::LocalMove(Transform& transform, Vec3 to, float seconds) {
+  return Add<detail::PropertyTweener<detail::LocalPosition>>(detail::LocalPosition(transform.gameObject()), to,
+                                                             seconds);
+}
+
+Tween TweenManager::MoveAxis(Transform& transform, int axis, float to, float seconds, bool local) {
+  if (local) return AddAxis<detail::LocalPosition>(transform.gameObject(), axis, to, seconds);
+  return AddAxis<detail::WorldPosition>(transform.gameObject(), axis, to, seconds);
+}
+
+Tween TweenManager::Scale(Transform& transform, Vec3 to, float seconds) {
+  return Add<detail::PropertyTweener<detail::LocalScale>>(detail::LocalScale(transform.gameObject()), to, seconds);
+}
+
+Tween TweenManager::ScaleAxis(Transform& transform, int axis, float to, float seconds) {
+  return AddAxis<detail::LocalScale>(transform.gameObject(), axis, to, seconds);
+}
+
+Tween TweenManager::Rotate(Transform& transform, float degrees, float seconds) {
+  return Add<detail::PropertyTweener<detail::WorldRotation>>(detail::WorldRotation(transform.gameObject()), degrees,
+                                                             seconds);
+}
+
+Tween TweenManager::LocalRotate(Transform& transform, float degrees, float seconds) {
+  return Add<detail::PropertyTweener<detail::LocalRotation>>(detail::LocalRotation(transform.gameObject()), degrees,
+                                                             seconds);
+}
+
+Tween TweenManager::Path(Transform& transform, std::vector<Vec3> points, float seconds, int resolution) {
+  return Add<detail::PathTweener<detail::WorldPosition>>(detail::WorldPosition(transform.gameObject()),
+                                                         std::move(points), seconds, resolution);
+}
+
+Tween TweenManager::LocalPath(Transform& transform, std::vector<Vec3> points, float seconds, int resolution) {
+  return Add<detail::PathTweener<detail::LocalPosition>>(detail::LocalPosition(transform.gameObject()),
+                                                         std::move(points), seconds, resolution);
+}
+
+Tween TweenManager::ShakePosition(Transform& transform, float seconds, Vec3 strength, int vibrato, float randomness,
+                                  bool snapping, bool fadeOut) {
+  return Add<detail::ShakeTweener<detail::WorldPosition>>(
+      detail::WorldPosition(transform.gameObject()), Seconds(seconds),
+      detail::ShakeSettings{strength, vibrato, randomness, snapping, fadeOut}, *random_);
+}
+
+Tween TweenManager::Shake(std::function<Vec3()> getter, std::function<void(Vec3)> setter, float seconds, Vec3 strength,
+                          int vibrato, float randomness, bool fadeOut, const Object* owner) {
+  return Add<detail::ShakeTweener<detail::Accessor<Vec3>>>(
+      detail::Accessor<Vec3>(std::move(getter), std::move(setter), owner), Seconds(seconds),
+      detail::ShakeSettings{strength, vibrato, randomness, false, fadeOut}, *random_);
+}
+
+Tween TweenManager::Value(float from, float to, float seconds, std::function<void(float)> setter, const Object* owner) {
+  return Add<detail::PropertyTweener<detail::Accessor<float>>>(
+      detail::Accessor<float>(nullptr, std::move(setter), owner), from, to, seconds);
+}
+
+Sequence TweenManager::CreateSequence(const Object* owner) {
+  auto sequence = std::make_shared<detail::SequenceCore>(owner);
+  Register(sequence);
+  return Sequence(sequence);
+}
+
+template <typename Fn>
+int TweenManager::ForTarget(TweenTarget target, Fn&& fn) const {
+  if (!target.id()) return 0;
+  int reached = 0;
+  // By index: a completion fired by `fn` may create tweens.
+  for (size_t i = 0; i < tweens_.size(); ++i) {
+    detail::TweenCore* tween = tweens_[i].get();
+    if (tween->killed || tween->nested || tween->targetId != target.id()) continue;
+    fn(*tween);
+    ++reached;
+  }
+  return reached;
+}
+
+int TweenManager::Kill(TweenTarget target, bool complete) {
+  return ForTarget(target, [&](detail::TweenCore& tween) { tween.Kill(complete); });
+}
+
+int TweenManager::Complete(TweenTarget target) {
+  return ForTarget(target, [](detail::TweenCore& tween) { tween.Complete(); });
+}
+
+int TweenManager::Pause(TweenTarget target) {
+  return ForTarget(target, [](detail::TweenCore& tween) { tween.playing = false; });
+}
+
+int TweenManager::Play(TweenTarget target) {
+  return ForTarget(target, [](detail::TweenCore& tween) { tween.playing = true; });
+}
+
+int TweenManager::Restart(TweenTarget target) {
+  return ForTarget(target, [](detail::TweenCore& tween) { tween.Restart(); });
+}
+
+bool TweenManager::IsActive(TweenTarget target) const {
+  return ForTarget(target, [](const detail::TweenCore&) {}) > 0;
+}
+
+bool TweenManager::IsPlaying(TweenTarget target) const {
+  bool playing = false;
+  ForTarget(target, [&](const detail::TweenCore& tween) { playing = playing || (tween.playing && !tween.complete()); });
+  return playing;
+}
+
+void TweenManager::KillTargets(std::span<const Object* const> targets) {
+  for (auto& tween : tweens_) {
+    if (!tween->killed && !tween->nested && tween->DependsOn(targets)) tween->killed = true;
+  }
+}
+
+void TweenManager::Update() {
+  if (updating_) return;  // an update from inside a callback would move tweens twice in one frame
+  updating_ = true;
+  const size_t count = tweens_.size();
+  for (size_t i = 0; i < count; ++i) {
+    detail::TweenCore* tween = tweens_[i].get();
+    if (tween->killed || tween->nested || tween->createdFrame == clock_->frameCount) continue;
+    tween->Advance(tween->mode == TimeMode::Unscaled ? clock_->unscaledDeltaTime : clock_->deltaTime);
+  }
+  updating_ = false;
+  std::erase_if(tweens_,
+                [](const std::shared_ptr<detail::TweenCore>& tween) { return tween->killed || tween->nested; });
+}
+
+int TweenManager::activeCount() const {
+  return static_cast<int>(std::count_if(tweens_.begin(), tweens_.end(),
+                                        [](const auto& tween) { return !tween->killed && !tween->nested; }));
+}
+
+}  // namespace engine
