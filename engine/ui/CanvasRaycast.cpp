@@ -38,10 +38,12 @@ void Visit(const GameObject& object, const RectTransform* rt, const Rect& rect, 
     if (const CanvasGroup* group = links.group; group && group->enabled()) {
       scope.blocked = (scope.blocked && !group->ignoreParentGroups) || !group->blocksRaycasts;
     }
-    if (const RectMask* mask = links.mask; mask && mask->enabled() && !rect.Contains(point)) scope.clipped = true;
+    const bool inside = rect.Contains(point);
+    if (const RectMask* mask = links.mask; mask && !inside && mask->enabled()) scope.clipped = true;
+    // The cheap tests first: most widgets are not under the point, and their graphics stay unread.
     const Graphic* graphic = links.graphic;
-    if (graphic && graphic->enabled() && graphic->raycastTarget && scope.raycastable && !scope.blocked &&
-        !scope.clipped && rect.Contains(point)) {
+    if (inside && graphic && scope.raycastable && !scope.blocked && !scope.clipped && graphic->enabled() &&
+        graphic->raycastTarget) {
       walk.results.push_back({const_cast<GameObject*>(&object), walk.screenPoint, walk.worldPoint, scope.sortingOrder,
                               walk.depth});
     }
