@@ -4,6 +4,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GuardedCall.h"
 #include "engine/core/Log.h"
+#include "engine/ui/UiSystem.h"
 
 #include <algorithm>
 #include <cmath>
@@ -18,6 +19,7 @@ World* g_current = nullptr;
 World::World()
     : root_(std::make_unique<GameObject>(*this, "<scene>")),
       templates_(*this),
+      ui_(std::make_unique<UiSystem>()),
       audio_(std::make_unique<NullAudioBackend>()) {
   root_->activeInHierarchy_ = true;
   previousCurrent_ = g_current;
@@ -222,6 +224,8 @@ void World::RunFixedSteps() {
 void World::Step(float unscaledDelta) {
   dispatcher_.Drain();
   time_.Advance(unscaledDelta);
+  input_.BeginFrame();
+  ui_->BeginFrame(input_);
   RunStarts();
   RunFixedSteps();
   RunLive([](Component& c) { GuardedCall(c, "Update", [&] { c.Update(); }); });
