@@ -3,6 +3,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GuardedCall.h"
 #include "engine/core/Log.h"
+#include "engine/physics/Physics2D.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,14 +14,17 @@ namespace {
 World* g_current = nullptr;
 }
 
-World::World() : root_(std::make_unique<GameObject>(*this, "<scene>")), templates_(*this) {
+World::World()
+    : physics_(std::make_unique<Physics2D>()), root_(std::make_unique<GameObject>(*this, "<scene>")), templates_(*this) {
   root_->activeInHierarchy_ = true;
   previousCurrent_ = g_current;
   g_current = this;
 }
 
 World::~World() {
-  // Tear-down runs the usual destruction callbacks so components can let go of what they hold.
+  // Tear-down runs the usual destruction callbacks so components can let go of what they hold;
+  // contacts ending on the way are not reported.
+  physics_->SilenceContacts();
   while (!root_->children().empty()) DestroyImmediate(root_->children().back().get());
   if (g_current == this) g_current = previousCurrent_;
 }
@@ -207,6 +211,7 @@ void World::RunFixedSteps() {
   while (fixedAccumulator_ + 1e-6f >= time_.fixedDeltaTime) {
     fixedAccumulator_ -= time_.fixedDeltaTime;
     RunLive([](Component& c) { GuardedCall(c, "FixedUpdate", [&] { c.FixedUpdate(); }); });
+    physics_->Step(time_.fixedDeltaTime);
   }
 }
 

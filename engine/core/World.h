@@ -11,10 +11,12 @@
 
 namespace engine {
 
+class Physics2D;
+
 // The scene and its frame loop. One frame (`Step`) runs, in order:
 //   1. time advances (scaled by the time scale),
 //   2. Start of components enabled since the last frame,
-//   3. fixed steps of 1/60 s of scaled time: FixedUpdate,
+//   3. fixed steps of 1/60 s of scaled time: FixedUpdate, then the physics step and its contacts,
 //   4. Update of every live component, in the order they were enabled,
 //   5. LateUpdate,
 //   6. destruction asked for during the frame takes effect.
@@ -57,6 +59,7 @@ class World {
   bool Reparent(GameObject& object, GameObject* newParent);
 
   TemplateLibrary& templates() { return templates_; }
+  Physics2D& physics() { return *physics_; }
 
   void Step(float unscaledDelta);
   void StepFrames(int frames);
@@ -79,6 +82,7 @@ class World {
 
   Time time_;
   float fixedAccumulator_ = 0;
+  std::unique_ptr<Physics2D> physics_;
   std::unique_ptr<GameObject> root_;
   std::vector<Component*> live_;
   bool liveHasGaps_ = false;

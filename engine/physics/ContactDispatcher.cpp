@@ -1,0 +1,176 @@
+#include "engine/physics/ContactDispatcher.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/GuardedCall.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsBody.h"
+
+#include <box2d/b2_collision.h>
+#include <box2d/b2_contact.h>
+#include <box2d/b2_fixture.h>
+
+#include <algorithm>
+
+namespace engine {
+namespace {
+
+Vec2 ToVec2(const b2Vec2& v) { return {v.x, v.y}; }
+
+}  // namespace
+
+ContactDispatcher::Report ContactDispatcher::MakeReport(b2Contact& contact, bool begin) const {
+  Collider* a = ColliderOf(*contact.GetFixtureA());
+  Collider* b = ColliderOf(*contact.GetFixtureB());
+  // The library's normal points from fixture A to fixture B.
+  float sign = 1;
+  if (b->sequence() < a->sequence()) {
+    std::swap(a, b);
+    sign = -1;
+  }
+  Report report;
+  report.begin = begin;
+  report.trigger = contact.GetFixtureA()->IsSensor() || contact.GetFixtureB()->IsSensor();
+  report.key = {a->sequence(), b->sequence()};
+  report.first = a;
+  report.second = b;
+  if (begin && !report.trigger) {
+    b2WorldManifold manifold;
+    contact.GetWorldManifold(&manifold);
+    report.normal = ToVec2(manifold.normal) * sign;
+    report.pointCount = std::clamp(contact.GetManifold()->pointCount, 0, 2);
+    for (int i = 0; i < report.pointCount; ++i) {
+      report.points[i] = {ToVec2(manifold.points[i]), report.normal, manifold.separations[i]};
+    }
+  }
+  return report;
+}
+
+void ContactDispatcher::BeginContact(b2Contact* contact) {
+  if (!silenced_) pending_.push_back(MakeReport(*contact, true));
+}
+
+void ContactDispatcher::EndContact(b2Contact* contact) {
+  if (!silenced_) pending_.push_back(MakeReport(*contact, false));
+}
+
+void ContactDispatcher::DeliverStep() {
+  if (delivering_ || holds_ > 0) return;
+  // One report per pair and step, so the pair order is a total order.
+  std::stable_sort(pending_.begin(), pending_.end(), [](const Report& a, const Report& b) { return a.key < b.key; });
+  delivering_ = true;
+  Drain();
+  DeliverStays();
+  delivering_ = false;
+}
+
+void ContactDispatcher::DeliverPending() {
+  if (delivering_ || holds_ > 0 || pending_.empty()) return;
+  delivering_ = true;
+  Drain();
+  delivering_ = false;
+}
+
+void ContactDispatcher::Silence() {
+  silenced_ = true;
+  pending_.clear();
+  pairs_.clear();
+}
+
+// Callbacks may queue more reports (ends of what they deactivated); those follow in order.
+void ContactDispatcher::Drain() {
+  for (size_t i = 0; i < pending_.size(); ++i) {
+    const Report report = std::move(pending_[i]);
+    Deliver(report);
+  }
+  pending_.clear();
+}
+
+void ContactDispatcher::Deliver(const Report& report) {
+  Collider* first = report.first.Get();
+  Collider* second = report.second.Get();
+  if (report.begin) {
+    // A collider that went away before its begin was delivered never began.
+    if (!first || !second || !first->IsActiveAndEnabled() || !second->IsActiveAndEnabled()) return;
+    if (!pairs_.try_emplace(report.key, Pair{report.first, report.second, report.trigger}).second) return;
+    if (report.trigger) {
+      DeliverTrigger(*first, report.second, &Component::OnTriggerEnter, "OnTriggerEnter");
+      if (Collider* self = report.second.Get()) DeliverTrigger(*self, report.first, &Component::OnTriggerEnter, "OnTriggerEnter");
+    } else {
+      DeliverCollision(*first, report.second, report, true, &Component::OnCollisionEnter, "OnCollisionEnter");
+      if (Collider* self = report.second.Get()) {
+        DeliverCollision(*self, report.first, report, false, &Component::OnCollisionEnter, "OnCollisionEnter");
+      }
+    }
+    return;
+  }
+  auto found = pairs_.find(report.key);
+  if (found == pairs_.end()) return;
+  const bool trigger = found->second.trigger;
+  pairs_.erase(found);
+  if (trigger) {
+    if (first) DeliverTrigger(*first, report.second, &Component::OnTriggerExit, "OnTriggerExit");
+    if (Collider* self = report.second.Get()) DeliverTrigger(*self, report.first, &Component::OnTriggerExit, "OnTriggerExit");
+  } else {
+    const Report noContact{};
+    if (first) DeliverCollision(*first, report.second, noContact, true, &Component::OnCollisionExit, "OnCollisionExit");
+    if (Collider* self = report.second.Get()) {
+      DeliverCollision(*self, report.first, noContact, false, &Component::OnCollisionExit, "OnCollisionExit");
+    }
+  }
+}
+
+void ContactDispatcher::DeliverStays() {
+  stayKeys_.clear();
+  for (const auto& [key, pair] : pairs_) {
+    if (pair.trigger) stayKeys_.push_back(key);
+  }
+  for (const PairKey& key : stayKeys_) {
+    auto found = pairs_.find(key);
+    if (found == pairs_.end()) continue;
+    const Pair pair = found->second;
+    if (Collider* first = pair.first.Get()) DeliverTrigger(*first, pair.second, &Component::OnTriggerStay, "OnTriggerStay");
+    // A callback of the first side may have ended the pair; the second side then hears the exit.
+    if (pairs_.count(key)) {
+      if (Collider* second = pair.second.Get()) DeliverTrigger(*second, pair.first, &Component::OnTriggerStay, "OnTriggerStay");
+    }
+    Drain();
+  }
+}
+
+void ContactDispatcher::DeliverTrigger(Collider& self, const Ref<Collider>& other, void (Component::*hook)(Collider&),
+                                       const char* name) {
+  const Ref<GameObject> object(&self.gameObject());
+  // Indices, not iterators: callbacks may add components.
+  for (size_t i = 0;; ++i) {
+    GameObject* owner = object.Get();
+    Collider* otherCollider = other.Get();
+    if (!owner || !otherCollider || !owner->activeInHierarchy() || i >= owner->components().size()) return;
+    Component& component = *owner->components()[i];
+    GuardedCall(component, name, [&] { (component.*hook)(*otherCollider); });
+  }
+}
+
+void ContactDispatcher::DeliverCollision(Collider& self, const Ref<Collider>& other, const Report& report,
+                                         bool selfIsFirst, void (Component::*hook)(const Collision&),
+                                         const char* name) {
+  // The report's normal points from the first toward the second; each side gets it pointing toward itself.
+  const float sign = selfIsFirst ? -1.f : 1.f;
+  Collision collision;
+  collision.thisCollider = &self;
+  collision.normal = report.normal * sign;
+  collision.contactCount = report.pointCount;
+  for (int i = 0; i < report.pointCount; ++i) {
+    collision.contacts[i] = {report.points[i].point, report.points[i].normal * sign, report.points[i].separation};
+  }
+  const Ref<GameObject> object(&self.gameObject());
+  for (size_t i = 0;; ++i) {
+    GameObject* owner = object.Get();
+    Collider* otherCollider = other.Get();
+    if (!owner || !otherCollider || !owner->activeInHierarchy() || i >= owner->components().size()) return;
+    collision.collider = otherCollider;
+    Component& component = *owner->components()[i];
+    GuardedCall(component, name, [&] { (component.*hook)(collision); });
+  }
+}
+
+}  // namespace engine
