@@ -22,7 +22,7 @@ void Collider::SetIsTrigger(bool isTrigger) {
 void Collider::SetContactsWithOwnHierarchy(bool allowed) {
   if (allowed == contactsWithOwnHierarchy_) return;
   contactsWithOwnHierarchy_ = allowed;
-  ShapeChanged();
+  if (link_.body) world().physics().RefilterCollider(*this);
 }
 
 Rigidbody2D* Collider::attachedRigidbody() const { return link_.body ? link_.body->rigidbody : nullptr; }

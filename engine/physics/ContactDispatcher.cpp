@@ -55,10 +55,17 @@ void ContactDispatcher::EndContact(b2Contact* contact) {
 
 void ContactDispatcher::DeliverStep() {
   if (delivering_ || holds_ > 0) return;
-  // One report per pair and step, so the pair order is a total order.
-  std::stable_sort(pending_.begin(), pending_.end(), [](const Report& a, const Report& b) { return a.key < b.key; });
+  stepReports_.swap(pending_);
+  // At most one report per pair and step (ends from before the step come first), so the pair
+  // order is a total order.
+  std::stable_sort(stepReports_.begin(), stepReports_.end(),
+                   [](const Report& a, const Report& b) { return a.key < b.key; });
   delivering_ = true;
-  Drain();
+  for (const Report& report : stepReports_) {
+    Deliver(report);
+    DrainPending();
+  }
+  stepReports_.clear();
   DeliverStays();
   delivering_ = false;
 }
@@ -66,18 +73,18 @@ void ContactDispatcher::DeliverStep() {
 void ContactDispatcher::DeliverPending() {
   if (delivering_ || holds_ > 0 || pending_.empty()) return;
   delivering_ = true;
-  Drain();
+  DrainPending();
   delivering_ = false;
 }
 
 void ContactDispatcher::Silence() {
   silenced_ = true;
   pending_.clear();
+  stepReports_.clear();
   pairs_.clear();
 }
 
-// Callbacks may queue more reports (ends of what they deactivated); those follow in order.
-void ContactDispatcher::Drain() {
+void ContactDispatcher::DrainPending() {
   for (size_t i = 0; i < pending_.size(); ++i) {
     const Report report = std::move(pending_[i]);
     Deliver(report);
@@ -133,7 +140,7 @@ void ContactDispatcher::DeliverStays() {
     if (pairs_.count(key)) {
       if (Collider* second = pair.second.Get()) DeliverTrigger(*second, pair.first, &Component::OnTriggerStay, "OnTriggerStay");
     }
-    Drain();
+    DrainPending();
   }
 }
 

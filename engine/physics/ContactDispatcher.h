@@ -59,7 +59,8 @@ class ContactDispatcher : public b2ContactListener {
   };
 
   Report MakeReport(b2Contact& contact, bool begin) const;
-  void Drain();
+  // Delivers the reports queued by callbacks, and those queued by their callbacks, in order.
+  void DrainPending();
   void Deliver(const Report& report);
   void DeliverStays();
   void DeliverTrigger(Collider& self, const Ref<Collider>& other, void (Component::*hook)(Collider&),
@@ -68,6 +69,7 @@ class ContactDispatcher : public b2ContactListener {
                         void (Component::*hook)(const Collision&), const char* name);
 
   std::vector<Report> pending_;
+  std::vector<Report> stepReports_;
   std::map<PairKey, Pair> pairs_;  // touching pairs whose begin was delivered
   std::vector<PairKey> stayKeys_;
   int holds_ = 0;

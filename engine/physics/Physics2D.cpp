@@ -201,10 +201,17 @@ void Physics2D::SilenceContacts() { dispatcher_->Silence(); }
 void Physics2D::SyncToBody(PhysicsBody& body) {
   const GameObject& object = *body.object;
   const Transform& transform = object.transform();
-  if (object.layer() != body.layer || object.parent() != body.parent) {
+  if (object.layer() != body.layer) {
     body.layer = object.layer();
-    body.parent = object.parent();
     Refilter(body);
+  }
+  if (object.parent() != body.parent) {
+    body.parent = object.parent();
+    // Who is whose descendant changed for the whole subtree.
+    object.VisitSubtree(true, [&](const GameObject& moved) {
+      if (auto found = bodyOf_.find(&moved); found != bodyOf_.end()) Refilter(*found->second);
+      return true;
+    });
   }
   const Vec2 scale = transform.lossyScale().xy();
   if (scale != body.scale) {
@@ -364,7 +371,10 @@ void Physics2D::ApplyMass(PhysicsBody& body) {
 }
 
 void Physics2D::Refilter(PhysicsBody& body) {
-  for (b2Fixture* fixture = body.body->GetFixtureList(); fixture; fixture = fixture->GetNext()) fixture->Refilter();
+  b2Body& b = *body.body;
+  for (b2Fixture* fixture = b.GetFixtureList(); fixture; fixture = fixture->GetNext()) fixture->Refilter();
+  // Setting the pose makes the next step look for new pairs at its start rather than at its end.
+  b.SetTransform(b.GetPosition(), b.GetAngle());
 }
 
 // ---- components ----
@@ -397,6 +407,10 @@ void Physics2D::RefreshCollider(Collider& collider) {
   RebuildShape(collider);
   dispatcher_->Release();
   dispatcher_->DeliverPending();
+}
+
+void Physics2D::RefilterCollider(Collider& collider) {
+  if (collider.link_.body) Refilter(*collider.link_.body);
 }
 
 void Physics2D::AttachRigidbody(Rigidbody2D& rigidbody) {

@@ -74,6 +74,7 @@ class Physics2D {
   // `deliver`: report the ends of its contacts now (not from a destructor).
   void RemoveCollider(Collider& collider, bool deliver = true);
   void RefreshCollider(Collider& collider);
+  void RefilterCollider(Collider& collider);
   void AttachRigidbody(Rigidbody2D& rigidbody);
   void DetachRigidbody(Rigidbody2D& rigidbody, bool deliver = true);
   void RefreshRigidbody(Rigidbody2D& rigidbody);
