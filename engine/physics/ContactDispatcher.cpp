@@ -100,13 +100,11 @@ void ContactDispatcher::Deliver(const Report& report) {
     if (!first || !second || !first->IsActiveAndEnabled() || !second->IsActiveAndEnabled()) return;
     if (!pairs_.try_emplace(report.key, Pair{report.first, report.second, report.trigger}).second) return;
     if (report.trigger) {
-      DeliverTrigger(*first, report.second, &Component::OnTriggerEnter, "OnTriggerEnter");
-      if (Collider* self = report.second.Get()) DeliverTrigger(*self, report.first, &Component::OnTriggerEnter, "OnTriggerEnter");
+      DeliverTrigger(report.first, report.second, &Component::OnTriggerEnter, "OnTriggerEnter");
+      DeliverTrigger(report.second, report.first, &Component::OnTriggerEnter, "OnTriggerEnter");
     } else {
-      DeliverCollision(*first, report.second, report, true, &Component::OnCollisionEnter, "OnCollisionEnter");
-      if (Collider* self = report.second.Get()) {
-        DeliverCollision(*self, report.first, report, false, &Component::OnCollisionEnter, "OnCollisionEnter");
-      }
+      DeliverCollision(report.first, report.second, report, true, &Component::OnCollisionEnter, "OnCollisionEnter");
+      DeliverCollision(report.second, report.first, report, false, &Component::OnCollisionEnter, "OnCollisionEnter");
     }
     return;
   }
@@ -115,67 +113,66 @@ void ContactDispatcher::Deliver(const Report& report) {
   const bool trigger = found->second.trigger;
   pairs_.erase(found);
   if (trigger) {
-    if (first) DeliverTrigger(*first, report.second, &Component::OnTriggerExit, "OnTriggerExit");
-    if (Collider* self = report.second.Get()) DeliverTrigger(*self, report.first, &Component::OnTriggerExit, "OnTriggerExit");
+    DeliverTrigger(report.first, report.second, &Component::OnTriggerExit, "OnTriggerExit");
+    DeliverTrigger(report.second, report.first, &Component::OnTriggerExit, "OnTriggerExit");
   } else {
     const Report noContact{};
-    if (first) DeliverCollision(*first, report.second, noContact, true, &Component::OnCollisionExit, "OnCollisionExit");
-    if (Collider* self = report.second.Get()) {
-      DeliverCollision(*self, report.first, noContact, false, &Component::OnCollisionExit, "OnCollisionExit");
-    }
+    DeliverCollision(report.first, report.second, noContact, true, &Component::OnCollisionExit, "OnCollisionExit");
+    DeliverCollision(report.second, report.first, noContact, false, &Component::OnCollisionExit, "OnCollisionExit");
   }
 }
 
+// Pairs end only when queued reports are drained, so a pair stays put while its two sides hear.
 void ContactDispatcher::DeliverStays() {
-  stayKeys_.clear();
-  for (const auto& [key, pair] : pairs_) {
-    if (pair.trigger) stayKeys_.push_back(key);
-  }
-  for (const PairKey& key : stayKeys_) {
-    auto found = pairs_.find(key);
-    if (found == pairs_.end()) continue;
-    const Pair pair = found->second;
-    if (Collider* first = pair.first.Get()) DeliverTrigger(*first, pair.second, &Component::OnTriggerStay, "OnTriggerStay");
-    // A callback of the first side may have ended the pair; the second side then hears the exit.
-    if (pairs_.count(key)) {
-      if (Collider* second = pair.second.Get()) DeliverTrigger(*second, pair.first, &Component::OnTriggerStay, "OnTriggerStay");
+  for (auto it = pairs_.begin(); it != pairs_.end();) {
+    if (it->second.trigger) {
+      const PairKey key = it->first;
+      DeliverTrigger(it->second.first, it->second.second, &Component::OnTriggerStay, "OnTriggerStay");
+      DeliverTrigger(it->second.second, it->second.first, &Component::OnTriggerStay, "OnTriggerStay");
+      if (!pending_.empty()) {
+        DrainPending();
+        it = pairs_.upper_bound(key);
+        continue;
+      }
     }
-    DrainPending();
+    ++it;
   }
 }
 
-void ContactDispatcher::DeliverTrigger(Collider& self, const Ref<Collider>& other, void (Component::*hook)(Collider&),
-                                       const char* name) {
-  const Ref<GameObject> object(&self.gameObject());
+void ContactDispatcher::DeliverTrigger(const Ref<Collider>& self, const Ref<Collider>& other,
+                                       void (Component::*hook)(Collider&), const char* name) {
   // Indices, not iterators: callbacks may add components.
   for (size_t i = 0;; ++i) {
-    GameObject* owner = object.Get();
+    Collider* selfCollider = self.Get();
     Collider* otherCollider = other.Get();
-    if (!owner || !otherCollider || !owner->activeInHierarchy() || i >= owner->components().size()) return;
-    Component& component = *owner->components()[i];
+    if (!selfCollider || !otherCollider) return;
+    GameObject& owner = selfCollider->gameObject();
+    if (!owner.activeInHierarchy() || i >= owner.components().size()) return;
+    Component& component = *owner.components()[i];
     GuardedCall(component, name, [&] { (component.*hook)(*otherCollider); });
   }
 }
 
-void ContactDispatcher::DeliverCollision(Collider& self, const Ref<Collider>& other, const Report& report,
+void ContactDispatcher::DeliverCollision(const Ref<Collider>& self, const Ref<Collider>& other, const Report& report,
                                          bool selfIsFirst, void (Component::*hook)(const Collision&),
                                          const char* name) {
   // The report's normal points from the first toward the second; each side gets it pointing toward itself.
   const float sign = selfIsFirst ? -1.f : 1.f;
   Collision collision;
-  collision.thisCollider = &self;
   collision.normal = report.normal * sign;
   collision.contactCount = report.pointCount;
   for (int i = 0; i < report.pointCount; ++i) {
     collision.contacts[i] = {report.points[i].point, report.points[i].normal * sign, report.points[i].separation};
   }
-  const Ref<GameObject> object(&self.gameObject());
   for (size_t i = 0;; ++i) {
-    GameObject* owner = object.Get();
+    Collider* selfCollider = self.Get();
     Collider* otherCollider = other.Get();
-    if (!owner || !otherCollider || !owner->activeInHierarchy() || i >= owner->components().size()) return;
+    if (!selfCollider || !otherCollider) return;
+    GameObject& owner = selfCollider->gameObject();
+    if (!owner.activeInHierarchy() || i >= owner.components().size()) return;
     collision.collider = otherCollider;
-    Component& component = *owner->components()[i];
+    collision.thisCollider = selfCollider;
+    Component& component = *owner.components()[i];
     GuardedCall(component, name, [&] { (component.*hook)(collision); });
   }
 }

@@ -63,15 +63,16 @@ class ContactDispatcher : public b2ContactListener {
   void DrainPending();
   void Deliver(const Report& report);
   void DeliverStays();
-  void DeliverTrigger(Collider& self, const Ref<Collider>& other, void (Component::*hook)(Collider&),
+  // Calls the hook on every component of `self`'s object while both colliders live and the object
+  // is active.
+  void DeliverTrigger(const Ref<Collider>& self, const Ref<Collider>& other, void (Component::*hook)(Collider&),
                       const char* name);
-  void DeliverCollision(Collider& self, const Ref<Collider>& other, const Report& report, bool selfIsFirst,
-                        void (Component::*hook)(const Collision&), const char* name);
+  void DeliverCollision(const Ref<Collider>& self, const Ref<Collider>& other, const Report& report,
+                        bool selfIsFirst, void (Component::*hook)(const Collision&), const char* name);
 
   std::vector<Report> pending_;
   std::vector<Report> stepReports_;
   std::map<PairKey, Pair> pairs_;  // touching pairs whose begin was delivered
-  std::vector<PairKey> stayKeys_;
   int holds_ = 0;
   bool delivering_ = false;
   bool silenced_ = false;

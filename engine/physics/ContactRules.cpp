@@ -10,8 +10,9 @@
 namespace engine {
 namespace {
 
-bool Related(const GameObject& a, const GameObject& b) {
-  return a.transform().IsChildOf(b.transform()) || b.transform().IsChildOf(a.transform());
+bool Related(const PhysicsBody& a, const PhysicsBody& b) {
+  if (!a.parent && !b.parent) return false;  // two roots, the common case
+  return a.object->transform().IsChildOf(b.object->transform()) || b.object->transform().IsChildOf(a.object->transform());
 }
 
 }  // namespace
@@ -20,14 +21,14 @@ bool ContactRules::ShouldCollide(b2Fixture* fixtureA, b2Fixture* fixtureB) {
   const PhysicsBody& a = BodyOf(*fixtureA);
   const PhysicsBody& b = BodyOf(*fixtureB);
   if (!layers_.Collides(a.layer, b.layer)) return false;
+  const RigidbodyType2D typeA = a.type(), typeB = b.type();
+  const bool typesTouch = fixtureA->IsSensor() || fixtureB->IsSensor()
+                              ? typeA != RigidbodyType2D::Static || typeB != RigidbodyType2D::Static
+                              : typeA == RigidbodyType2D::Dynamic || typeB == RigidbodyType2D::Dynamic;
+  if (!typesTouch) return false;
   const bool familyAllowed =
       ColliderOf(*fixtureA)->contactsWithOwnHierarchy() || ColliderOf(*fixtureB)->contactsWithOwnHierarchy();
-  if (!familyAllowed && Related(*a.object, *b.object)) return false;
-  const RigidbodyType2D typeA = a.type(), typeB = b.type();
-  if (fixtureA->IsSensor() || fixtureB->IsSensor()) {
-    return typeA != RigidbodyType2D::Static || typeB != RigidbodyType2D::Static;
-  }
-  return typeA == RigidbodyType2D::Dynamic || typeB == RigidbodyType2D::Dynamic;
+  return familyAllowed || !Related(a, b);
 }
 
 }  // namespace engine

@@ -95,8 +95,10 @@ Physics2D::Physics2D()
 Physics2D::~Physics2D() = default;
 
 void Physics2D::IgnoreLayerCollision(int a, int b, bool ignore) {
-  if (layers_->GetIgnoreLayerCollision(a, b) == ignore) return;
-  layers_->IgnoreLayerCollision(a, b, ignore);
+  const bool valid = PhysicsLayers::IsValid(a) && PhysicsLayers::IsValid(b);
+  if (valid && layers_->GetIgnoreLayerCollision(a, b) == ignore) return;
+  layers_->IgnoreLayerCollision(a, b, ignore);  // logs an invalid layer
+  if (!valid) return;
   for (auto& body : bodies_) {
     if (body->layer == a || body->layer == b) Refilter(*body);
   }
