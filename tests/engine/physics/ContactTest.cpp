@@ -78,6 +78,26 @@ TEST_F(PhysicsTest, AGameMovedCircleBouncesOffTheWallWithOneEnterAndOneExit) {
   EXPECT_GT(ball->transform().position().x, 0);
 }
 
+TEST_F(PhysicsTest, ASolidColliderAndATriggerOnOneObjectReportEachOnItsOwn) {
+  Box("WallLeft", {-5, 0}, {1, 20}, std::nullopt)->SetTag("WallLeft");
+  // A pickup: a solid circle for the walls and a wider trigger for the craft.
+  GameObject* pickup = Circle("Pickup", {-3, 0}, 0.3f, RigidbodyType2D::Dynamic);
+  auto* solid = pickup->GetComponent<engine::CircleCollider2D>();
+  auto* touch = pickup->AddComponent<engine::CircleCollider2D>();
+  touch->SetRadius(0.6f);
+  touch->SetIsTrigger(true);
+  pickup->AddComponent<Mover>(Vec2{-3, 0});
+  ContactLog* log = Listen(pickup);
+
+  world.StepSeconds(1);
+
+  EXPECT_EQ(Count("Pickup TriggerEnter WallLeft"), 1);
+  EXPECT_EQ(Count("Pickup CollisionEnter WallLeft"), 1);
+  ASSERT_EQ(log->enters.size(), 1u);
+  EXPECT_EQ(log->enters[0].thisCollider, solid);
+  EXPECT_EQ(solid->attachedRigidbody(), touch->attachedRigidbody()) << "one body for both";
+}
+
 // ---- triggers ----
 
 struct CrossingEvents {
