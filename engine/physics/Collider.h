@@ -20,10 +20,10 @@ struct PhysicsBody;
 // away ends its contacts with exit callbacks.
 //
 // Contacts are reported to every component of both objects (enabled or not, as long as the object
-// is active). A pair is reported when the layers touch, the objects are not one the ancestor of the
-// other (unless either collider allows it), and:
-// - with a trigger on either side: at least one of the two bodies is not static;
-// - between solid colliders: at least one body is dynamic.
+// is active). Two colliders meet, as triggers or solids, when at least one of their bodies is
+// dynamic (static and kinematic bodies meet only dynamic ones, as in the engine the game was
+// written for), their layers touch, and neither object is the other's ancestor (unless either
+// collider allows it). Two triggers meet too.
 class Collider : public Component {
  public:
   Vec2 offset() const { return offset_; }

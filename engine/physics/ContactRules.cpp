@@ -20,12 +20,8 @@ bool Related(const PhysicsBody& a, const PhysicsBody& b) {
 bool ContactRules::ShouldCollide(b2Fixture* fixtureA, b2Fixture* fixtureB) {
   const PhysicsBody& a = BodyOf(*fixtureA);
   const PhysicsBody& b = BodyOf(*fixtureB);
+  // The library itself pairs only bodies of which one is dynamic.
   if (!layers_.Collides(a.layer, b.layer)) return false;
-  const RigidbodyType2D typeA = a.type(), typeB = b.type();
-  const bool typesTouch = fixtureA->IsSensor() || fixtureB->IsSensor()
-                              ? typeA != RigidbodyType2D::Static || typeB != RigidbodyType2D::Static
-                              : typeA == RigidbodyType2D::Dynamic || typeB == RigidbodyType2D::Dynamic;
-  if (!typesTouch) return false;
   const bool familyAllowed =
       ColliderOf(*fixtureA)->contactsWithOwnHierarchy() || ColliderOf(*fixtureB)->contactsWithOwnHierarchy();
   return familyAllowed || !Related(a, b);

@@ -22,9 +22,6 @@ namespace {
 
 constexpr int kVelocityIterations = 8;
 constexpr int kPositionIterations = 3;
-// A kinematic body is simulated as a dynamic one this heavy: the library pairs fixtures only when
-// one body is dynamic, and the game expects triggers between kinematic and static colliders.
-constexpr float kKinematicMass = 1e6f;
 // Boxes thinner than this cannot have their mass computed by the library.
 constexpr float kThinnestHalfSize = 1e-3f;
 constexpr float kThinnestQueryHalfSize = 1e-4f;
@@ -34,7 +31,12 @@ Vec2 ToVec2(const b2Vec2& v) { return {v.x, v.y}; }
 bool IsFinite(Vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
 
 b2BodyType LibraryType(RigidbodyType2D type) {
-  return type == RigidbodyType2D::Static ? b2_staticBody : b2_dynamicBody;
+  switch (type) {
+    case RigidbodyType2D::Dynamic: return b2_dynamicBody;
+    case RigidbodyType2D::Kinematic: return b2_kinematicBody;
+    case RigidbodyType2D::Static: break;
+  }
+  return b2_staticBody;
 }
 
 bool BySequence(const Collider* a, const Collider* b) { return a->sequence() < b->sequence(); }
@@ -229,11 +231,6 @@ void Physics2D::SyncToBody(PhysicsBody& body) {
     body.bodyPosition = body.body->GetPosition();
     body.bodyAngle = body.body->GetAngle();
   }
-  // A kinematic body keeps the velocity it was given, whatever touched it.
-  if (body.type() == RigidbodyType2D::Kinematic) {
-    body.body->SetLinearVelocity(ToB2(body.rigidbody->velocity_));
-    body.body->SetAngularVelocity(body.rigidbody->angularVelocity_ * kDegToRad);
-  }
 }
 
 void Physics2D::SyncFromBody(PhysicsBody& body) {
@@ -353,22 +350,19 @@ void Physics2D::ApplyBodySettings(PhysicsBody& body) {
     b.SetAngularVelocity(rigidbody->angularVelocity_ * kDegToRad);
   }
   ApplyMass(body);
-  // Whether two solid colliders touch depends on the body types.
   Refilter(body);
 }
 
+// Every dynamic body weighs 1 whatever its shapes, as in the engine the game was written for.
 void Physics2D::ApplyMass(PhysicsBody& body) {
   b2Body& b = *body.body;
   if (b.GetType() != b2_dynamicBody) return;
   b.ResetMassData();
   b2MassData mass;
   b.GetMassData(&mass);
-  if (body.type() == RigidbodyType2D::Kinematic) {
-    mass = {kKinematicMass, b2Vec2(0, 0), 0};  // no turning from contacts either
-  } else if (mass.mass > 0) {
-    mass.I /= mass.mass;
-    mass.mass = 1;
-  }
+  if (mass.mass <= 0) return;
+  mass.I /= mass.mass;
+  mass.mass = 1;
   b.SetMassData(&mass);
 }
 

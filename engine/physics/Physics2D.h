@@ -49,7 +49,8 @@ class Physics2D {
   void IgnoreLayerCollision(int a, int b, bool ignore = true);
   bool GetIgnoreLayerCollision(int a, int b) const { return layers_->GetIgnoreLayerCollision(a, b); }
 
-  // Colliders crossed by the segment, nearest first; returns how many were written.
+  // Colliders crossed by the segment, nearest first; returns how many were written. A collider the
+  // segment starts inside is not crossed.
   int LineCast(Vec2 from, Vec2 to, int layerMask, std::span<RaycastHit2D> hits);
   int Raycast(Vec2 origin, Vec2 direction, float distance, int layerMask, std::span<RaycastHit2D> hits);
   // Colliders overlapping the shape, in creation order; returns how many were written.

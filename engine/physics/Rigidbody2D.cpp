@@ -43,29 +43,23 @@ void Rigidbody2D::SetBodyType(RigidbodyType2D type) {
 
 Vec2 Rigidbody2D::velocity() const {
   if (!link_.body) return velocity_;
-  if (bodyType_ == RigidbodyType2D::Static) return {};
-  if (bodyType_ == RigidbodyType2D::Kinematic) return velocity_;
   const b2Vec2 v = link_.body->body->GetLinearVelocity();
   return {v.x, v.y};
 }
 
 void Rigidbody2D::SetVelocity(Vec2 velocity) {
   velocity_ = velocity;
-  if (link_.body && bodyType_ != RigidbodyType2D::Static) link_.body->body->SetLinearVelocity({velocity.x, velocity.y});
+  if (link_.body) link_.body->body->SetLinearVelocity({velocity.x, velocity.y});  // a static body ignores it
 }
 
 float Rigidbody2D::angularVelocity() const {
   if (!link_.body) return angularVelocity_;
-  if (bodyType_ == RigidbodyType2D::Static) return 0;
-  if (bodyType_ == RigidbodyType2D::Kinematic) return angularVelocity_;
   return link_.body->body->GetAngularVelocity() * kRadToDeg;
 }
 
 void Rigidbody2D::SetAngularVelocity(float degreesPerSecond) {
   angularVelocity_ = degreesPerSecond;
-  if (link_.body && bodyType_ != RigidbodyType2D::Static) {
-    link_.body->body->SetAngularVelocity(degreesPerSecond * kDegToRad);
-  }
+  if (link_.body) link_.body->body->SetAngularVelocity(degreesPerSecond * kDegToRad);
 }
 
 void Rigidbody2D::SetSimulated(bool simulated) {

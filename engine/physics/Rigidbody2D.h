@@ -14,8 +14,8 @@ enum class RigidbodyType2D { Dynamic = 0, Kinematic = 1, Static = 2 };
 // Makes its object a physics body; there is no gravity. The object's colliders belong to it.
 // - Dynamic: moved by its velocity and pushed out of solid colliders; the transform follows it after
 //   every physics step. Every dynamic body weighs 1.
-// - Kinematic: moved by its velocity only, never pushed.
-// - Static: does not move by itself.
+// - Kinematic: moved by its velocity only, never pushed; it meets dynamic bodies only.
+// - Static: does not move by itself; it meets dynamic bodies only.
 // Setting the transform of any body moves it there before the next physics step (a teleport that
 // keeps the velocity).
 class Rigidbody2D : public Component {

@@ -119,7 +119,7 @@ CrossingEvents Parse(const std::vector<std::string>& lines, const std::string& s
 TEST_F(PhysicsTest, ASensorCrossingABodyGetsOneEnterAStayOnEachStepAndOneExit) {
   GameObject* sensor = Box("Sensor", {-3, 0}, {1, 1}, RigidbodyType2D::Kinematic, true);
   sensor->GetComponent<engine::Rigidbody2D>()->SetVelocity({3, 0});
-  Circle("Virus", {0, 0}, 0.5f, std::nullopt);
+  Circle("Virus", {0, 0}, 0.5f, RigidbodyType2D::Dynamic);
   Listen(sensor);
   Listen(world.Find("Virus"));
 
@@ -145,7 +145,7 @@ TEST_F(PhysicsTest, ADisabledColliderHasNoContacts) {
   GameObject* sensor = Box("Sensor", {-3, 0}, {1, 1}, RigidbodyType2D::Kinematic, true);
   sensor->GetComponent<engine::Rigidbody2D>()->SetVelocity({3, 0});
   sensor->GetComponent<engine::BoxCollider2D>()->SetEnabled(false);
-  Circle("Virus", {0, 0}, 0.5f, std::nullopt);
+  Circle("Virus", {0, 0}, 0.5f, RigidbodyType2D::Dynamic);
   Listen(sensor);
   Listen(world.Find("Virus"));
 
@@ -166,7 +166,7 @@ class EndingAContact : public PhysicsTest, public ::testing::WithParamInterface<
 
 TEST_P(EndingAContact, EndsItWithOneExitAndNothingAfter) {
   GameObject* sensor = Circle("Sensor", {0, 0}, 0.5f, RigidbodyType2D::Kinematic, true);
-  Circle("Virus", {0.7f, 0}, 0.5f, std::nullopt);
+  Circle("Virus", {0.7f, 0}, 0.5f, RigidbodyType2D::Dynamic);
   Listen(sensor);
   Listen(world.Find("Virus"));
   world.StepFrames(2);
@@ -200,7 +200,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(PhysicsTest, DisablingAColliderReportsTheExitAtOnceAndReenablingBeginsAgain) {
   GameObject* sensor = Circle("Sensor", {0, 0}, 0.5f, RigidbodyType2D::Kinematic, true);
-  Circle("Virus", {0.5f, 0}, 0.5f, std::nullopt);
+  Circle("Virus", {0.5f, 0}, 0.5f, RigidbodyType2D::Dynamic);
   Listen(world.Find("Virus"));
   world.StepFrames(1);
   Take();
@@ -255,7 +255,8 @@ TEST_P(RecyclingInACallback, IsSafeAndEndsTheContact) {
     virus();
     bullet();
   }
-  Circle("Bystander", {-0.3f, 0}, 0.2f, std::nullopt);  // a second contact of the bullet in the same step
+  // A second contact of the bullet in the same step.
+  Circle("Bystander", {-0.3f, 0}, 0.2f, RigidbodyType2D::Dynamic);
 
   world.StepFrames(3);
 
@@ -314,15 +315,19 @@ constexpr auto kStatic = RigidbodyType2D::Static;
 constexpr auto kKinematic = RigidbodyType2D::Kinematic;
 constexpr auto kDynamic = RigidbodyType2D::Dynamic;
 
+// As in the engine the game was written for: static and kinematic bodies meet only dynamic ones.
 INSTANTIATE_TEST_SUITE_P(
     Types, PairRules,
     ::testing::Values(PairCase{"StaticTriggerStaticSolid", std::nullopt, true, std::nullopt, false, ""},
                       PairCase{"StaticBodyTriggerStaticSolid", kStatic, true, std::nullopt, false, ""},
-                      PairCase{"KinematicTriggerStaticSolid", kKinematic, true, std::nullopt, false, "TriggerEnter"},
-                      PairCase{"KinematicTriggerKinematicTrigger", kKinematic, true, kKinematic, true, "TriggerEnter"},
-                      PairCase{"StaticTriggerDynamicSolid", std::nullopt, true, kDynamic, false, "TriggerEnter"},
+                      PairCase{"KinematicTriggerStaticSolid", kKinematic, true, std::nullopt, false, ""},
+                      PairCase{"KinematicTriggerKinematicTrigger", kKinematic, true, kKinematic, true, ""},
                       PairCase{"KinematicSolidStaticSolid", kKinematic, false, std::nullopt, false, ""},
                       PairCase{"KinematicSolidKinematicSolid", kKinematic, false, kKinematic, false, ""},
+                      PairCase{"KinematicTriggerDynamicSolid", kKinematic, true, kDynamic, false, "TriggerEnter"},
+                      PairCase{"StaticTriggerDynamicSolid", std::nullopt, true, kDynamic, false, "TriggerEnter"},
+                      PairCase{"DynamicTriggerDynamicTrigger", kDynamic, true, kDynamic, true, "TriggerEnter"},
+                      PairCase{"DynamicTriggerStaticTrigger", kDynamic, true, std::nullopt, true, "TriggerEnter"},
                       PairCase{"DynamicSolidStaticSolid", kDynamic, false, std::nullopt, false, "CollisionEnter"},
                       PairCase{"DynamicSolidKinematicSolid", kDynamic, false, kKinematic, false, "CollisionEnter"}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -339,8 +344,8 @@ TEST_F(PhysicsTest, AKinematicBodyIsNotPushedByADynamicOne) {
 TEST_F(PhysicsTest, TheLayerMatrixFiltersPairs) {
   constexpr int kBullets = 9, kViruses = 8;
   physics.IgnoreLayerCollision(kBullets, kBullets);
-  GameObject* bullet = Circle("Bullet", {0, 0}, 0.5f, RigidbodyType2D::Kinematic, true);
-  GameObject* other = Circle("OtherBullet", {0.6f, 0}, 0.5f, RigidbodyType2D::Kinematic, true);
+  GameObject* bullet = Circle("Bullet", {0, 0}, 0.5f, RigidbodyType2D::Dynamic, true);
+  GameObject* other = Circle("OtherBullet", {0.6f, 0}, 0.5f, RigidbodyType2D::Dynamic, true);
   GameObject* virus = Circle("Virus", {-0.5f, 0}, 0.5f, RigidbodyType2D::Dynamic);
   bullet->SetLayer(kBullets);
   other->SetLayer(kBullets);
@@ -432,7 +437,7 @@ TEST(PhysicsOrder, TwoRunsWithTheSameInputsReportTheSameContactsInTheSameOrder) 
 }
 
 TEST_F(PhysicsTest, ReportsOfAStepFollowTheCollidersCreationOrder) {
-  Listen(Circle("Sensor", {0, 0}, 2, RigidbodyType2D::Kinematic, true));
+  Listen(Circle("Sensor", {0, 0}, 2, RigidbodyType2D::Dynamic, true));
   // Created out of place order; each is touched in the first step.
   const struct {
     const char* name;
