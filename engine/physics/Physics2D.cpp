@@ -347,7 +347,7 @@ void Physics2D::ApplyBodySettings(PhysicsBody& body) {
   b.SetEnabled(!rigidbody || rigidbody->simulated_);
   if (rigidbody && type != RigidbodyType2D::Static) {
     b.SetLinearVelocity(ToB2(rigidbody->velocity_));
-    b.SetAngularVelocity(rigidbody->angularVelocity_ * kDegToRad);
+    b.SetAngularVelocity(rigidbody->freezeRotation_ ? 0 : rigidbody->angularVelocity_ * kDegToRad);
   }
   ApplyMass(body);
   Refilter(body);

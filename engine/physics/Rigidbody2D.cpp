@@ -34,9 +34,6 @@ bool ReadBodyType(const nlohmann::json& value, RigidbodyType2D& out) {
 
 void Rigidbody2D::SetBodyType(RigidbodyType2D type) {
   if (type == bodyType_) return;
-  // The body goes on at the speed it had.
-  velocity_ = velocity();
-  angularVelocity_ = angularVelocity();
   bodyType_ = type;
   SettingsChanged();
 }
@@ -75,7 +72,11 @@ void Rigidbody2D::SetFreezeRotation(bool freeze) {
 }
 
 void Rigidbody2D::SettingsChanged() {
-  if (link_.body) world().physics().RefreshRigidbody(*this);
+  if (!link_.body) return;
+  // The body goes on at the speed it had.
+  velocity_ = velocity();
+  angularVelocity_ = angularVelocity();
+  world().physics().RefreshRigidbody(*this);
 }
 
 void Rigidbody2D::OnEnable() { world().physics().AttachRigidbody(*this); }

@@ -85,6 +85,20 @@ TEST_F(PhysicsTest, TheBodyTypeAndVelocitySurviveChangesAndDeactivation) {
   EXPECT_NEAR(ball->transform().position().x, 4, kTolerance);
 }
 
+TEST_F(PhysicsTest, ASettingsChangeKeepsTheSpeedTheBodyHasNow) {
+  Box("Wall", {2, 0}, {1, 10}, std::nullopt);
+  GameObject* ball = Circle("Ball", {0, 0}, 0.5f, RigidbodyType2D::Dynamic);
+  auto* body = ball->GetComponent<Rigidbody2D>();
+  body->SetVelocity({3, 1});
+  world.StepSeconds(1);
+  ASSERT_NEAR(body->velocity().x, 0, kTolerance) << "the wall stopped it";
+  body->SetFreezeRotation(true);
+  body->SetSimulated(false);
+  body->SetSimulated(true);
+  EXPECT_NEAR(body->velocity().x, 0, kTolerance);
+  EXPECT_NEAR(body->velocity().y, 1, kTolerance);
+}
+
 TEST_F(PhysicsTest, AColliderThatGrowsAtRunTimeStartsTouchingWithoutAnExitFirst) {
   GameObject* venom = Circle("Venom", {0, 0}, 0.58f, RigidbodyType2D::Dynamic);
   Circle("Other", {1.5f, 0}, 0.5f, RigidbodyType2D::Kinematic, true);
