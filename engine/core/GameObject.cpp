@@ -72,8 +72,10 @@ Component* GameObject::Attach(std::unique_ptr<Component> component) {
 }
 
 bool GameObject::SendMessage(const std::string& method, const std::string& argument) {
+  // A handler may destroy this very object at once; the weak handle tells us to stop.
+  const Ref<GameObject> self(this);
   bool handled = false;
-  for (size_t i = 0; i < components_.size(); ++i) {
+  for (size_t i = 0; self && i < components_.size(); ++i) {
     Component& component = *components_[i];
     if (component.destroying_) continue;
     GuardedCall(component, method.c_str(), [&] { handled = component.HandleMessage(method, argument) || handled; });

@@ -9,9 +9,9 @@
 namespace engine {
 namespace {
 
-std::string& RootStorage() {
-  static std::string root = QUELLMARK_ASSET_DIR;
-  return root;
+std::vector<std::string>& RootStorage() {
+  static std::vector<std::string> roots = {QUELLMARK_ASSET_DIR, QUELLMARK_GENERATED_ASSET_DIR};
+  return roots;
 }
 
 bool IsInsideAssets(std::string_view path) {
@@ -25,20 +25,33 @@ bool IsInsideAssets(std::string_view path) {
 
 }  // namespace
 
-void Resources::SetRoot(std::string directory) { RootStorage() = std::move(directory); }
+void Resources::SetRoots(std::vector<std::string> directories) { RootStorage() = std::move(directories); }
 
-const std::string& Resources::Root() { return RootStorage(); }
+void Resources::SetRoot(std::string directory) {
+  auto& roots = RootStorage();
+  if (roots.empty()) roots.push_back(std::move(directory));
+  else roots.front() = std::move(directory);
+}
 
-std::optional<std::string> Resources::Locate(std::string_view path) {
+const std::string& Resources::Root() {
+  static const std::string none;
+  return RootStorage().empty() ? none : RootStorage().front();
+}
+
+const std::vector<std::string>& Resources::Roots() { return RootStorage(); }
+
+std::optional<std::string> Resources::Locate(std::string_view path, std::initializer_list<const char*> extensions) {
   if (!IsInsideAssets(path)) {
     log::Warn("resource path refused: {}", path);
     return std::nullopt;
   }
-  const std::string base = Root() + "/" + std::string(path);
-  for (const char* extension : {".json", ".txt", ""}) {
-    std::error_code error;
-    const std::string candidate = base + extension;
-    if (std::filesystem::is_regular_file(candidate, error)) return candidate;
+  for (const std::string& root : RootStorage()) {
+    const std::string base = root + "/" + std::string(path);
+    for (const char* extension : extensions) {
+      std::error_code error;
+      const std::string candidate = base + extension;
+      if (std::filesystem::is_regular_file(candidate, error)) return candidate;
+    }
   }
   return std::nullopt;
 }

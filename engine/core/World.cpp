@@ -1,5 +1,6 @@
 #include "engine/core/World.h"
 
+#include "engine/audio/NullAudioBackend.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GuardedCall.h"
 #include "engine/core/Log.h"
@@ -15,7 +16,10 @@ World* g_current = nullptr;
 }
 
 World::World()
-    : physics_(std::make_unique<Physics2D>()), root_(std::make_unique<GameObject>(*this, "<scene>")), templates_(*this) {
+    : physics_(std::make_unique<Physics2D>()),
+      root_(std::make_unique<GameObject>(*this, "<scene>")),
+      templates_(*this),
+      audio_(std::make_unique<NullAudioBackend>()) {
   root_->activeInHierarchy_ = true;
   previousCurrent_ = g_current;
   g_current = this;
@@ -30,6 +34,10 @@ World::~World() {
 }
 
 World* World::Current() { return g_current; }
+
+void World::SetAudioBackend(std::unique_ptr<AudioBackend> backend) {
+  audio_ = backend ? std::move(backend) : std::make_unique<NullAudioBackend>();
+}
 
 GameObject* World::CreateObject(std::string name, Transform* parent) {
   GameObject& under = parent ? parent->gameObject() : *root_;
@@ -216,6 +224,7 @@ void World::RunFixedSteps() {
 }
 
 void World::Step(float unscaledDelta) {
+  dispatcher_.Drain();
   time_.Advance(unscaledDelta);
   RunStarts();
   RunFixedSteps();

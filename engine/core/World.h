@@ -3,6 +3,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/TemplateLibrary.h"
+#include "engine/render/Screen.h"
+#include "engine/util/MainThreadDispatcher.h"
 
 #include <memory>
 #include <string>
@@ -11,9 +13,11 @@
 
 namespace engine {
 
+class AudioBackend;
 class Physics2D;
 
 // The scene and its frame loop. One frame (`Step`) runs, in order:
+//   0. work handed to the main thread (network answers, ad results, Java messages) runs,
 //   1. time advances (scaled by the time scale),
 //   2. Start of components enabled since the last frame,
 //   3. fixed steps of 1/60 s of scaled time: FixedUpdate, then the physics step and its contacts,
@@ -59,6 +63,16 @@ class World {
   bool Reparent(GameObject& object, GameObject* newParent);
 
   TemplateLibrary& templates() { return templates_; }
+  // Other threads post here; the queue is drained at the start of every frame.
+  MainThreadDispatcher& dispatcher() { return dispatcher_; }
+
+  // The window's size in pixels; headless, the reference size.
+  Screen& screen() { return screen_; }
+  const Screen& screen() const { return screen_; }
+  // Where audio sources play; headless, a backend that keeps silent. Set it before sounds play.
+  AudioBackend& audio() { return *audio_; }
+  // Null puts the silent backend back.
+  void SetAudioBackend(std::unique_ptr<AudioBackend> backend);
   Physics2D& physics() { return *physics_; }
 
   void Step(float unscaledDelta);
@@ -90,6 +104,9 @@ class World {
   std::vector<Ref<GameObject>> destroyQueue_;
   std::vector<Ref<Component>> destroyComponentQueue_;
   TemplateLibrary templates_;
+  Screen screen_;
+  std::unique_ptr<AudioBackend> audio_;
+  MainThreadDispatcher dispatcher_;
   World* previousCurrent_ = nullptr;
 };
 

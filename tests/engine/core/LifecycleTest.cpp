@@ -152,4 +152,14 @@ TEST(Messages, SendMessageReachesRegisteredHandlers) {
   EXPECT_FALSE(object->SendMessage("Unknown", "x"));
 }
 
+TEST(Messages, AHandlerThatDestroysItsObjectAtOnceEndsTheSend) {
+  World world;
+  GameObject* object = world.CreateObject("Doomed");
+  int later = 0;
+  object->AddComponent<Counter>()->RegisterMessage("Die", [&](const std::string&) { world.DestroyImmediate(object); });
+  object->AddComponent<Counter>()->RegisterMessage("Die", [&](const std::string&) { ++later; });
+  EXPECT_TRUE(object->SendMessage("Die"));
+  EXPECT_EQ(later, 0);
+}
+
 }  // namespace

@@ -1,0 +1,75 @@
+#include "engine/platform/RecordingBridge.h"
+
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+
+class PlaceholderHandle : public JavaObject::Handle {
+ public:
+  explicit PlaceholderHandle(std::string description) : description_(std::move(description)) {}
+  std::string Describe() const override { return description_; }
+
+ private:
+  std::string description_;
+};
+
+}  // namespace
+
+JavaValue RecordingBridge::InvokeStatic(std::string_view className, std::string_view method, const JavaArgs& args,
+                                        const JavaReturn& returns) {
+  Record(std::string(className), method, args);
+  return EmptyJavaValue(returns.kind);
+}
+
+JavaValue RecordingBridge::Invoke(const JavaObject& target, std::string_view method, const JavaArgs& args,
+                                  const JavaReturn& returns) {
+  Record(target.Describe(), method, args);
+  return EmptyJavaValue(returns.kind);
+}
+
+JavaObject RecordingBridge::New(std::string_view className, const JavaArgs& args) {
+  Record(std::string(className), "<init>", args);
+  return Placeholder(fmt::format("new {}({})", className, DescribeJavaArgs(args)), std::string(className));
+}
+
+JavaObject RecordingBridge::GetStaticObject(std::string_view className, std::string_view field,
+                                            std::string_view fieldType) {
+  Record(std::string(className), field, {});
+  return Placeholder(fmt::format("{}.{}", className, field), std::string(fieldType));
+}
+
+void RecordingBridge::SetStaticField(std::string_view className, std::string_view field, const JavaArg& value) {
+  Record(fmt::format("{}.{}", className, field), "=", {value});
+}
+
+JavaObject RecordingBridge::Implement(std::string_view interfaceName, const std::shared_ptr<JavaListener>&) {
+  Record(std::string(interfaceName), "<proxy>", {});
+  return Placeholder(fmt::format("proxy {}", interfaceName), std::string(interfaceName));
+}
+
+JavaObject RecordingBridge::CurrentActivity() { return Placeholder("activity", "android.app.Activity"); }
+
+std::vector<RecordingBridge::RecordedCall> RecordingBridge::calls() const {
+  std::lock_guard lock(mutex_);
+  return calls_;
+}
+
+void RecordingBridge::Clear() {
+  std::lock_guard lock(mutex_);
+  calls_.clear();
+}
+
+void RecordingBridge::Record(std::string target, std::string_view method, const JavaArgs& args) {
+  log::Info("Java call (recorded): {} {}({})", target, method, DescribeJavaArgs(args));
+  RecordedCall call{std::move(target), std::string(method), {}};
+  for (const JavaArg& arg : args) call.args.push_back(DescribeJavaArg(arg));
+  std::lock_guard lock(mutex_);
+  calls_.push_back(std::move(call));
+}
+
+JavaObject RecordingBridge::Placeholder(std::string description, std::string typeName) {
+  return JavaObject(std::make_shared<PlaceholderHandle>(std::move(description)), std::move(typeName));
+}
+
+}  // namespace engine

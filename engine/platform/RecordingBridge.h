@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/platform/AndroidBridge.h"
+
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+// The desktop's stand-in for the Java side: it logs every call, keeps a record of it, and answers
+// every method with the empty value. Objects it hands out (new objects, the activity, listener
+// objects, static object fields) are placeholders that name where they came from, so that later
+// calls on them read well in the record; they never call a listener. Safe from any thread.
+class RecordingBridge : public AndroidBridge {
+ public:
+  struct RecordedCall {
+    std::string target;             // a class name, or a placeholder's description
+    std::string method;             // "<init>" for New, "=" for a field write, "<proxy>" for Implement
+    std::vector<std::string> args;  // as DescribeJavaArg writes them
+  };
+
+  JavaValue InvokeStatic(std::string_view className, std::string_view method, const JavaArgs& args,
+                         const JavaReturn& returns) override;
+  JavaValue Invoke(const JavaObject& target, std::string_view method, const JavaArgs& args,
+                   const JavaReturn& returns) override;
+  JavaObject New(std::string_view className, const JavaArgs& args) override;
+  JavaObject GetStaticObject(std::string_view className, std::string_view field, std::string_view fieldType) override;
+  void SetStaticField(std::string_view className, std::string_view field, const JavaArg& value) override;
+  JavaObject Implement(std::string_view interfaceName, const std::shared_ptr<JavaListener>& listener) override;
+  JavaObject CurrentActivity() override;
+
+  std::vector<RecordedCall> calls() const;
+  void Clear();
+
+ private:
+  void Record(std::string target, std::string_view method, const JavaArgs& args);
+  static JavaObject Placeholder(std::string description, std::string typeName);
+
+  mutable std::mutex mutex_;
+  std::vector<RecordedCall> calls_;
+};
+
+}  // namespace engine

@@ -1,0 +1,70 @@
+#include "engine/platform/RecordingBridge.h"
+
+#include "engine/core/Log.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using engine::JavaObject;
+using engine::RecordingBridge;
+
+class NoListener : public engine::JavaListener {
+ public:
+  void OnJavaCall(const std::string&, const engine::JavaArgs&) override { ++calls; }
+  int calls = 0;
+};
+
+TEST(RecordingBridge, RecordsEveryCallAndAnswersTheEmptyValue) {
+  RecordingBridge bridge;
+  engine::log::Capture log;
+
+  bridge.CallStatic("com.common.core.CommonCoreUtil", "startShareFB", {"Title", "Text", ""});
+  EXPECT_EQ(bridge.CallStatic<float>("com.common.core.CommonCoreUtil", "getMemory"), 0.f);
+  const JavaObject activity = bridge.CurrentActivity();
+  EXPECT_FALSE(bridge.Call<bool>(activity, "HasOldApp"));
+  EXPECT_EQ(bridge.Call<std::string>(activity, "getABTestValue", {"key"}), "");
+  EXPECT_TRUE(bridge.Call<std::vector<std::string>>(activity, "getAdParam").empty());
+  bridge.Call(activity, "showVibrator", {std::vector<int64_t>{0, 15}});
+  bridge.Call(activity, "adjustEventParam", {"ev", std::vector<std::string>{}, std::vector<std::string>{}});
+  const JavaObject banner = bridge.New("com.brenlo.ads.PelmoBannerAd", {"id-1"});
+  auto listener = std::make_shared<NoListener>();
+  bridge.Call(banner, "setAdListener", {bridge.Implement("com.brenlo.ads.BannerAdListener", listener)});
+  bridge.SetStaticField("com.brenlo.debug.Console", "LOG_FLAG", true);
+  EXPECT_FALSE(bridge.CallStaticObject("com.brenlo.ads.PelmoRewardedVideoAd", "getInstance", {"v"},
+                                       "com.brenlo.ads.PelmoRewardedVideoAd"));
+
+  struct Expected {
+    std::string target, method;
+    std::vector<std::string> args;
+  };
+  const std::vector<Expected> expected = {
+      {"com.common.core.CommonCoreUtil", "startShareFB", {"\"Title\"", "\"Text\"", "\"\""}},
+      {"com.common.core.CommonCoreUtil", "getMemory", {}},
+      {"activity", "HasOldApp", {}},
+      {"activity", "getABTestValue", {"\"key\""}},
+      {"activity", "getAdParam", {}},
+      {"activity", "showVibrator", {"[0, 15]"}},
+      {"activity", "adjustEventParam", {"\"ev\"", "[]", "[]"}},
+      {"com.brenlo.ads.PelmoBannerAd", "<init>", {"\"id-1\""}},
+      {"com.brenlo.ads.BannerAdListener", "<proxy>", {}},
+      {"new com.brenlo.ads.PelmoBannerAd(\"id-1\")", "setAdListener", {"proxy com.brenlo.ads.BannerAdListener"}},
+      {"com.brenlo.debug.Console.LOG_FLAG", "=", {"true"}},
+      {"com.brenlo.ads.PelmoRewardedVideoAd", "getInstance", {"\"v\""}},
+  };
+  const auto calls = bridge.calls();
+  ASSERT_EQ(calls.size(), expected.size());
+  for (size_t i = 0; i < calls.size(); ++i) {
+    EXPECT_EQ(calls[i].target, expected[i].target) << i;
+    EXPECT_EQ(calls[i].method, expected[i].method) << i;
+    EXPECT_EQ(calls[i].args, expected[i].args) << i;
+  }
+  EXPECT_EQ(log.Count("Java call (recorded)"), static_cast<int>(expected.size()));
+  EXPECT_EQ(listener->calls, 0);
+}
+
+}  // namespace
