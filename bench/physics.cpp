@@ -24,18 +24,18 @@ constexpr int kVenomLayer = 8, kBulletLayer = 9;
 class Bouncer : public engine::Component {
  public:
   Bouncer(Vec2 velocity, bool byTransform) : velocity_(velocity), byTransform_(byTransform) {}
-  void Awake() override { body_ = gameObject().GetComponent<Rigidbody2D>(); }
+  void Awake() override {
+    body_ = gameObject().GetComponent<Rigidbody2D>();
+    if (!byTransform_) body_->SetVelocity(velocity_);
+  }
   void FixedUpdate() override {
-    if (byTransform_) {
-      transform().Translate(engine::Vec3(velocity_ * world().time().fixedDeltaTime));
-    } else {
-      body_->SetVelocity(velocity_);
-    }
+    if (byTransform_) transform().Translate(engine::Vec3(velocity_ * world().time().fixedDeltaTime));
   }
   void OnCollisionEnter(const engine::Collision& collision) override {
     ++contacts;
     const Vec2 n = collision.GetContact(0).normal;
     if (Vec2::Dot(velocity_, n) < 0) velocity_ = velocity_ - n * (2 * Vec2::Dot(velocity_, n));
+    if (!byTransform_) body_->SetVelocity(velocity_);
   }
   static inline long long contacts = 0;
 
