@@ -45,16 +45,23 @@ class Bouncer : public engine::Component {
   Rigidbody2D* body_ = nullptr;
 };
 
-// A bullet flying up; parked back at the bottom when it leaves the top (a teleport).
+// A bullet flying up, by its kinematic body's velocity or, like a tweened bullet, by setting the
+// transform; parked back at the bottom when it leaves the top (a teleport).
 class Bullet : public engine::Component {
  public:
+  explicit Bullet(float tweenSpeed) : tweenSpeed_(tweenSpeed) {}
   void FixedUpdate() override {
     engine::Vec3 p = transform().position();
-    if (p.y > kHalfHeight) transform().SetPosition({p.x, -kHalfHeight, p.z});
+    p.y += tweenSpeed_ * world().time().fixedDeltaTime;
+    if (p.y > kHalfHeight) p.y = -kHalfHeight;
+    transform().SetPosition(p);
   }
   void OnTriggerEnter(engine::Collider&) override { ++contacts; }
   void OnTriggerStay(engine::Collider&) override { ++stays; }
   static inline long long contacts = 0, stays = 0;
+
+ private:
+  float tweenSpeed_;  // 0: the body's velocity moves it
 };
 
 struct Lcg {
@@ -74,8 +81,10 @@ void Wall(engine::World& world, const char* tag, Vec2 position, Vec2 size) {
 }
 
 // 300 dynamic circles bouncing off the walls of the field (passing through each other, as the
-// game's viruses do) and 500 kinematic sensors flying up through them, wrapping at the top.
-// state.range(0): 0 when the circles move by their velocity, 1 when by setting the transform.
+// game's viruses do) and 500 sensors flying up through them, wrapping at the top.
+// state.range(0): the circles move by their velocity (0) or by setting the transform (1).
+// state.range(1): the sensors are kinematic bodies moved by their velocity (0) or colliders
+// without a rigidbody moved by setting the transform (1).
 void BM_StepWith300BouncingCirclesAnd500Sensors(benchmark::State& state) {
   engine::World world;
   engine::Physics2D& physics = world.physics();
@@ -98,13 +107,16 @@ void BM_StepWith300BouncingCirclesAnd500Sensors(benchmark::State& state) {
     GameObject* bullet = world.CreateObject("Bullet" + std::to_string(i));
     bullet->SetLayer(kBulletLayer);
     bullet->transform().SetPosition({random.Between(-5, 5), random.Between(-kHalfHeight, kHalfHeight), 0});
-    auto* body = bullet->AddComponent<Rigidbody2D>();
-    body->SetBodyType(engine::RigidbodyType2D::Kinematic);
-    body->SetVelocity({0, random.Between(8, 16)});
+    const float speed = random.Between(8, 16);
+    if (state.range(1) == 0) {
+      auto* body = bullet->AddComponent<Rigidbody2D>();
+      body->SetBodyType(engine::RigidbodyType2D::Kinematic);
+      body->SetVelocity({0, speed});
+    }
     auto* collider = bullet->AddComponent<engine::BoxCollider2D>();
     collider->SetSize({0.1f, 0.3f});
     collider->SetIsTrigger(true);
-    bullet->AddComponent<Bullet>();
+    bullet->AddComponent<Bullet>(state.range(1) == 0 ? 0 : speed);
   }
   world.StepSeconds(1);  // into a steady state
   Bouncer::contacts = Bullet::contacts = Bullet::stays = 0;
@@ -115,6 +127,9 @@ void BM_StepWith300BouncingCirclesAnd500Sensors(benchmark::State& state) {
   state.counters["trigger_stays_per_step"] = static_cast<double>(Bullet::stays) / steps;
 }
 // Target: one step within 1 ms.
-BENCHMARK(BM_StepWith300BouncingCirclesAnd500Sensors)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StepWith300BouncingCirclesAnd500Sensors)
+    ->ArgNames({"circlesByTransform", "sensorsByTransform"})
+    ->ArgsProduct({{0, 1}, {0, 1}})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
