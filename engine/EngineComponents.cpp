@@ -2,6 +2,9 @@
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/ComponentRegistry.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/ParticleSystem.h"
@@ -50,6 +53,9 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
   ScrollRect::Register(registry);
   InputField::Register(registry);
   Dropdown::Register(registry);
+  Rigidbody2D::Register(registry);
+  CircleCollider2D::Register(registry);
+  BoxCollider2D::Register(registry);
 }
 
 }  // namespace engine

@@ -19,13 +19,14 @@ namespace engine {
 
 class AudioBackend;
 class UiSystem;
+class Physics2D;
 
 // The scene and its frame loop. One frame (`Step`) runs, in order:
 //   0. work handed to the main thread (network answers, ad results, Java messages) runs,
 //   1. time advances (scaled by the time scale),
 //   2. the finger's input of the frame is taken and the widgets get their pointer events,
 //   3. Start of components enabled since the last frame,
-//   4. fixed steps of 1/60 s of scaled time: FixedUpdate,
+//   4. fixed steps of 1/60 s of scaled time: FixedUpdate, then the physics step and its contacts,
 //   5. Update of every live component, in the order they were enabled,
 //   6. timers, then tweens (so both see this frame's Update; LateUpdate sees their results),
 //   7. LateUpdate,
@@ -88,6 +89,7 @@ class World {
   Input& input() { return input_; }
   // Canvases, pointer events and text metrics of the widgets.
   UiSystem& ui() { return *ui_; }
+  Physics2D& physics() { return *physics_; }
 
   void Step(float unscaledDelta);
   void StepFrames(int frames);
@@ -115,6 +117,7 @@ class World {
   TimerScheduler timers_{time_};
   TweenManager tweens_{time_, random_};
   float fixedAccumulator_ = 0;
+  std::unique_ptr<Physics2D> physics_;
   std::unique_ptr<GameObject> root_;
   std::vector<Component*> live_;
   bool liveHasGaps_ = false;
