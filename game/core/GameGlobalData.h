@@ -407,6 +407,44 @@ class GameGlobalData {
   static int getWeaponHFailCount();
   // The advertising identifier; empty while WithOutSDK.
   static std::string GetGaid();
+
+  // ---- Upgrade tables and derived values (GameGlobalDataUpgrades.cpp) ----
+  // Rows are copies, so a caller never holds a reference into a table that is later reloaded.
+  // The row at FireSpeedLevel; a level at or past the last row is first lowered to it (in memory).
+  static FireSpeedStruct GetFireSpeedData();
+  // The row at FirePowerLevel, clamped the same way.
+  static FirePowerStruct GetFirePowerData();
+  // The row at `level`, or the last row past the end; no field changes.
+  static CoinLevelStruct GetCoinLevelData(int level);
+  // The row at WeaponID; row 0 for no weapon (-1) and, logged, for an id past the table.
+  static WeaponStruct GetWeaponData();
+
+  // Displayed values and prices of the main gun's rows. Prices are coins.
+  static std::string GetFireSpeedTxt(const FireSpeedStruct& row);
+  static std::string GetFireTxt(const FirePowerStruct& row);
+  static float GetFireSpeedCost(const FireSpeedStruct& row);
+  static float GetFireCost(const FirePowerStruct& row);
+
+  // Side weapon 0..4 at a WeaponLevel row; other ids give "0" or 0.
+  // The first stat as a plain number; for weapon 4 its net scale.
+  static std::string GetWeaponScaleTxt(int weaponID, const WeaponLevelStruct& row);
+  static std::string GetWeaponFireTxt(int weaponID, const WeaponLevelStruct& row);
+  // Prices (coins) of the fire power and of the first stat.
+  static float GetWeaponFireCostTxt(int weaponID, const WeaponLevelStruct& row);
+  static float GetWeaponScaleCostTxt(int weaponID, const WeaponLevelStruct& row);
+  // The first stat's price at WeaponLevel row `level`, as a unit string.
+  static std::string GetWeaponProp1Cost(int weaponID, int level);
+
+  // Prices of the coin-value and offline-income rows, and the worth of one coin at a row.
+  static float GetCoinValueCost(const CoinLevelStruct& row);
+  static float GetOfflineValueCost(const CoinLevelStruct& row);
+  static float GetCoinValueTxt(const CoinLevelStruct& row);
+
+  // Coins earned offline at `value` coins per started 10 s; a clock set back earns nothing.
+  static int GetOutOfflineGold(float value);
+  // num plus the offline coins, at most the income of OffLineTime seconds.
+  static int MaxGetOutOfflineGold(int num, float value);
+  // ---- end of upgrade tables ----
 };
 
 }  // namespace drovelGame
