@@ -1,8 +1,12 @@
 #include "app/Options.h"
 
+#include "engine/core/Log.h"
+#include "engine/store/DefaultStorePath.h"
+
 #include <CLI/CLI.hpp>
 
 #include <map>
+#include <system_error>
 
 std::optional<int> Options::Parse(int argc, const char* const* argv) {
   CLI::App app{"Quellmark: a portrait arcade shooter. The mouse is the finger."};
@@ -25,4 +29,21 @@ std::optional<int> Options::Parse(int argc, const char* const* argv) {
     return app.exit(error);
   }
   return std::nullopt;
+}
+
+engine::SdlRunner::Settings Options::runSettings() const {
+  engine::SdlRunner::Settings settings;
+  settings.headless = headless;
+  settings.seconds = seconds;
+  settings.frames = frames;
+  settings.screenshot = screenshot;
+  return settings;
+}
+
+std::filesystem::path Options::storePath() const {
+  if (dataDir.empty()) return engine::DefaultStorePath();
+  std::error_code error;
+  std::filesystem::create_directories(dataDir, error);
+  if (error) engine::log::Warn("Cannot create the data folder {}: {}", dataDir, error.message());
+  return std::filesystem::path(dataDir) / "prefs.db";
 }

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "engine/platform/Platform.h"
+#include "engine/sdl/SdlRunner.h"
 
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -20,4 +22,8 @@ struct Options {
   // Reads the command line; an exit code when the program is to stop at once (0 after --help,
   // non-zero for a bad command line, the message printed either way).
   std::optional<int> Parse(int argc, const char* const* argv);
+
+  engine::SdlRunner::Settings runSettings() const;
+  // The saved progress's file: prefs.db in the data folder (made when missing), else the default.
+  std::filesystem::path storePath() const;
 };

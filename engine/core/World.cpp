@@ -4,6 +4,8 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GuardedCall.h"
 #include "engine/core/Log.h"
+#include "engine/ui/UiSystem.h"
+#include "engine/physics/Physics2D.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,8 +18,10 @@ World* g_current = nullptr;
 }
 
 World::World()
-    : root_(std::make_unique<GameObject>(*this, "<scene>")),
+    : physics_(std::make_unique<Physics2D>()),
+      root_(std::make_unique<GameObject>(*this, "<scene>")),
       templates_(*this),
+      ui_(std::make_unique<UiSystem>()),
       audio_(std::make_unique<NullAudioBackend>()) {
   root_->activeInHierarchy_ = true;
   previousCurrent_ = g_current;
@@ -25,7 +29,9 @@ World::World()
 }
 
 World::~World() {
-  // Tear-down runs the usual destruction callbacks so components can let go of what they hold.
+  // Tear-down runs the usual destruction callbacks so components can let go of what they hold;
+  // contacts ending on the way are not reported.
+  physics_->SilenceContacts();
   while (!root_->children().empty()) DestroyImmediate(root_->children().back().get());
   if (g_current == this) g_current = previousCurrent_;
 }
@@ -216,12 +222,15 @@ void World::RunFixedSteps() {
   while (fixedAccumulator_ + 1e-6f >= time_.fixedDeltaTime) {
     fixedAccumulator_ -= time_.fixedDeltaTime;
     RunLive([](Component& c) { GuardedCall(c, "FixedUpdate", [&] { c.FixedUpdate(); }); });
+    physics_->Step(time_.fixedDeltaTime);
   }
 }
 
 void World::Step(float unscaledDelta) {
   dispatcher_.Drain();
   time_.Advance(unscaledDelta);
+  input_.BeginFrame();
+  ui_->BeginFrame(input_);
   RunStarts();
   RunFixedSteps();
   RunLive([](Component& c) { GuardedCall(c, "Update", [&] { c.Update(); }); });

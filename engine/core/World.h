@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/TemplateLibrary.h"
+#include "engine/input/Input.h"
 #include "engine/render/Screen.h"
 #include "engine/util/MainThreadDispatcher.h"
 #include "engine/timing/TimerScheduler.h"
@@ -17,16 +18,19 @@
 namespace engine {
 
 class AudioBackend;
+class UiSystem;
+class Physics2D;
 
 // The scene and its frame loop. One frame (`Step`) runs, in order:
 //   0. work handed to the main thread (network answers, ad results, Java messages) runs,
 //   1. time advances (scaled by the time scale),
-//   2. Start of components enabled since the last frame,
-//   3. fixed steps of 1/60 s of scaled time: FixedUpdate,
-//   4. Update of every live component, in the order they were enabled,
-//   5. timers, then tweens (so both see this frame's Update; LateUpdate sees their results),
-//   6. LateUpdate,
-//   7. destruction asked for during the frame takes effect; the timers owned by what is destroyed
+//   2. the finger's input of the frame is taken and the widgets get their pointer events,
+//   3. Start of components enabled since the last frame,
+//   4. fixed steps of 1/60 s of scaled time: FixedUpdate, then the physics step and its contacts,
+//   5. Update of every live component, in the order they were enabled,
+//   6. timers, then tweens (so both see this frame's Update; LateUpdate sees their results),
+//   7. LateUpdate,
+//   8. destruction asked for during the frame takes effect; the timers owned by what is destroyed
 //      are cancelled and the tweens driving it are killed.
 // Headless, the caller steps fixed frames of 1/60 s, so that the same inputs give the same run.
 class World {
@@ -81,6 +85,11 @@ class World {
   AudioBackend& audio() { return *audio_; }
   // Null puts the silent backend back.
   void SetAudioBackend(std::unique_ptr<AudioBackend> backend);
+  // The finger, fed by the backend or a test.
+  Input& input() { return input_; }
+  // Canvases, pointer events and text metrics of the widgets.
+  UiSystem& ui() { return *ui_; }
+  Physics2D& physics() { return *physics_; }
 
   void Step(float unscaledDelta);
   void StepFrames(int frames);
@@ -108,6 +117,7 @@ class World {
   TimerScheduler timers_{time_};
   TweenManager tweens_{time_, random_};
   float fixedAccumulator_ = 0;
+  std::unique_ptr<Physics2D> physics_;
   std::unique_ptr<GameObject> root_;
   std::vector<Component*> live_;
   bool liveHasGaps_ = false;
@@ -116,6 +126,8 @@ class World {
   std::vector<Ref<Component>> destroyComponentQueue_;
   TemplateLibrary templates_;
   Screen screen_;
+  Input input_;
+  std::unique_ptr<UiSystem> ui_;
   std::unique_ptr<AudioBackend> audio_;
   MainThreadDispatcher dispatcher_;
   World* previousCurrent_ = nullptr;

@@ -1,13 +1,15 @@
 #pragma once
 
 #include "game/core/language/Language.h"
-#include "game/core/language/SystemLanguage.h"
+#include "engine/platform/SystemLanguage.h"
 
 #include <initializer_list>
 #include <string>
 #include <vector>
 
 namespace drovelGame {
+
+using engine::SystemLanguage;
 
 // Chooses the text reader for the system language and fills LanguageConfig from the Language
 // table at start-up.

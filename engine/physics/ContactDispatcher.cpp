@@ -1,0 +1,180 @@
+#include "engine/physics/ContactDispatcher.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/GuardedCall.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsBody.h"
+
+#include <box2d/b2_collision.h>
+#include <box2d/b2_contact.h>
+#include <box2d/b2_fixture.h>
+
+#include <algorithm>
+
+namespace engine {
+namespace {
+
+Vec2 ToVec2(const b2Vec2& v) { return {v.x, v.y}; }
+
+}  // namespace
+
+ContactDispatcher::Report ContactDispatcher::MakeReport(b2Contact& contact, bool begin) const {
+  Collider* a = ColliderOf(*contact.GetFixtureA());
+  Collider* b = ColliderOf(*contact.GetFixtureB());
+  // The library's normal points from fixture A to fixture B.
+  float sign = 1;
+  if (b->sequence() < a->sequence()) {
+    std::swap(a, b);
+    sign = -1;
+  }
+  Report report;
+  report.begin = begin;
+  report.trigger = contact.GetFixtureA()->IsSensor() || contact.GetFixtureB()->IsSensor();
+  report.key = {a->sequence(), b->sequence()};
+  report.first = a;
+  report.second = b;
+  if (begin && !report.trigger) {
+    b2WorldManifold manifold;
+    contact.GetWorldManifold(&manifold);
+    report.normal = ToVec2(manifold.normal) * sign;
+    report.pointCount = std::clamp(contact.GetManifold()->pointCount, 0, 2);
+    for (int i = 0; i < report.pointCount; ++i) {
+      report.points[i] = {ToVec2(manifold.points[i]), report.normal, manifold.separations[i]};
+    }
+  }
+  return report;
+}
+
+void ContactDispatcher::BeginContact(b2Contact* contact) {
+  if (!silenced_) pending_.push_back(MakeReport(*contact, true));
+}
+
+void ContactDispatcher::EndContact(b2Contact* contact) {
+  if (!silenced_) pending_.push_back(MakeReport(*contact, false));
+}
+
+void ContactDispatcher::DeliverStep() {
+  if (delivering_ || holds_ > 0) return;
+  stepReports_.swap(pending_);
+  // At most one report per pair and step (ends from before the step come first), so the pair
+  // order is a total order.
+  std::stable_sort(stepReports_.begin(), stepReports_.end(),
+                   [](const Report& a, const Report& b) { return a.key < b.key; });
+  delivering_ = true;
+  for (const Report& report : stepReports_) {
+    Deliver(report);
+    DrainPending();
+  }
+  stepReports_.clear();
+  DeliverStays();
+  delivering_ = false;
+}
+
+void ContactDispatcher::DeliverPending() {
+  if (delivering_ || holds_ > 0 || pending_.empty()) return;
+  delivering_ = true;
+  DrainPending();
+  delivering_ = false;
+}
+
+void ContactDispatcher::Silence() {
+  silenced_ = true;
+  pending_.clear();
+  stepReports_.clear();
+  pairs_.clear();
+}
+
+void ContactDispatcher::DrainPending() {
+  for (size_t i = 0; i < pending_.size(); ++i) {
+    const Report report = std::move(pending_[i]);
+    Deliver(report);
+  }
+  pending_.clear();
+}
+
+void ContactDispatcher::Deliver(const Report& report) {
+  Collider* first = report.first.Get();
+  Collider* second = report.second.Get();
+  if (report.begin) {
+    // A collider that went away before its begin was delivered never began.
+    if (!first || !second || !first->IsActiveAndEnabled() || !second->IsActiveAndEnabled()) return;
+    if (!pairs_.try_emplace(report.key, Pair{report.first, report.second, report.trigger}).second) return;
+    if (report.trigger) {
+      DeliverTrigger(report.first, report.second, &Component::OnTriggerEnter, "OnTriggerEnter");
+      DeliverTrigger(report.second, report.first, &Component::OnTriggerEnter, "OnTriggerEnter");
+    } else {
+      DeliverCollision(report.first, report.second, report, true, &Component::OnCollisionEnter, "OnCollisionEnter");
+      DeliverCollision(report.second, report.first, report, false, &Component::OnCollisionEnter, "OnCollisionEnter");
+    }
+    return;
+  }
+  auto found = pairs_.find(report.key);
+  if (found == pairs_.end()) return;
+  const bool trigger = found->second.trigger;
+  pairs_.erase(found);
+  if (trigger) {
+    DeliverTrigger(report.first, report.second, &Component::OnTriggerExit, "OnTriggerExit");
+    DeliverTrigger(report.second, report.first, &Component::OnTriggerExit, "OnTriggerExit");
+  } else {
+    const Report noContact{};
+    DeliverCollision(report.first, report.second, noContact, true, &Component::OnCollisionExit, "OnCollisionExit");
+    DeliverCollision(report.second, report.first, noContact, false, &Component::OnCollisionExit, "OnCollisionExit");
+  }
+}
+
+// Pairs end only when queued reports are drained, so a pair stays put while its two sides hear.
+void ContactDispatcher::DeliverStays() {
+  for (auto it = pairs_.begin(); it != pairs_.end();) {
+    if (it->second.trigger) {
+      const PairKey key = it->first;
+      DeliverTrigger(it->second.first, it->second.second, &Component::OnTriggerStay, "OnTriggerStay");
+      DeliverTrigger(it->second.second, it->second.first, &Component::OnTriggerStay, "OnTriggerStay");
+      if (!pending_.empty()) {
+        DrainPending();
+        it = pairs_.upper_bound(key);
+        continue;
+      }
+    }
+    ++it;
+  }
+}
+
+void ContactDispatcher::DeliverTrigger(const Ref<Collider>& self, const Ref<Collider>& other,
+                                       void (Component::*hook)(Collider&), const char* name) {
+  // Indices, not iterators: callbacks may add components.
+  for (size_t i = 0;; ++i) {
+    Collider* selfCollider = self.Get();
+    Collider* otherCollider = other.Get();
+    if (!selfCollider || !otherCollider) return;
+    GameObject& owner = selfCollider->gameObject();
+    if (!owner.activeInHierarchy() || i >= owner.components().size()) return;
+    Component& component = *owner.components()[i];
+    GuardedCall(component, name, [&] { (component.*hook)(*otherCollider); });
+  }
+}
+
+void ContactDispatcher::DeliverCollision(const Ref<Collider>& self, const Ref<Collider>& other, const Report& report,
+                                         bool selfIsFirst, void (Component::*hook)(const Collision&),
+                                         const char* name) {
+  // The report's normal points from the first toward the second; each side gets it pointing toward itself.
+  const float sign = selfIsFirst ? -1.f : 1.f;
+  Collision collision;
+  collision.normal = report.normal * sign;
+  collision.contactCount = report.pointCount;
+  for (int i = 0; i < report.pointCount; ++i) {
+    collision.contacts[i] = {report.points[i].point, report.points[i].normal * sign, report.points[i].separation};
+  }
+  for (size_t i = 0;; ++i) {
+    Collider* selfCollider = self.Get();
+    Collider* otherCollider = other.Get();
+    if (!selfCollider || !otherCollider) return;
+    GameObject& owner = selfCollider->gameObject();
+    if (!owner.activeInHierarchy() || i >= owner.components().size()) return;
+    collision.collider = otherCollider;
+    collision.thisCollider = selfCollider;
+    Component& component = *owner.components()[i];
+    GuardedCall(component, name, [&] { (component.*hook)(collision); });
+  }
+}
+
+}  // namespace engine

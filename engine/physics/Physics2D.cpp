@@ -1,0 +1,449 @@
+#include "engine/physics/Physics2D.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/ContactDispatcher.h"
+#include "engine/physics/ContactRules.h"
+#include "engine/physics/PhysicsBody.h"
+#include "engine/physics/Rigidbody2D.h"
+
+#include <box2d/b2_circle_shape.h>
+#include <box2d/b2_collision.h>
+#include <box2d/b2_fixture.h>
+#include <box2d/b2_polygon_shape.h>
+#include <box2d/b2_world.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+namespace {
+
+constexpr int kVelocityIterations = 8;
+constexpr int kPositionIterations = 3;
+// Boxes thinner than this cannot have their mass computed by the library.
+constexpr float kThinnestHalfSize = 1e-3f;
+constexpr float kThinnestQueryHalfSize = 1e-4f;
+
+b2Vec2 ToB2(Vec2 v) { return {v.x, v.y}; }
+Vec2 ToVec2(const b2Vec2& v) { return {v.x, v.y}; }
+bool IsFinite(Vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
+
+b2BodyType LibraryType(RigidbodyType2D type) {
+  switch (type) {
+    case RigidbodyType2D::Dynamic: return b2_dynamicBody;
+    case RigidbodyType2D::Kinematic: return b2_kinematicBody;
+    case RigidbodyType2D::Static: break;
+  }
+  return b2_staticBody;
+}
+
+bool BySequence(const Collider* a, const Collider* b) { return a->sequence() < b->sequence(); }
+
+void FillBox(b2PolygonShape& box, const ColliderShape& shape) {
+  box.SetAsBox(std::max(shape.halfSize.x, kThinnestHalfSize), std::max(shape.halfSize.y, kThinnestHalfSize),
+               ToB2(shape.center), 0);
+}
+
+class RayCollector : public b2RayCastCallback {
+ public:
+  RayCollector(int layerMask, std::vector<RaycastHit2D>& hits) : layerMask_(layerMask), hits_(hits) {}
+  float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal, float fraction) override {
+    if (!PhysicsLayers::InMask(BodyOf(*fixture).layer, layerMask_)) return -1;
+    hits_.push_back({ColliderOf(*fixture), ToVec2(point), ToVec2(normal), 0, fraction});
+    return 1;  // every hit, not only the nearest
+  }
+
+ private:
+  int layerMask_;
+  std::vector<RaycastHit2D>& hits_;
+};
+
+class OverlapCollector : public b2QueryCallback {
+ public:
+  OverlapCollector(const b2Shape& shape, const b2Transform& transform, int layerMask, std::vector<Collider*>& found)
+      : shape_(shape), transform_(transform), layerMask_(layerMask), found_(found) {}
+  bool ReportFixture(b2Fixture* fixture) override {
+    if (PhysicsLayers::InMask(BodyOf(*fixture).layer, layerMask_) &&
+        b2TestOverlap(&shape_, 0, fixture->GetShape(), 0, transform_, fixture->GetBody()->GetTransform())) {
+      found_.push_back(ColliderOf(*fixture));
+    }
+    return true;
+  }
+
+ private:
+  const b2Shape& shape_;
+  const b2Transform& transform_;
+  int layerMask_;
+  std::vector<Collider*>& found_;
+};
+
+}  // namespace
+
+Physics2D::Physics2D()
+    : layers_(std::make_unique<PhysicsLayers>()),
+      rules_(std::make_unique<ContactRules>(*layers_)),
+      dispatcher_(std::make_unique<ContactDispatcher>()),
+      world_(std::make_unique<b2World>(b2Vec2(0, 0))) {
+  world_->SetContactFilter(rules_.get());
+  world_->SetContactListener(dispatcher_.get());
+  // Bodies moved by the game must never doze off; and, as in the engine the game was written for,
+  // fast bodies are not swept between steps.
+  world_->SetAllowSleeping(false);
+  world_->SetContinuousPhysics(false);
+}
+
+Physics2D::~Physics2D() = default;
+
+void Physics2D::IgnoreLayerCollision(int a, int b, bool ignore) {
+  const bool valid = PhysicsLayers::IsValid(a) && PhysicsLayers::IsValid(b);
+  if (valid && layers_->GetIgnoreLayerCollision(a, b) == ignore) return;
+  layers_->IgnoreLayerCollision(a, b, ignore);  // logs an invalid layer
+  if (!valid) return;
+  for (auto& body : bodies_) {
+    if (body->layer == a || body->layer == b) Refilter(*body);
+  }
+}
+
+// ---- queries ----
+
+int Physics2D::LineCast(Vec2 from, Vec2 to, int layerMask, std::span<RaycastHit2D> hits) {
+  if (hits.empty()) return 0;
+  if (!IsFinite(from) || !IsFinite(to)) {
+    log::Warn("line cast with a non-finite end: ({}, {}) to ({}, {})", from.x, from.y, to.x, to.y);
+    return 0;
+  }
+  if (from == to) return 0;  // the library cannot cast a line of no length
+  SyncTransforms();
+  rayScratch_.clear();
+  RayCollector collector(layerMask, rayScratch_);
+  world_->RayCast(&collector, ToB2(from), ToB2(to));
+  std::sort(rayScratch_.begin(), rayScratch_.end(), [](const RaycastHit2D& a, const RaycastHit2D& b) {
+    return a.fraction != b.fraction ? a.fraction < b.fraction : BySequence(a.collider, b.collider);
+  });
+  const float length = Vec2::Distance(from, to);
+  const size_t count = std::min(rayScratch_.size(), hits.size());
+  for (size_t i = 0; i < count; ++i) {
+    hits[i] = rayScratch_[i];
+    hits[i].distance = rayScratch_[i].fraction * length;
+  }
+  return static_cast<int>(count);
+}
+
+int Physics2D::Raycast(Vec2 origin, Vec2 direction, float distance, int layerMask, std::span<RaycastHit2D> hits) {
+  const Vec2 unit = direction.Normalized();
+  if (unit == Vec2{} || !(distance > 0)) return 0;
+  return LineCast(origin, origin + unit * distance, layerMask, hits);
+}
+
+int Physics2D::OverlapCircle(Vec2 center, float radius, int layerMask, std::span<Collider*> results) {
+  if (!IsFinite(center) || !std::isfinite(radius) || radius < 0) {
+    log::Warn("circle overlap with a bad centre or radius: ({}, {}) r {}", center.x, center.y, radius);
+    return 0;
+  }
+  b2CircleShape circle;
+  circle.m_radius = radius;
+  const b2Transform transform(ToB2(center), b2Rot(0));
+  return CollectOverlaps(circle, transform, layerMask, results);
+}
+
+int Physics2D::OverlapBox(Vec2 center, Vec2 size, float angle, int layerMask, std::span<Collider*> results) {
+  if (!IsFinite(center) || !IsFinite(size) || !std::isfinite(angle)) {
+    log::Warn("box overlap with a non-finite centre, size or angle: ({}, {})", center.x, center.y);
+    return 0;
+  }
+  b2PolygonShape box;
+  box.SetAsBox(std::max(std::abs(size.x) * 0.5f, kThinnestQueryHalfSize),
+               std::max(std::abs(size.y) * 0.5f, kThinnestQueryHalfSize));
+  box.m_radius = 0;  // the query box is exact; the library's skin is for its own contacts
+  const b2Transform transform(ToB2(center), b2Rot(angle * kDegToRad));
+  return CollectOverlaps(box, transform, layerMask, results);
+}
+
+int Physics2D::OverlapArea(Vec2 cornerA, Vec2 cornerB, int layerMask, std::span<Collider*> results) {
+  const Vec2 size{std::abs(cornerB.x - cornerA.x), std::abs(cornerB.y - cornerA.y)};
+  return OverlapBox((cornerA + cornerB) * 0.5f, size, 0, layerMask, results);
+}
+
+int Physics2D::CollectOverlaps(const b2Shape& shape, const b2Transform& transform, int layerMask,
+                               std::span<Collider*> results) {
+  if (results.empty()) return 0;
+  SyncTransforms();
+  b2AABB bounds;
+  shape.ComputeAABB(&bounds, transform, 0);
+  overlapScratch_.clear();
+  OverlapCollector collector(shape, transform, layerMask, overlapScratch_);
+  world_->QueryAABB(&collector, bounds);
+  std::sort(overlapScratch_.begin(), overlapScratch_.end(), BySequence);
+  const size_t count = std::min(overlapScratch_.size(), results.size());
+  std::copy_n(overlapScratch_.begin(), count, results.begin());
+  return static_cast<int>(count);
+}
+
+// ---- stepping ----
+
+void Physics2D::SyncTransforms() {
+  dispatcher_->Hold();
+  for (auto& body : bodies_) SyncToBody(*body);
+  dispatcher_->Release();
+  dispatcher_->DeliverPending();
+}
+
+void Physics2D::Step(float seconds) {
+  if (!(seconds > 0)) return;
+  dispatcher_->Hold();
+  for (auto& body : bodies_) SyncToBody(*body);
+  world_->Step(seconds, kVelocityIterations, kPositionIterations);
+  for (auto& body : bodies_) SyncFromBody(*body);
+  dispatcher_->Release();
+  dispatcher_->DeliverStep();
+}
+
+void Physics2D::SilenceContacts() { dispatcher_->Silence(); }
+
+void Physics2D::SyncToBody(PhysicsBody& body) {
+  const GameObject& object = *body.object;
+  const Transform& transform = object.transform();
+  if (object.layer() != body.layer) {
+    body.layer = object.layer();
+    Refilter(body);
+  }
+  if (object.parent() != body.parent) {
+    body.parent = object.parent();
+    // Who is whose descendant changed for the whole subtree.
+    object.VisitSubtree(true, [&](const GameObject& moved) {
+      if (auto found = bodyOf_.find(&moved); found != bodyOf_.end()) Refilter(*found->second);
+      return true;
+    });
+  }
+  const Vec2 scale = transform.lossyScale().xy();
+  if (scale != body.scale) {
+    body.scale = scale;
+    for (Collider* collider : body.colliders) RebuildShape(*collider);
+  }
+  const Vec2 position = transform.position().xy();
+  const float rotation = transform.rotation();
+  if ((position != body.position || rotation != body.rotation) && IsFinite(position) && std::isfinite(rotation)) {
+    body.position = position;
+    body.rotation = rotation;
+    body.body->SetTransform(ToB2(position), rotation * kDegToRad);
+    body.bodyPosition = body.body->GetPosition();
+    body.bodyAngle = body.body->GetAngle();
+  }
+}
+
+void Physics2D::SyncFromBody(PhysicsBody& body) {
+  b2Body& b = *body.body;
+  if (b.GetType() == b2_staticBody || !b.IsEnabled()) return;
+  const b2Vec2 position = b.GetPosition();
+  const float angle = b.GetAngle();
+  if (position == body.bodyPosition && angle == body.bodyAngle) return;
+  Transform& transform = body.object->transform();
+  if (position != body.bodyPosition) transform.SetPosition({position.x, position.y, transform.position().z});
+  if (angle != body.bodyAngle) transform.SetRotation(angle * kRadToDeg);
+  body.bodyPosition = position;
+  body.bodyAngle = angle;
+  // What the transform reads back, so that only a move by the game counts as a change next time.
+  body.position = transform.position().xy();
+  body.rotation = transform.rotation();
+}
+
+// ---- bodies and fixtures ----
+
+PhysicsBody& Physics2D::BodyFor(GameObject& object) {
+  if (auto found = bodyOf_.find(&object); found != bodyOf_.end()) return *found->second;
+  auto created = std::make_unique<PhysicsBody>();
+  PhysicsBody& body = *created;
+  const Transform& transform = object.transform();
+  body.object = &object;
+  body.position = transform.position().xy();
+  body.rotation = transform.rotation();
+  body.scale = transform.lossyScale().xy();
+  body.layer = object.layer();
+  body.parent = object.parent();
+  b2BodyDef definition;
+  definition.type = b2_staticBody;
+  if (IsFinite(body.position) && std::isfinite(body.rotation)) {
+    definition.position = ToB2(body.position);
+    definition.angle = body.rotation * kDegToRad;
+  }
+  definition.gravityScale = 0;
+  definition.userData.pointer = reinterpret_cast<uintptr_t>(&body);
+  body.body = world_->CreateBody(&definition);
+  body.bodyPosition = body.body->GetPosition();
+  body.bodyAngle = body.body->GetAngle();
+  bodyOf_[&object] = &body;
+  bodies_.push_back(std::move(created));
+  return body;
+}
+
+bool Physics2D::ReleaseIfUnused(PhysicsBody& body) {
+  if (!body.colliders.empty() || body.rigidbody) return false;
+  world_->DestroyBody(body.body);
+  bodyOf_.erase(body.object);
+  std::erase_if(bodies_, [&](const auto& kept) { return kept.get() == &body; });
+  return true;
+}
+
+void Physics2D::CreateFixture(Collider& collider) {
+  PhysicsBody& body = *collider.link_.body;
+  const ColliderShape shape = collider.ShapeFor(body.scale);
+  if (shape.IsEmpty()) return;
+  b2CircleShape circle;
+  b2PolygonShape box;
+  b2FixtureDef definition;
+  if (shape.kind == ColliderShape::Kind::Circle) {
+    circle.m_p = ToB2(shape.center);
+    circle.m_radius = shape.radius;
+    definition.shape = &circle;
+  } else {
+    FillBox(box, shape);
+    definition.shape = &box;
+  }
+  // Contacts only keep bodies apart; the game makes its own bounces from the normal.
+  definition.friction = 0;
+  definition.restitution = 0;
+  definition.density = 1;
+  definition.isSensor = collider.isTrigger();
+  definition.userData.pointer = reinterpret_cast<uintptr_t>(&collider);
+  collider.link_.fixture = body.body->CreateFixture(&definition);
+}
+
+void Physics2D::DestroyFixture(Collider& collider) {
+  if (!collider.link_.fixture) return;
+  collider.link_.body->body->DestroyFixture(collider.link_.fixture);
+  collider.link_.fixture = nullptr;
+}
+
+// A new size keeps the fixture, and with it the contacts that still touch.
+void Physics2D::RebuildShape(Collider& collider) {
+  PhysicsBody& body = *collider.link_.body;
+  const ColliderShape shape = collider.ShapeFor(body.scale);
+  b2Fixture* fixture = collider.link_.fixture;
+  const bool isCircle = shape.kind == ColliderShape::Kind::Circle;
+  if (shape.IsEmpty() || !fixture || fixture->IsSensor() != collider.isTrigger() ||
+      (fixture->GetType() == b2Shape::e_circle) != isCircle) {
+    DestroyFixture(collider);
+    CreateFixture(collider);
+  } else if (isCircle) {
+    auto& circle = static_cast<b2CircleShape&>(*fixture->GetShape());
+    circle.m_p = ToB2(shape.center);
+    circle.m_radius = shape.radius;
+  } else {
+    FillBox(static_cast<b2PolygonShape&>(*fixture->GetShape()), shape);
+  }
+  // Setting the pose again refits the shapes' bounds in the broad phase.
+  body.body->SetTransform(body.body->GetPosition(), body.body->GetAngle());
+  ApplyMass(body);
+}
+
+void Physics2D::ApplyBodySettings(PhysicsBody& body) {
+  b2Body& b = *body.body;
+  const Rigidbody2D* rigidbody = body.rigidbody;
+  const RigidbodyType2D type = body.type();
+  if (b.GetType() != LibraryType(type)) b.SetType(LibraryType(type));
+  b.SetFixedRotation(rigidbody && rigidbody->freezeRotation_);
+  b.SetEnabled(!rigidbody || rigidbody->simulated_);
+  if (rigidbody && type != RigidbodyType2D::Static) {
+    b.SetLinearVelocity(ToB2(rigidbody->velocity_));
+    b.SetAngularVelocity(rigidbody->freezeRotation_ ? 0 : rigidbody->angularVelocity_ * kDegToRad);
+  }
+  ApplyMass(body);
+  Refilter(body);
+}
+
+// Every dynamic body weighs 1 whatever its shapes, as in the engine the game was written for.
+void Physics2D::ApplyMass(PhysicsBody& body) {
+  b2Body& b = *body.body;
+  if (b.GetType() != b2_dynamicBody) return;
+  b.ResetMassData();
+  b2MassData mass;
+  b.GetMassData(&mass);
+  if (mass.mass <= 0) return;
+  mass.I /= mass.mass;
+  mass.mass = 1;
+  b.SetMassData(&mass);
+}
+
+void Physics2D::Refilter(PhysicsBody& body) {
+  b2Body& b = *body.body;
+  for (b2Fixture* fixture = b.GetFixtureList(); fixture; fixture = fixture->GetNext()) fixture->Refilter();
+  // Setting the pose makes the next step look for new pairs at its start rather than at its end.
+  b.SetTransform(b.GetPosition(), b.GetAngle());
+}
+
+// ---- components ----
+
+void Physics2D::AddCollider(Collider& collider) {
+  if (collider.link_.body) return;
+  if (collider.link_.sequence == 0) collider.link_.sequence = nextSequence_++;
+  PhysicsBody& body = BodyFor(collider.gameObject());
+  collider.link_.body = &body;
+  body.colliders.push_back(&collider);
+  CreateFixture(collider);
+  ApplyMass(body);
+}
+
+void Physics2D::RemoveCollider(Collider& collider, bool deliver) {
+  if (!collider.link_.body) return;
+  PhysicsBody& body = *collider.link_.body;
+  dispatcher_->Hold();
+  DestroyFixture(collider);
+  std::erase(body.colliders, &collider);
+  collider.link_.body = nullptr;
+  if (!ReleaseIfUnused(body)) ApplyMass(body);
+  dispatcher_->Release();
+  if (deliver) dispatcher_->DeliverPending();
+}
+
+void Physics2D::RefreshCollider(Collider& collider) {
+  if (!collider.link_.body) return;
+  dispatcher_->Hold();
+  RebuildShape(collider);
+  dispatcher_->Release();
+  dispatcher_->DeliverPending();
+}
+
+void Physics2D::RefilterCollider(Collider& collider) {
+  if (collider.link_.body) Refilter(*collider.link_.body);
+}
+
+void Physics2D::AttachRigidbody(Rigidbody2D& rigidbody) {
+  if (rigidbody.link_.body) return;
+  PhysicsBody& body = BodyFor(rigidbody.gameObject());
+  if (body.rigidbody) {
+    log::Warn("'{}' has more than one Rigidbody2D; only the first moves it", rigidbody.gameObject().name());
+    return;
+  }
+  body.rigidbody = &rigidbody;
+  rigidbody.link_.body = &body;
+  dispatcher_->Hold();
+  ApplyBodySettings(body);
+  dispatcher_->Release();
+  dispatcher_->DeliverPending();
+}
+
+void Physics2D::DetachRigidbody(Rigidbody2D& rigidbody, bool deliver) {
+  if (!rigidbody.link_.body) return;
+  PhysicsBody& body = *rigidbody.link_.body;
+  // The velocity survives a deactivation.
+  rigidbody.velocity_ = rigidbody.velocity();
+  rigidbody.angularVelocity_ = rigidbody.angularVelocity();
+  body.rigidbody = nullptr;
+  rigidbody.link_.body = nullptr;
+  dispatcher_->Hold();
+  if (!ReleaseIfUnused(body)) ApplyBodySettings(body);
+  dispatcher_->Release();
+  if (deliver) dispatcher_->DeliverPending();
+}
+
+void Physics2D::RefreshRigidbody(Rigidbody2D& rigidbody) {
+  if (!rigidbody.link_.body) return;
+  dispatcher_->Hold();
+  ApplyBodySettings(*rigidbody.link_.body);
+  dispatcher_->Release();
+  dispatcher_->DeliverPending();
+}
+
+}  // namespace engine

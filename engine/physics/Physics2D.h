@@ -1,0 +1,108 @@
+#pragma once
+
+#include "engine/core/Math.h"
+#include "engine/physics/PhysicsLayers.h"
+#include "engine/physics/RaycastHit2D.h"
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <unordered_map>
+#include <vector>
+
+class b2Shape;
+class b2World;
+struct b2Transform;
+
+namespace engine {
+
+class Collider;
+class ContactDispatcher;
+class ContactRules;
+class GameObject;
+class Rigidbody2D;
+struct PhysicsBody;
+
+// The world's 2D physics: bodies and colliders of the live objects, the layer matrix, queries, and
+// the fixed step that the frame loop runs after FixedUpdate.
+//
+// A step: transforms the game moved are pushed to their bodies; the bodies move; dynamic and
+// kinematic bodies write their pose back to their transforms; then the contacts of the step are
+// reported (see ContactDispatcher). Nothing is reported from inside the physics library's step, so a
+// callback may change anything, deactivation and destruction included.
+//
+// Queries see every collider of an active object that is enabled and simulated, triggers included,
+// at the object's current transform. Results are written into the caller's buffer, which bounds
+// their number.
+class Physics2D {
+ public:
+  static constexpr int kAllLayers = PhysicsLayers::kAllLayers;
+
+  Physics2D();
+  ~Physics2D();
+  Physics2D(const Physics2D&) = delete;
+  Physics2D& operator=(const Physics2D&) = delete;
+
+  PhysicsLayers& layers() { return *layers_; }
+  const PhysicsLayers& layers() const { return *layers_; }
+  int NameToLayer(std::string_view name) const { return layers_->NameToLayer(name); }
+  void IgnoreLayerCollision(int a, int b, bool ignore = true);
+  bool GetIgnoreLayerCollision(int a, int b) const { return layers_->GetIgnoreLayerCollision(a, b); }
+
+  // Colliders crossed by the segment, nearest first; returns how many were written. A collider the
+  // segment starts inside is not crossed.
+  int LineCast(Vec2 from, Vec2 to, int layerMask, std::span<RaycastHit2D> hits);
+  int Raycast(Vec2 origin, Vec2 direction, float distance, int layerMask, std::span<RaycastHit2D> hits);
+  // Colliders overlapping the shape, in creation order; returns how many were written.
+  int OverlapCircle(Vec2 center, float radius, int layerMask, std::span<Collider*> results);
+  // `angle` in degrees.
+  int OverlapBox(Vec2 center, Vec2 size, float angle, int layerMask, std::span<Collider*> results);
+  // The axis-aligned rectangle between two corners.
+  int OverlapArea(Vec2 cornerA, Vec2 cornerB, int layerMask, std::span<Collider*> results);
+
+  // Brings every body in line with its transform now (queries and steps do it themselves).
+  void SyncTransforms();
+  // One fixed step of `seconds` (scaled time).
+  void Step(float seconds);
+  // From now on nothing is reported (the world is being torn down).
+  void SilenceContacts();
+
+ private:
+  friend class Collider;
+  friend class Rigidbody2D;
+
+  void AddCollider(Collider& collider);
+  // `deliver`: report the ends of its contacts now (not from a destructor).
+  void RemoveCollider(Collider& collider, bool deliver = true);
+  void RefreshCollider(Collider& collider);
+  void RefilterCollider(Collider& collider);
+  void AttachRigidbody(Rigidbody2D& rigidbody);
+  void DetachRigidbody(Rigidbody2D& rigidbody, bool deliver = true);
+  void RefreshRigidbody(Rigidbody2D& rigidbody);
+
+  PhysicsBody& BodyFor(GameObject& object);
+  // Drops the body when nothing uses it any more; true when it was dropped.
+  bool ReleaseIfUnused(PhysicsBody& body);
+  void CreateFixture(Collider& collider);
+  void DestroyFixture(Collider& collider);
+  void RebuildShape(Collider& collider);
+  void ApplyBodySettings(PhysicsBody& body);
+  void ApplyMass(PhysicsBody& body);
+  void Refilter(PhysicsBody& body);
+  void SyncToBody(PhysicsBody& body);
+  void SyncFromBody(PhysicsBody& body);
+  int CollectOverlaps(const b2Shape& shape, const b2Transform& transform, int layerMask,
+                      std::span<Collider*> results);
+
+  std::unique_ptr<PhysicsLayers> layers_;
+  std::unique_ptr<ContactRules> rules_;
+  std::unique_ptr<ContactDispatcher> dispatcher_;
+  std::unique_ptr<b2World> world_;
+  std::vector<std::unique_ptr<PhysicsBody>> bodies_;  // in creation order
+  std::unordered_map<const GameObject*, PhysicsBody*> bodyOf_;
+  uint64_t nextSequence_ = 1;
+  std::vector<RaycastHit2D> rayScratch_;
+  std::vector<Collider*> overlapScratch_;
+};
+
+}  // namespace engine

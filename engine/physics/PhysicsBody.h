@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/core/Math.h"
+#include "engine/physics/Rigidbody2D.h"
+
+#include <box2d/b2_body.h>
+#include <box2d/b2_fixture.h>
+
+#include <vector>
+
+namespace engine {
+
+class Collider;
+class GameObject;
+
+// The physics world's record of one object with colliders or a rigidbody: its Box2D body, and the
+// transform values the body was last brought in line with, so that a change on either side is seen.
+struct PhysicsBody {
+  GameObject* object = nullptr;
+  b2Body* body = nullptr;
+  Rigidbody2D* rigidbody = nullptr;  // the live one, if any
+  std::vector<Collider*> colliders;  // the live ones, in the order they came
+
+  Vec2 position;     // transform world position, as last synced
+  float rotation = 0;  // transform world rotation in degrees, as last synced
+  Vec2 scale{1, 1};  // transform world scale the shapes were built for
+  int layer = 0;
+  const GameObject* parent = nullptr;
+  b2Vec2 bodyPosition{0, 0};  // the body's pose as last synced
+  float bodyAngle = 0;
+
+  RigidbodyType2D type() const { return rigidbody ? rigidbody->bodyType() : RigidbodyType2D::Static; }
+};
+
+// The records the library's user data point to.
+inline PhysicsBody& BodyOf(b2Fixture& fixture) {
+  return *reinterpret_cast<PhysicsBody*>(fixture.GetBody()->GetUserData().pointer);
+}
+inline Collider* ColliderOf(b2Fixture& fixture) { return reinterpret_cast<Collider*>(fixture.GetUserData().pointer); }
+
+}  // namespace engine

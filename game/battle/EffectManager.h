@@ -1,0 +1,23 @@
+#pragma once
+
+#include "game/battle/IEffectAction.h"
+#include "game/core/Singleton.h"
+
+#include <memory>
+
+namespace drovelGame {
+
+// The effect pools and the hit-effect handlers by effect key.
+class EffectManager : public Singleton<EffectManager> {
+ public:
+  // An existing key keeps its handler.
+  virtual void AddEffAction(unsigned key, std::unique_ptr<IEffectAction> action) {
+    (void)key;
+    (void)action;
+  }
+
+ protected:
+  EffectManager() = default;
+};
+
+}  // namespace drovelGame

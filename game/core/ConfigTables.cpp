@@ -1,0 +1,22 @@
+#include "game/core/ConfigTables.h"
+
+#include "game/battle/BallManger.h"
+#include "game/core/config/GameJson.h"
+
+namespace drovelGame {
+
+ConfigLoadResult ConfigTables::Init() { return GameJson::Instance().Init(); }
+
+void ConfigTables::InitTest() { GameJson::Instance().InitTest(); }
+
+int ConfigTables::LevelRowCount() const { return GameJson::Instance().LevelJson.Count(); }
+
+LevelType ConfigTables::LevelRowType(int row) const {
+  return static_cast<LevelType>(GameJson::Instance().LevelJson[row].Type);
+}
+
+void ConfigTables::InitLevel(int curLevel) {
+  BallManger::Instance().Init(curLevel, GameJson::Instance().LevelJson[curLevel]);
+}
+
+}  // namespace drovelGame

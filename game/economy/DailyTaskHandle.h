@@ -1,0 +1,20 @@
+#pragma once
+
+#include "game/core/Singleton.h"
+#include "game/economy/DailyTaskType.h"
+
+namespace drovelGame {
+
+// The day's task rows and their progress.
+class DailyTaskHandle : public Singleton<DailyTaskHandle> {
+ public:
+  virtual void AddProgress(DailyTaskType type, int count) {
+    (void)type;
+    (void)count;
+  }
+
+ protected:
+  DailyTaskHandle() = default;
+};
+
+}  // namespace drovelGame

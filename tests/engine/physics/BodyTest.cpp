@@ -1,0 +1,186 @@
+#include "PhysicsFixture.h"
+
+#include "engine/core/Log.h"
+
+#include <nlohmann/json.hpp>
+
+#include <array>
+
+namespace physics_test {
+namespace {
+
+using engine::Collider;
+using engine::Physics2D;
+using engine::Rigidbody2D;
+
+constexpr float kTolerance = 1e-3f;
+
+TEST_F(PhysicsTest, AMovingBodyCarriesItsTransformInScaledTime) {
+  GameObject* ball = Circle("Ball", {1, 2}, 0.5f, RigidbodyType2D::Dynamic);
+  auto* body = ball->GetComponent<Rigidbody2D>();
+  body->SetVelocity({3, -1});
+  body->SetAngularVelocity(90);
+  ball->transform().SetLocalPosition({1, 2, 7});
+  world.StepSeconds(1);
+  EXPECT_NEAR(ball->transform().position().x, 4, kTolerance);
+  EXPECT_NEAR(ball->transform().position().y, 1, kTolerance);
+  EXPECT_FLOAT_EQ(ball->transform().position().z, 7) << "depth is the game's";
+  EXPECT_NEAR(ball->transform().rotation(), 90, 0.01f);
+
+  world.time().timeScale = 0.5f;
+  world.StepSeconds(1);
+  EXPECT_NEAR(ball->transform().position().x, 5.5f, kTolerance) << "half as far at half speed";
+}
+
+TEST_F(PhysicsTest, SettingTheTransformTeleportsTheBodyAndKeepsItsVelocity) {
+  GameObject* ball = Circle("Ball", {0, 0}, 0.5f, RigidbodyType2D::Dynamic);
+  ball->GetComponent<Rigidbody2D>()->SetVelocity({6, 0});
+  world.StepFrames(10);
+  ball->transform().SetPosition({-3, 5, 0});
+  ball->transform().SetRotation(30);
+  world.StepFrames(10);
+  EXPECT_NEAR(ball->transform().position().x, -2, kTolerance);
+  EXPECT_NEAR(ball->transform().position().y, 5, kTolerance);
+  EXPECT_NEAR(ball->transform().rotation(), 30, kTolerance);
+  EXPECT_NEAR(ball->GetComponent<Rigidbody2D>()->velocity().x, 6, kTolerance);
+}
+
+TEST_F(PhysicsTest, AChildBodyFollowsItsParentAndWritesBackInItsParentsSpace) {
+  GameObject* layer = world.CreateObject("SpriteLayer40");
+  layer->transform().SetPosition({0, 0, 40});
+  layer->transform().SetRotation(90);
+  GameObject* ball = world.CreateObject("Ball", &layer->transform());
+  ball->transform().SetLocalPosition({1, 0, 0});  // world (0, 1)
+  ball->AddComponent<Rigidbody2D>()->SetVelocity({0, 3});
+  ball->AddComponent<engine::CircleCollider2D>();
+  world.StepSeconds(1);
+  EXPECT_NEAR(ball->transform().position().y, 4, kTolerance);
+  EXPECT_NEAR(ball->transform().localPosition().x, 4, kTolerance);
+  EXPECT_NEAR(ball->transform().localPosition().z, 0, kTolerance);
+
+  layer->transform().SetPosition({10, 0, 40});  // the game moves the parent
+  std::array<Collider*, 2> found{};
+  EXPECT_EQ(physics.OverlapCircle({10, 4}, 0.1f, Physics2D::kAllLayers, found), 1);
+}
+
+TEST_F(PhysicsTest, TheBodyTypeAndVelocitySurviveChangesAndDeactivation) {
+  GameObject* ball = Circle("Ball", {0, 0}, 0.5f, RigidbodyType2D::Dynamic);
+  auto* body = ball->GetComponent<Rigidbody2D>();
+  body->SetVelocity({2, 0});
+  body->SetBodyType(RigidbodyType2D::Kinematic);
+  EXPECT_NEAR(body->velocity().x, 2, kTolerance);
+  world.StepSeconds(1);
+  EXPECT_NEAR(ball->transform().position().x, 2, kTolerance);
+
+  ball->SetActive(false);
+  world.StepSeconds(1);
+  EXPECT_NEAR(ball->transform().position().x, 2, kTolerance);
+  ball->SetActive(true);
+  world.StepSeconds(1);
+  EXPECT_NEAR(ball->transform().position().x, 4, kTolerance);
+
+  body->SetBodyType(RigidbodyType2D::Static);
+  EXPECT_EQ(body->velocity(), Vec2{});
+  world.StepSeconds(1);
+  EXPECT_NEAR(ball->transform().position().x, 4, kTolerance);
+}
+
+TEST_F(PhysicsTest, ASettingsChangeKeepsTheSpeedTheBodyHasNow) {
+  Box("Wall", {2, 0}, {1, 10}, std::nullopt);
+  GameObject* ball = Circle("Ball", {0, 0}, 0.5f, RigidbodyType2D::Dynamic);
+  auto* body = ball->GetComponent<Rigidbody2D>();
+  body->SetVelocity({3, 1});
+  world.StepSeconds(1);
+  ASSERT_NEAR(body->velocity().x, 0, kTolerance) << "the wall stopped it";
+  body->SetFreezeRotation(true);
+  body->SetSimulated(false);
+  body->SetSimulated(true);
+  EXPECT_NEAR(body->velocity().x, 0, kTolerance);
+  EXPECT_NEAR(body->velocity().y, 1, kTolerance);
+}
+
+TEST_F(PhysicsTest, AColliderThatGrowsAtRunTimeStartsTouchingWithoutAnExitFirst) {
+  GameObject* venom = Circle("Venom", {0, 0}, 0.58f, RigidbodyType2D::Dynamic);
+  Circle("Other", {1.5f, 0}, 0.5f, RigidbodyType2D::Kinematic, true);
+  Listen(venom);
+  auto* collider = venom->GetComponent<engine::CircleCollider2D>();
+  world.StepFrames(1);
+  EXPECT_TRUE(lines.empty());
+
+  collider->SetRadius(0.58f * 1.8f);  // the expand pickup
+  world.StepFrames(1);
+  EXPECT_EQ(Take(), (std::vector<std::string>{"2 Venom TriggerEnter Other", "2 Venom TriggerStay Other"}));
+  collider->SetRadius(0.58f * 1.7f);  // still touching: the contact goes on
+  collider->SetOffset({0.1f, 0});
+  world.StepFrames(1);
+  EXPECT_EQ(Take(), (std::vector<std::string>{"3 Venom TriggerStay Other"}));
+  collider->SetRadius(0.58f);
+  world.StepFrames(1);
+  EXPECT_EQ(Take(), (std::vector<std::string>{"4 Venom TriggerExit Other"}));
+}
+
+TEST_F(PhysicsTest, AShockWaveGrowingFromFlatByItsScaleStartsTouchingWhenItReaches) {
+  GameObject* wave = world.CreateObject("Revive");
+  GameObject* child = world.CreateObject("ColliderImpactWave", &wave->transform());
+  child->SetTag("ImpactWave");
+  auto* box = child->AddComponent<engine::BoxCollider2D>();
+  box->SetSize({10, 4});
+  box->SetOffset({0, 2});  // grows upward from the wave's position
+  box->SetIsTrigger(true);
+  child->transform().SetLocalScale({1, 0, 1});
+  GameObject* venom = Circle("Venom", {0, 3}, 0.5f, RigidbodyType2D::Dynamic);
+  Listen(venom);
+  std::array<Collider*, 4> found{};
+  EXPECT_EQ(physics.OverlapCircle({0, 0}, 0.1f, Physics2D::kAllLayers, found), 0) << "flat: nothing there";
+
+  for (int frame = 1; frame <= 10; ++frame) {
+    child->transform().SetLocalScale({1, frame / 10.f, 1});
+    world.StepFrames(1);
+  }
+  // It reaches the virus's bottom edge (y 2.5) at a height of 2.5, scale 0.625, frame 7.
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(lines.front(), "7 Venom TriggerEnter ColliderImpactWave");
+  EXPECT_EQ(Count("TriggerEnter"), 1);
+}
+
+TEST_F(PhysicsTest, BuiltFromATemplateWithFieldsByName) {
+  const auto node = nlohmann::json::parse(R"({
+    "name": "Venom", "layer": 8, "position": [1, 2, 0],
+    "components": [
+      {"type": "Rigidbody2D", "bodyType": "Kinematic", "velocity": [0, -2], "freezeRotation": true},
+      {"type": "CircleCollider2D", "radius": 0.58, "offset": [0, 0.5], "isTrigger": true},
+      {"type": "BoxCollider2D", "size": [2, 1], "enabled": false}
+    ]})");
+  GameObject* venom = world.templates().InstantiateNode(node, nullptr, "test");
+  auto* body = venom->GetComponent<Rigidbody2D>();
+  ASSERT_NE(body, nullptr);
+  EXPECT_EQ(body->bodyType(), RigidbodyType2D::Kinematic);
+  EXPECT_TRUE(body->freezeRotation());
+  auto* circle = venom->GetComponent<engine::CircleCollider2D>();
+  EXPECT_FLOAT_EQ(circle->radius(), 0.58f);
+  EXPECT_TRUE(circle->isTrigger());
+  EXPECT_EQ(circle->attachedRigidbody(), body);
+  EXPECT_FALSE(venom->GetComponent<engine::BoxCollider2D>()->enabled());
+
+  std::array<Collider*, 4> found{};
+  ASSERT_EQ(physics.OverlapCircle({1, 2.5f}, 0.01f, 1 << 8, found), 1);
+  EXPECT_EQ(found[0], circle);
+  world.StepSeconds(1);
+  EXPECT_NEAR(venom->transform().position().y, 0, kTolerance);
+
+  GameObject* copy = world.Clone(*venom);
+  copy->transform().SetPosition({-1, 0, 0});
+  EXPECT_EQ(physics.OverlapCircle({-1, 0.5f}, 0.01f, 1 << 8, found), 1) << "the copy has a body of its own";
+  EXPECT_EQ(physics.OverlapCircle({1, 0.5f}, 0.01f, 1 << 8, found), 1);
+}
+
+TEST_F(PhysicsTest, AMalformedBodyTypeIsLoggedAndTheDefaultKept) {
+  engine::log::Capture captured;
+  const auto node = nlohmann::json::parse(R"({"components": [{"type": "Rigidbody2D", "bodyType": "Floating"}]})");
+  GameObject* object = world.templates().InstantiateNode(node, nullptr, "test");
+  EXPECT_EQ(object->GetComponent<Rigidbody2D>()->bodyType(), RigidbodyType2D::Dynamic);
+  EXPECT_FALSE(captured.Lines().empty());
+}
+
+}  // namespace
+}  // namespace physics_test
