@@ -10,9 +10,11 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TrailRenderer.h"
 #include "engine/sdl/RenderContext.h"
+#include "engine/sdl/SpritePainter.h"
 #include "engine/sdl/Tint.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace engine {
@@ -57,59 +59,14 @@ void SceneRenderer::Draw(const World& world) {
 void SceneRenderer::DrawSprite(const View& view, const SpriteRenderer& renderer) {
   const Sprite& sprite = *renderer.sprite();
   const Transform& transform = renderer.transform();
-  const Vec3 scale = transform.lossyScale();
   const auto [min, max] = renderer.localBounds();
-  // The rectangle before rotation, around the object's origin, in world units: a negative scale
-  // mirrors it (and the picture in it) about the origin.
-  const float left = std::min(min.x * scale.x, max.x * scale.x), right = std::max(min.x * scale.x, max.x * scale.x);
-  const float bottom = std::min(min.y * scale.y, max.y * scale.y), top = std::max(min.y * scale.y, max.y * scale.y);
-  const float ppu = view.pixelsPerUnit();
-  const SDL_FPoint origin = view.ToPixels(transform.position());
-  const SDL_FRect target{origin.x + left * ppu, origin.y - top * ppu, (right - left) * ppu, (top - bottom) * ppu};
-  if (!(target.w > 0 && target.h > 0)) return;
-  const bool flipX = renderer.flipX() != (scale.x < 0), flipY = renderer.flipY() != (scale.y < 0);
+  const std::array<SDL_FPoint, 4> corners{
+      view.ToPixels(transform.TransformPoint({min.x, min.y, 0})), view.ToPixels(transform.TransformPoint({min.x, max.y, 0})),
+      view.ToPixels(transform.TransformPoint({max.x, max.y, 0})), view.ToPixels(transform.TransformPoint({max.x, min.y, 0}))};
   const bool grey = IsGreyscale(renderer.material());
-  const Color tint = grey ? GreyOf(renderer.color()) : renderer.color();
-  // SDL turns clockwise on a y-down screen; the engine's degrees turn counter-clockwise.
-  const float angle = -transform.rotation();
-  const SDL_Rect source{sprite.x, sprite.y, sprite.width, sprite.height};
-
-  if (context_->preparesSprites()) {
-    // Turned about the pivot: the picture's centre is the rectangle's centre turned about it.
-    const float radians = angle * kDegToRad, cs = std::cos(radians), sn = std::sin(radians);
-    const float dx = target.x + target.w * 0.5f - origin.x, dy = target.y + target.h * 0.5f - origin.y;
-    const SDL_FPoint centre{origin.x + dx * cs - dy * sn, origin.y + dx * sn + dy * cs};
-    DrawPrepared(context_->textures().AtlasPixels(sprite.atlas, grey), source, target, centre, angle, flipX, flipY,
-                 tint);
-    return;
-  }
-  SDL_Texture* texture = context_->textures().Atlas(sprite.atlas, grey);
-  if (!texture) return;
-  const SDL_FPoint pivot{origin.x - target.x, origin.y - target.y};
-  int flip = SDL_FLIP_NONE;
-  if (flipX) flip |= SDL_FLIP_HORIZONTAL;
-  if (flipY) flip |= SDL_FLIP_VERTICAL;
-  ApplyTint(texture, tint);
-  SDL_RenderCopyExF(context_->renderer(), texture, &source, &target, angle, &pivot, static_cast<SDL_RendererFlip>(flip));
-}
-
-void SceneRenderer::DrawPrepared(const MipChain* pixels, const SDL_Rect& source, const SDL_FRect& target,
-                                 SDL_FPoint centre, float angle, bool flipX, bool flipY, Color tint) {
-  PreparedSprites::Request request;
-  request.pixels = pixels;
-  request.source = source;
-  request.width = std::max(1, static_cast<int>(std::lround(target.w)));
-  request.height = std::max(1, static_cast<int>(std::lround(target.h)));
-  request.angle = angle;
-  request.flipX = flipX;
-  request.flipY = flipY;
-  request.tint = ToSdlColor(tint);
-  if (request.tint.a == 0) return;
-  const PreparedSprites::Picture picture = context_->prepared().Get(request);
-  if (!picture.texture) return;
-  const SDL_Rect placed{static_cast<int>(std::lround(centre.x - picture.width * 0.5f)),
-                        static_cast<int>(std::lround(centre.y - picture.height * 0.5f)), picture.width, picture.height};
-  SDL_RenderCopy(context_->renderer(), picture.texture, nullptr, &placed);
+  SpritePainter(*context_).DrawAtlas(sprite.atlas, grey, {sprite.x, sprite.y, sprite.width, sprite.height},
+                                     ScreenQuad::FromCorners(corners), renderer.flipX(), renderer.flipY(),
+                                     grey ? GreyOf(renderer.color()) : renderer.color());
 }
 
 void SceneRenderer::DrawParticles(const View& view, const ParticleSystemRenderer& renderer) {

@@ -11,7 +11,6 @@ namespace engine {
 class Camera;
 class Component;
 class LineRenderer;
-class MipChain;
 class ParticleSystemRenderer;
 class RenderContext;
 class SpriteRenderer;
@@ -23,9 +22,7 @@ class World;
 // screen size: world positions go through the main camera to screen pixels, which SDL counts from
 // the top-left where the engine counts from the bottom-left.
 //
-// Sprites are copied with SDL_RenderCopyExF (rotation about the pivot, scale, flips) tinted by
-// colour and alpha modulation, or on the software renderer from pictures prepared at their drawn
-// size, turn and tint (PreparedSprites.h); particles are copies of their sprite (or a soft dot); lines and
+// Sprites are drawn over the screen quad their transform gives them (SpritePainter.h); particles are copies of their sprite (or a soft dot); lines and
 // trails are triangle strips with colours per vertex (SDL_RenderGeometry).
 class SceneRenderer {
  public:
@@ -45,10 +42,6 @@ class SceneRenderer {
   };
 
   void DrawSprite(const View& view, const SpriteRenderer& sprite);
-  // A sprite through the prepared pictures (software renderers): `target` is its upright
-  // rectangle, `centre` where that rectangle's centre lands once turned by `angle`.
-  void DrawPrepared(const MipChain* pixels, const SDL_Rect& source, const SDL_FRect& target, SDL_FPoint centre,
-                    float angle, bool flipX, bool flipY, Color tint);
   void DrawParticles(const View& view, const ParticleSystemRenderer& particles);
   void DrawLine(const View& view, const LineRenderer& line);
   void DrawTrail(const View& view, const TrailRenderer& trail);
