@@ -41,7 +41,7 @@ Texel Sample(const MipChain::Level& level, float x, float y, int minX, int minY,
 size_t PreparedSprites::KeyHash::operator()(const Key& key) const {
   size_t hash = std::hash<const void*>{}(key.pixels);
   for (const int value : {key.sx, key.sy, key.sw, key.sh, key.width, key.height, key.angleSteps,
-                          static_cast<int>(key.flips), static_cast<int>(key.tint)}) {
+                          static_cast<int>(key.flags), static_cast<int>(key.tint)}) {
     hash = hash * 1000003u ^ static_cast<size_t>(static_cast<unsigned>(value));
   }
   return hash;
@@ -65,7 +65,7 @@ PreparedSprites::Picture PreparedSprites::Get(const Request& request) {
                 request.width,
                 request.height,
                 steps,
-                static_cast<uint8_t>((request.flipX ? 1 : 0) | (request.flipY ? 2 : 0)),
+                static_cast<uint8_t>((request.flipX ? 1 : 0) | (request.flipY ? 2 : 0) | (request.smoothEdges ? 4 : 0)),
                 static_cast<uint32_t>(request.tint.r) << 24 | static_cast<uint32_t>(request.tint.g) << 16 |
                     static_cast<uint32_t>(request.tint.b) << 8 | request.tint.a};
   if (auto found = index_.find(key); found != index_.end()) {
@@ -97,9 +97,10 @@ SdlSurfacePtr PreparedSprites::Rasterize(const Request& request) {
   const float w = static_cast<float>(request.width), h = static_cast<float>(request.height);
   const float radians = request.angle * kDegToRadians;
   const float cs = std::cos(radians), sn = std::sin(radians);
-  // The turned rectangle's bounding box, a pixel wider all round for its smoothed edges.
-  const int outW = static_cast<int>(std::ceil(std::fabs(w * cs) + std::fabs(h * sn) - 1e-3f)) + 2;
-  const int outH = static_cast<int>(std::ceil(std::fabs(w * sn) + std::fabs(h * cs) - 1e-3f)) + 2;
+  // The turned rectangle's bounding box, a pixel wider all round for smoothed edges.
+  const int margin = request.smoothEdges ? 2 : 0;
+  const int outW = static_cast<int>(std::ceil(std::fabs(w * cs) + std::fabs(h * sn) - 1e-3f)) + margin;
+  const int outH = static_cast<int>(std::ceil(std::fabs(w * sn) + std::fabs(h * cs) - 1e-3f)) + margin;
   SdlSurfacePtr out(SDL_CreateRGBSurfaceWithFormat(0, outW, outH, 32, SDL_PIXELFORMAT_ARGB8888));
   if (!out) return nullptr;
 
@@ -128,7 +129,8 @@ SdlSurfacePtr PreparedSprites::Rasterize(const Request& request) {
       // Back through the turn to the upright rectangle, from its top-left.
       float u = dx * cs + dy * sn + w * 0.5f;
       float v = -dx * sn + dy * cs + h * 0.5f;
-      const float coverage = std::clamp(std::min(std::min(u, w - u), std::min(v, h - v)) + 0.5f, 0.f, 1.f);
+      const float coverage =
+          request.smoothEdges ? std::clamp(std::min(std::min(u, w - u), std::min(v, h - v)) + 0.5f, 0.f, 1.f) : 1.f;
       if (coverage <= 0) {
         row[px] = 0;
         continue;

@@ -28,6 +28,9 @@ class PreparedSprites {
     float angle = 0;                   // degrees, clockwise on the screen (SDL's sense)
     bool flipX = false, flipY = false;
     SDL_Color tint{255, 255, 255, 255};
+    // Edges softened over a pixel of margin all round; without, the picture is exactly its size
+    // (tiles laid edge to edge must not show seams).
+    bool smoothEdges = true;
   };
   struct Picture {
     SDL_Texture* texture = nullptr;
@@ -52,7 +55,7 @@ class PreparedSprites {
   struct Key {
     const MipChain* pixels;
     int sx, sy, sw, sh, width, height, angleSteps;
-    uint8_t flips;
+    uint8_t flags;
     uint32_t tint;
     bool operator==(const Key&) const = default;
   };

@@ -12,6 +12,7 @@
 #include "engine/sdl/RenderContext.h"
 #include "engine/sdl/SpritePainter.h"
 #include "engine/sdl/Tint.h"
+#include "engine/ui/Canvas.h"
 
 #include <algorithm>
 #include <array>
@@ -40,10 +41,14 @@ void SceneRenderer::Draw(const World& world) {
   SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(renderer, background.r, background.g, background.b, 255);
   SDL_RenderFillRect(renderer, nullptr);  // the viewport only, where a clear would take the whole window
-  if (!camera) return;
 
   const View view{camera, static_cast<float>(world.screen().height)};
   for (const DrawItem& item : DrawList::Collect(world)) {
+    if (const auto* canvas = dynamic_cast<const Canvas*>(item.component)) {
+      widgets_.Draw(*canvas, view.screenHeight);
+      continue;
+    }
+    if (!camera) continue;  // the play field is seen through the main camera only
     if (const auto* sprite = dynamic_cast<const SpriteRenderer*>(item.component)) {
       DrawSprite(view, *sprite);
     } else if (const auto* particles = dynamic_cast<const ParticleSystemRenderer*>(item.component)) {

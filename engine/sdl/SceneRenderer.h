@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Math.h"
+#include "engine/sdl/WidgetRenderer.h"
 
 #include <vector>
 
@@ -18,7 +19,7 @@ class TrailRenderer;
 class World;
 
 // Draws a world's scene as the player sees it: the main camera's background, then every item of
-// the draw list back to front. The output (or viewport) of the renderer must be the world's
+// the draw list back to front, sprite layers and canvas layers interleaved by sorting order. The output (or viewport) of the renderer must be the world's
 // screen size: world positions go through the main camera to screen pixels, which SDL counts from
 // the top-left where the engine counts from the bottom-left.
 //
@@ -26,10 +27,11 @@ class World;
 // trails are triangle strips with colours per vertex (SDL_RenderGeometry).
 class SceneRenderer {
  public:
-  explicit SceneRenderer(RenderContext& context) : context_(&context) {}
+  explicit SceneRenderer(RenderContext& context) : context_(&context), widgets_(context) {}
 
-  // Clears to the camera's background and draws the scene's items. Without a main camera only
-  // the background (black) is drawn.
+  // Clears to the camera's background and draws the scene's items, canvases with their widgets
+  // (WidgetRenderer.h) in their places among them. Without a main camera the background is black
+  // and only the widgets show.
   void Draw(const World& world);
 
  private:
@@ -50,6 +52,7 @@ class SceneRenderer {
                  const std::vector<Color>& colors);
 
   RenderContext* context_;
+  WidgetRenderer widgets_;
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> indices_;
 };

@@ -33,7 +33,10 @@ SDL_Texture* TextureStore::Atlas(std::string_view atlasPath, bool greyscale) {
 
 const MipChain* TextureStore::AtlasPixels(std::string_view atlasPath, bool greyscale) {
   const std::string& file = AtlasFile(atlasPath);
-  if (file.empty()) return nullptr;
+  return file.empty() ? nullptr : FilePixels(file, greyscale);
+}
+
+const MipChain* TextureStore::FilePixels(const std::string& file, bool greyscale) {
   Entry& entry = EntryOf(file);
   if (entry.failed) return nullptr;
   auto& slot = greyscale ? entry.greyPixels : entry.normalPixels;

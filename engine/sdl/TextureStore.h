@@ -31,6 +31,8 @@ class TextureStore {
   SDL_Texture* File(const std::string& file, bool greyscale);
   // The pixels of the atlas's texture (or its grey copy) for drawing on the CPU; null as Atlas.
   const MipChain* AtlasPixels(std::string_view atlasPath, bool greyscale);
+  // The same for an image file; null as File.
+  const MipChain* FilePixels(const std::string& file, bool greyscale);
   // A white disc fading to transparent at its rim.
   SDL_Texture* SoftDot();
 

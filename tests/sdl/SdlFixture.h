@@ -25,7 +25,9 @@ namespace sdltest {
 
 // An asset folder of this process's own (tests run in parallel processes) holding "GameAtlas/
 // Swatches": flat squares of 32 x 32 pixels named by colour, and a 64 x 16 "bar" whose left half
-// is red and right half blue (also as "bar_left", pivoted on its left end). The resources point at it while it lives.
+// is red and right half blue (also as "bar_left", pivoted on its left end); and the texture
+// "GameAtlas/Stripes", 256 x 16 in four upright stripes: red, green, blue, white. The resources
+// point at it while it lives.
 class SwatchAssets {
  public:
   SwatchAssets() : previousRoot_(engine::Resources::Root()) {
@@ -68,6 +70,14 @@ class SwatchAssets {
     fill(32, 32, 32, 16, 0xff0000ff);
     IMG_SavePNG(png, (dir_ / "GameAtlas/Swatches.png").c_str());
     SDL_FreeSurface(png);
+    SDL_Surface* stripes = SDL_CreateRGBSurfaceWithFormat(0, 256, 16, 32, SDL_PIXELFORMAT_ARGB8888);
+    const Uint32 colours[4] = {0xffff0000, 0xff00ff00, 0xff0000ff, 0xffffffff};
+    for (int i = 0; i < 4; ++i) {
+      SDL_Rect stripe{64 * i, 0, 64, 16};
+      SDL_FillRect(stripes, &stripe, colours[i]);
+    }
+    IMG_SavePNG(stripes, (dir_ / "GameAtlas/Stripes.png").c_str());
+    SDL_FreeSurface(stripes);
     std::ofstream(dir_ / "GameAtlas/Swatches.json") << R"({"width": 256, "height": 64, "sprites": [
       {"name": "red", "x": 0, "y": 0, "w": 32, "h": 32},
       {"name": "green", "x": 32, "y": 0, "w": 32, "h": 32},
