@@ -8,6 +8,8 @@
 #include "engine/sdl/FrameRenderer.h"
 #include "engine/sdl/RenderContext.h"
 #include "engine/sdl/SdlMixerAudioBackend.h"
+#include "engine/sdl/TtfTextMeasurer.h"
+#include "engine/ui/UiSystem.h"
 
 #include <algorithm>
 #include <cmath>
@@ -57,6 +59,8 @@ bool SdlRunner::Open(World& world) {
   fonts_ = std::make_unique<FontLibrary>();
   context_ = std::make_unique<RenderContext>(window_->renderer(), *fonts_);
   ApplyPictureSize(world);
+  // Lines are laid out with the metrics of the font they are drawn in.
+  world.ui().SetTextMeasurer(std::make_shared<TtfTextMeasurer>());
   world.SetAudioBackend(SdlMixerAudioBackend::Open());
   return true;
 }
@@ -136,18 +140,60 @@ bool SdlRunner::PumpEvents(World& world) {
           window_->UpdatePicture();
           ApplyPictureSize(world);
         }
+        // A finger held while the window loses the focus would never be lifted.
+        if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) ReleaseFinger(world);
         break;
+      // Touch screens arrive here too: SDL turns touches into mouse events.
       case SDL_MOUSEBUTTONDOWN:
-        if (event.button.button == SDL_BUTTON_LEFT && ads_ && ads_->overlay().visible) {
-          const SDL_FPoint at = window_->ToPicture(static_cast<float>(event.button.x), static_cast<float>(event.button.y));
-          if (AdsOverlayView::HitsSkip(at, world.screen().width, world.screen().height)) ads_->Skip();
+        if (event.button.button == SDL_BUTTON_LEFT) PressFinger(world, event.button.x, event.button.y);
+        break;
+      case SDL_MOUSEMOTION:
+        if (fingerDown_) world.input().MoveFinger(ScreenPoint(world, event.motion.x, event.motion.y));
+        break;
+      case SDL_MOUSEBUTTONUP:
+        if (event.button.button == SDL_BUTTON_LEFT && fingerDown_) {
+          fingerDown_ = false;
+          world.input().ReleaseFinger(ScreenPoint(world, event.button.x, event.button.y));
         }
+        break;
+      case SDL_TEXTINPUT:
+        world.input().TypeText(event.text.text);
+        break;
+      case SDL_KEYDOWN:
+        if (event.key.keysym.sym == SDLK_BACKSPACE) world.input().TypeText("\b");
+        if (event.key.keysym.sym == SDLK_RETURN || event.key.keysym.sym == SDLK_KP_ENTER) world.input().TypeText("\n");
         break;
       default:
         break;
     }
   }
   return open;
+}
+
+Vec2 SdlRunner::ScreenPoint(const World& world, int windowX, int windowY) const {
+  // Kept on the picture: a finger dragged onto the bars stays at the picture's edge.
+  const Vec2 p = window_->ToScreenPoint(static_cast<float>(windowX), static_cast<float>(windowY));
+  return {std::clamp(p.x, 0.f, static_cast<float>(world.screen().width - 1)),
+          std::clamp(p.y, 0.f, static_cast<float>(world.screen().height - 1))};
+}
+
+void SdlRunner::PressFinger(World& world, int windowX, int windowY) {
+  const SDL_FPoint at = window_->ToPicture(static_cast<float>(windowX), static_cast<float>(windowY));
+  const int w = world.screen().width, h = world.screen().height;
+  if (at.x < 0 || at.y < 0 || at.x >= static_cast<float>(w) || at.y >= static_cast<float>(h)) return;  // on a bar
+  // The video ad covers the game: its skip control takes the click and nothing else does.
+  if (ads_ && ads_->overlay().visible) {
+    if (AdsOverlayView::HitsSkip(at, w, h)) ads_->Skip();
+    return;
+  }
+  fingerDown_ = true;
+  world.input().PressFinger(ScreenPoint(world, windowX, windowY));
+}
+
+void SdlRunner::ReleaseFinger(World& world) {
+  if (!fingerDown_) return;
+  fingerDown_ = false;
+  world.input().ReleaseFinger();
 }
 
 }  // namespace engine

@@ -49,6 +49,9 @@ class SdlRunner {
   // The world gets the silent audio backend back at the end, so that it may outlive the runner.
   int Run(World& world);
 
+  // The window once opened; null headless.
+  DesktopWindow* window() const { return window_.get(); }
+
   // Frames a bounded run takes: the fewer of `frames` and `seconds` at 60 a second; -1 unbounded.
   static int FrameLimit(double seconds, int frames);
 
@@ -58,9 +61,14 @@ class SdlRunner {
   // Takes the pending window events; false once the window is closed.
   bool PumpEvents(World& world);
   void ApplyPictureSize(World& world);
+  // The finger: the left mouse button (or a touch), on the picture only.
+  Vec2 ScreenPoint(const World& world, int windowX, int windowY) const;
+  void PressFinger(World& world, int windowX, int windowY);
+  void ReleaseFinger(World& world);
 
   Settings settings_;
   DesktopAds* ads_ = nullptr;
+  bool fingerDown_ = false;
   std::unique_ptr<DesktopWindow> window_;
   std::unique_ptr<FontLibrary> fonts_;
   std::unique_ptr<RenderContext> context_;

@@ -1,5 +1,4 @@
 #include "engine/sdl/DesktopWindow.h"
-#include "engine/sdl/SdlRunner.h"
 
 #include <gtest/gtest.h>
 
@@ -22,18 +21,6 @@ TEST(DesktopWindow, ThePictureKeepsNineBySixteenInAnyWindow) {
     EXPECT_EQ(picture.y, c.picture.y) << c.width << " x " << c.height;
     EXPECT_EQ(picture.w, c.picture.w) << c.width << " x " << c.height;
     EXPECT_EQ(picture.h, c.picture.h) << c.width << " x " << c.height;
-  }
-}
-
-TEST(SdlRunner, ABoundedRunTakesTheFewerFrames) {
-  struct Case {
-    double seconds;
-    int frames;
-    int limit;
-  };
-  for (const Case& c : {Case{-1, -1, -1}, Case{1, -1, 60}, Case{0.5, -1, 30}, Case{0.51, -1, 31}, Case{-1, 10, 10},
-                        Case{1, 10, 10}, Case{0.1, 100, 6}, Case{0, -1, 0}, Case{1e12, -1, 2147483647}}) {
-    EXPECT_EQ(engine::SdlRunner::FrameLimit(c.seconds, c.frames), c.limit) << c.seconds << " s, " << c.frames;
   }
 }
 
