@@ -23,7 +23,7 @@ class TtfTextMeasurer : public TextMeasurer {
 
  private:
   mutable FontLibrary fonts_;
-  mutable std::unordered_map<char32_t, float> advances_[2];  // at the reference size: regular, bold
+  mutable std::unordered_map<char32_t, float> advances_;  // at the reference size
 };
 
 }  // namespace engine

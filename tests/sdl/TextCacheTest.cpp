@@ -2,6 +2,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/sdl/TextCache.h"
+#include "engine/sdl/TtfTextMeasurer.h"
+#include "engine/ui/Utf8.h"
 
 namespace {
 
@@ -34,6 +36,24 @@ TEST_F(TextCacheTest, RunsAreRenderedOnceAndTheLeastRecentlyUsedGoFirst) {
   EXPECT_EQ(cache.Get("", 40, white).texture, nullptr) << "nothing to draw";
   EXPECT_EQ(cache.Get("clear", 40, {255, 255, 255, 0}).texture, nullptr) << "nothing to see";
   EXPECT_NE(cache.Get("Bold", 40, white, true).width, cache.Get("Bold", 40, white, false).width);
+}
+
+TEST_F(TextCacheTest, TheWindowsMetricsMeasureRunsAsWideAsTheyAreDrawn) {
+  const engine::TtfTextMeasurer measurer;
+  engine::TextCache cache(target.renderer(), fonts);
+  for (const bool bold : {false, true}) {
+    for (const char* text : {"UPGRADE 2.5K", "金币 +1250", "다시 시도", "Wi-Fi ijl"}) {
+      for (const int size : {24, 40, 64}) {
+        float measured = 0;
+        for (const char32_t glyph : engine::utf8::Decode(text)) measured += measurer.Advance(glyph, size, bold);
+        const int drawn = cache.Get(text, size, {255, 255, 255, 255}, bold).width;
+        // Kerning and the emboldening's last pixels aside, they agree.
+        EXPECT_NEAR(measured, static_cast<float>(drawn), 2.f + 0.025f * static_cast<float>(drawn))
+            << text << " at " << size << (bold ? " bold" : "");
+      }
+    }
+  }
+  EXPECT_NEAR(measurer.LineHeight(40), 40 * 1.2f, 40 * 0.2f);
 }
 
 TEST_F(TextCacheTest, AMissingFontDrawsNoTextAndSaysSoOnce) {
