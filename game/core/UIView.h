@@ -21,7 +21,8 @@ namespace drovelGame {
 // its first show, and from then on only shown and hidden.
 //
 // A hide that takes time (Hide's scale-out, HideLater) is pending until it ends; a show in the
-// meantime cancels it, so the view stays shown and the pending hide's callback never runs.
+// meantime cancels it, so the view stays shown and the pending hide's callback never runs. A
+// cancelled scale-out stops where it was; the view's show brings the panel back (Show).
 class UIView {
  public:
   using Callback = std::function<void()>;
