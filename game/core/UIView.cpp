@@ -1,5 +1,7 @@
 #include "game/core/UIView.h"
 
+#include "game/core/GameUtils.h"
+
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
@@ -33,8 +35,8 @@ void UIView::OnHide(Callback callback) {
 }
 
 void UIView::FitToParent(engine::Transform& tran) {
-  tran.ResetLocal();
-  if (engine::RectTransform* rect = engine::RectTransform::Find(tran.gameObject())) rect->StretchOverParent();
+  GameUtils::SetTranOrigin(tran);
+  if (engine::RectTransform* rect = engine::RectTransform::Find(tran.gameObject())) GameUtils::SetUIStretch(*rect);
 }
 
 void UIView::CreateView(std::string_view path, engine::Transform* parent) {
