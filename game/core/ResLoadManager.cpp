@@ -5,9 +5,9 @@
 namespace drovelGame {
 namespace {
 
-engine::World* CurrentWorld(std::string_view path) {
+engine::World* CurrentWorld(std::string_view caller, std::string_view path) {
   engine::World* world = engine::World::Current();
-  if (!world) engine::log::Warn("ResLoad without a running world:{}", path);
+  if (!world) engine::log::Warn("{} without a running world:{}", caller, path);
   return world;
 }
 
@@ -19,7 +19,7 @@ ResLoadManager::~ResLoadManager() {
 }
 
 void ResLoadManager::PreLoad(const std::vector<std::string>& paths) {
-  engine::World* world = CurrentWorld("PreLoad");
+  engine::World* world = CurrentWorld("PreLoad", paths.empty() ? "" : paths.front());
   if (!world) return;
   engine::GameObject& holder = Holder(*world);
   for (const std::string& path : paths) {
@@ -49,7 +49,7 @@ engine::GameObject* ResLoadManager::ClonePooled(std::string_view path) {
 }
 
 engine::GameObject* ResLoadManager::InstantiateTemplate(std::string_view path) {
-  engine::World* world = CurrentWorld(path);
+  engine::World* world = CurrentWorld("ResLoad", path);
   if (!world || !world->templates().Load(path)) return nullptr;
   return world->Instantiate(path);
 }
