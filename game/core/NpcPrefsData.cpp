@@ -1,0 +1,66 @@
+#include "game/core/NpcPrefsData.h"
+
+#include "engine/core/Log.h"
+#include "game/core/PlayerPrefs.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace drovelGame {
+namespace {
+
+constexpr const char* kNpcLevelIDKey = "NpcLevelID";
+
+std::optional<int> ReadInt(const nlohmann::json& value) {
+  if (value.is_number_unsigned()) {
+    const auto number = value.get<uint64_t>();
+    if (number <= INT_MAX) return static_cast<int>(number);
+  } else if (value.is_number_integer()) {
+    const auto number = value.get<int64_t>();
+    if (number >= INT_MIN && number <= INT_MAX) return static_cast<int>(number);
+  }
+  return std::nullopt;
+}
+
+// The ids of a stored text, or nothing when it is not a JSON array of ints.
+std::optional<std::vector<int>> ReadIds(const std::string& text) {
+  const auto array = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
+  if (!array.is_array()) return std::nullopt;
+  std::vector<int> ids;
+  for (const auto& element : array) {
+    const auto id = ReadInt(element);
+    if (!id) return std::nullopt;
+    ids.push_back(*id);
+  }
+  return ids;
+}
+
+}  // namespace
+
+void NpcPrefsData::LoadNpcLevelID() {
+  _npcLevelIDList.clear();
+  const std::string text = PlayerPrefs::GetString(kNpcLevelIDKey, "");
+  if (text.empty()) return;
+  if (auto ids = ReadIds(text)) {
+    _npcLevelIDList = std::move(*ids);
+  } else {
+    engine::log::Warn("NpcLevelID can't be read, the list starts empty:{}", text);
+  }
+}
+
+void NpcPrefsData::SaveNpcLevelID(int id) {
+  if (Contains(id)) return;
+  _npcLevelIDList.push_back(id);
+  PlayerPrefs::SetString(kNpcLevelIDKey, nlohmann::json(_npcLevelIDList).dump());
+}
+
+bool NpcPrefsData::Contains(int id) const {
+  return std::find(_npcLevelIDList.begin(), _npcLevelIDList.end(), id) != _npcLevelIDList.end();
+}
+
+}  // namespace drovelGame
