@@ -1,5 +1,7 @@
 #include "game/core/NpcPrefsData.h"
 
+#include "game/core/JsonInt.h"
+
 #include "engine/core/Log.h"
 #include "game/core/PlayerPrefs.h"
 
@@ -16,24 +18,13 @@ namespace {
 
 constexpr const char* kNpcLevelIDKey = "NpcLevelID";
 
-std::optional<int> ReadInt(const nlohmann::json& value) {
-  if (value.is_number_unsigned()) {
-    const auto number = value.get<uint64_t>();
-    if (number <= INT_MAX) return static_cast<int>(number);
-  } else if (value.is_number_integer()) {
-    const auto number = value.get<int64_t>();
-    if (number >= INT_MIN && number <= INT_MAX) return static_cast<int>(number);
-  }
-  return std::nullopt;
-}
-
 // The ids of a stored text, or nothing when it is not a JSON array of ints.
 std::optional<std::vector<int>> ReadIds(const std::string& text) {
   const auto array = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
   if (!array.is_array()) return std::nullopt;
   std::vector<int> ids;
   for (const auto& element : array) {
-    const auto id = ReadInt(element);
+    const auto id = JsonToInt(element);
     if (!id) return std::nullopt;
     ids.push_back(*id);
   }

@@ -1,5 +1,7 @@
 #include "game/core/ReloadDataManager.h"
 
+#include "game/core/JsonInt.h"
+
 #include "engine/core/Log.h"
 #include "game/core/ConfigTables.h"
 #include "game/core/GameGlobalData.h"
@@ -42,17 +44,6 @@ std::optional<float> ReadAmount(const std::string& text) {
   return value;
 }
 
-std::optional<int> ReadInt(const nlohmann::json& value) {
-  if (value.is_number_unsigned()) {
-    const auto number = value.get<uint64_t>();
-    if (number <= INT_MAX) return static_cast<int>(number);
-  } else if (value.is_number_integer()) {
-    const auto number = value.get<int64_t>();
-    if (number >= INT_MIN && number <= INT_MAX) return static_cast<int>(number);
-  }
-  return std::nullopt;
-}
-
 // Reads every field of a snapshot object; the first one missing or of the wrong kind is the error.
 class SnapshotReader {
  public:
@@ -61,7 +52,7 @@ class SnapshotReader {
   void operator()(const char* name, int& field) {
     const nlohmann::json* value = Find(name);
     if (!value) return;
-    if (const auto number = ReadInt(*value)) {
+    if (const auto number = JsonToInt(*value)) {
       field = *number;
     } else {
       error = fmt::format("{} is not an int: {}", name, value->dump());
