@@ -1,5 +1,6 @@
 #include "game/core/GameUtils.h"
 
+#include "engine/core/World.h"
 #include "game/core/GameClock.h"
 
 #include <algorithm>
@@ -37,6 +38,13 @@ std::string NameOf(int power) {
   }
   engine::log::Warn("Unit power has no suffix:{}", power);
   return "";
+}
+
+// The tweens of the world the game runs in; null (logged) when there is none.
+engine::TweenManager* Tweens() {
+  engine::World* world = engine::World::Current();
+  if (!world) engine::log::Warn("No world to run the tween in");
+  return world ? &world->tweens() : nullptr;
 }
 
 // Powers of ten as single-precision factors: the amounts are floats and their texts depend on
@@ -318,5 +326,34 @@ int GameUtils::GetDir(int i) {
 }
 
 float GameUtils::GetDir(float i) { return 1.0f - 2.0f * i; }
+
+void GameUtils::SetTranOrigin(engine::Transform& tran) { tran.ResetLocal(); }
+
+void GameUtils::SetUIStretch(engine::RectTransform& tran) { tran.StretchOverParent(); }
+
+void GameUtils::InitTranLocal(engine::Transform& tran) { tran.SetLocalPosition({}); }
+
+engine::Tween GameUtils::SetDOAnchorPosIn(engine::RectTransform& tran, float x, float y, float time, float delay) {
+  engine::TweenManager* tweens = Tweens();
+  if (!tweens) return {};
+  const engine::Vec2 home = tran.anchoredPosition();
+  tran.SetAnchoredPosition({home.x + x, home.y + y});
+  return tweens->AnchorPos(tran, home, time).SetDelay(delay).SetEase(engine::Ease::OutBack).SetAutoKill(true);
+}
+
+engine::Tween GameUtils::SetDOAnchorPosOut(engine::RectTransform& tran, float x, float y, float time, float delay) {
+  engine::TweenManager* tweens = Tweens();
+  if (!tweens) return {};
+  return tweens->AnchorPos(tran, {x, y}, time).SetDelay(delay).SetEase(engine::Ease::OutBack).SetAutoKill(true);
+}
+
+engine::Sequence GameUtils::RollNumber(float oldValue, float newValue, float duration,
+                                       std::function<void(float)> setter, const engine::Object* owner) {
+  engine::TweenManager* tweens = Tweens();
+  if (!tweens) return {};
+  return tweens->CreateSequence(owner).Append(tweens->Value(oldValue, newValue, duration, std::move(setter), owner));
+}
+
+const engine::MaterialPtr& GameUtils::GetGrayMaterial() { return engine::Material::Greyscale(); }
 
 }  // namespace drovelGame

@@ -1,6 +1,11 @@
 #pragma once
 
 #include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Material.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/util/DateTime.h"
 #include "game/core/Unit.h"
 
@@ -8,6 +13,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -15,7 +21,8 @@ namespace drovelGame {
 
 // Static helpers shared by every subsystem: unit strings (a number followed by a power-of-1000
 // suffix: "" K M B T P E Z Y S, up to 10^27) for coins, costs and hit points, number texts, and
-// time texts and arithmetic around the 05:00 start of the game day. Times are read from GameClock.
+// time texts and arithmetic around the 05:00 start of the game day, and small widget and tween
+// helpers. Times are read from GameClock; tweens run in the current world.
 class GameUtils {
  public:
   // The game day starts at this local hour.
@@ -58,6 +65,22 @@ class GameUtils {
   static std::string ParseSecondToHHMMSS(int s);
   // Seconds and hundredths, "SS:hh".
   static std::string ParseMillisecond(int ms);
+
+  // Local position zero, no rotation, local scale one.
+  static void SetTranOrigin(engine::Transform& tran);
+  // Covers the parent's rectangle exactly.
+  static void SetUIStretch(engine::RectTransform& tran);
+  static void InitTranLocal(engine::Transform& tran);
+  // Jumps the anchored position by (x, y), then eases it back (OutBack) in `time` after `delay`.
+  static engine::Tween SetDOAnchorPosIn(engine::RectTransform& tran, float x, float y, float time, float delay);
+  // Eases the anchored position to (x, y) (OutBack) in `time` after `delay`.
+  static engine::Tween SetDOAnchorPosOut(engine::RectTransform& tran, float x, float y, float time, float delay);
+  // Drives `setter` from `oldValue` to `newValue` over `duration` (rolling counters). Bound to
+  // `owner` when given, typically the widget the setter writes, so that it dies with it.
+  static engine::Sequence RollNumber(float oldValue, float newValue, float duration, std::function<void(float)> setter,
+                                     const engine::Object* owner = nullptr);
+  // The one greyscale material of greyed-out widgets, shared by all of them.
+  static const engine::MaterialPtr& GetGrayMaterial();
 
   // 0 gives 1, 1 gives -1.
   static int GetDir(int i);
