@@ -1,7 +1,9 @@
 #include "SdlFixture.h"
 
+#include "engine/platform/DesktopAds.h"
 #include "engine/render/Material.h"
 #include "engine/render/TextureLibrary.h"
+#include "engine/sdl/AdsOverlayView.h"
 #include "engine/sdl/FrameRenderer.h"
 #include "engine/sdl/TtfTextMeasurer.h"
 #include "engine/ui/Canvas.h"
@@ -195,6 +197,24 @@ TEST_P(RawImageTest, MovingTheTextureRectangleScrollsAndRepeatsThePicture) {
     const Color c = AtCanvas({x, 0});
     ASSERT_GT(c.r + c.g + c.b, 0.9f) << "no seam at canvas x " << x;
   }
+}
+
+TEST_F(WidgetRendererTest, TheVideoAdCoversTheGameWithItsCountdownAndSkipControl) {
+  Swatch("green", {0, 0}, {20, 20});
+  engine::DesktopAds ads(world.dispatcher());
+  ads.Initialize("game", true);
+  ads.Show("revive", nullptr);
+  ads.Tick(2.5f);
+  engine::FrameRenderer(context).Draw(world, &ads);
+  const std::filesystem::path artifacts = std::filesystem::path(TEST_BINARY_DIR) / "artifacts";
+  std::filesystem::create_directories(artifacts);
+  EXPECT_TRUE(target.SavePng((artifacts / "video-ad.png").string()));
+
+  EXPECT_THAT(target.PixelAt(20, 900), IsRgb(11, 36, 36, 2)) << "the green game dimmed under the ad";
+  EXPECT_THAT(target.PixelAt(270, 340), IsRgb(255, 176, 32, 2)) << "the card's header";
+  const SDL_FRect skip = engine::AdsOverlayView::SkipControl(kWidth, kHeight);
+  EXPECT_TRUE(engine::AdsOverlayView::HitsSkip({skip.x + 2, skip.y + 2}, kWidth, kHeight));
+  EXPECT_FALSE(engine::AdsOverlayView::HitsSkip({skip.x - 2, skip.y + 2}, kWidth, kHeight));
 }
 
 }  // namespace
