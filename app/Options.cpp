@@ -23,6 +23,9 @@ std::optional<int> Options::Parse(int argc, const char* const* argv) {
       ->type_name("NAME");
   app.add_option("--data-dir", dataDir, "Folder of the saved progress (prefs.db)");
   app.add_option("--seed", seed, "Seed of the game's random source, for a repeatable run");
+  app.add_option("--script", script, "Play this script (one command a line: wait, touch, tap, expect, ...)")
+      ->check(CLI::ExistingFile);
+  app.add_option("--dump-store", dumpStore, "Write every stored key and value to this file as JSON at exit");
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& error) {

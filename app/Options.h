@@ -18,6 +18,8 @@ struct Options {
   engine::Platform platform = engine::Platform::Desktop;
   std::string dataDir;     // the folder of the saved progress; empty: the default one
   std::optional<uint32_t> seed;
+  std::string script;      // a play script to run instead of free play; empty: none
+  std::string dumpStore;   // every stored key and value written here as JSON at exit; empty: none
 
   // Reads the command line; an exit code when the program is to stop at once (0 after --help,
   // non-zero for a bad command line, the message printed either way).

@@ -1,11 +1,14 @@
 // The game on the desktop: in a window (the mouse is the finger) or headless, as the command line
 // asks; start-up runs through the game's start-up component.
 
+#include "app/GameScriptHost.h"
 #include "app/Options.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/platform/ScriptedAds.h"
 #include "engine/platform/SystemLanguage.h"
+#include "engine/script/Script.h"
 #include "engine/sdl/SdlRunner.h"
 #include "engine/store/KeyValueStore.h"
 #include "game/core/GameComponents.h"
@@ -18,6 +21,10 @@
 #include "game/services/UrlController.h"
 
 #include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <variant>
 
 namespace {
 
@@ -34,11 +41,49 @@ bool StartGame(engine::World& world) {
   return false;
 }
 
+// The play script of the command line, or the error that stops the run before it starts.
+std::variant<std::vector<engine::ScriptCommand>, engine::ScriptError> ReadScript(const std::string& file) {
+  std::ifstream in(file);
+  if (!in) return engine::ScriptError{0, "cannot read " + file};
+  std::ostringstream text;
+  text << in.rdbuf();
+  return engine::ParseScript(text.str());
+}
+
+// Plays the script; the process's exit code.
+int RunScript(const std::vector<engine::ScriptCommand>& commands, engine::SdlRunner& runner, engine::World& world,
+              const engine::KeyValueStore& store) {
+  engine::ScriptedAds ads(world.dispatcher());
+  GameScriptHost host(runner, world, ads);
+  engine::ScriptRunner script(world, store, host, std::cout);
+  if (const auto error = script.Run(commands)) {
+    std::fprintf(stderr, "%s\n", error->ToString().c_str());
+    return 1;
+  }
+  return 0;
+}
+
+void DumpStore(const engine::KeyValueStore& store, const std::string& file) {
+  std::ofstream out(file);
+  // Stored texts may hold any bytes; they are written with replacement characters, never thrown on.
+  out << store.DumpJson().dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << "\n";
+  if (!out) std::fprintf(stderr, "cannot write %s\n", file.c_str());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   Options options;
   if (auto exit = options.Parse(argc, argv)) return *exit;
+  std::vector<engine::ScriptCommand> commands;
+  if (!options.script.empty()) {
+    auto script = ReadScript(options.script);
+    if (auto* error = std::get_if<engine::ScriptError>(&script)) {
+      std::fprintf(stderr, "%s\n", error->ToString().c_str());
+      return 2;
+    }
+    commands = std::get<std::vector<engine::ScriptCommand>>(std::move(script));
+  }
   engine::log::Info("quellmark starting");
 
   engine::SdlRunner runner(options.runSettings());
@@ -53,12 +98,13 @@ int main(int argc, char** argv) {
     engine::World world;
     if (options.seed) world.random().Seed(*options.seed);
     if (runner.Open(world) && StartGame(world)) {
-      code = runner.Run(world);
+      code = options.script.empty() ? runner.Run(world) : RunScript(commands, runner, world, store);
       const bool home = drovelGame::GameGlobalData::GameState == drovelGame::GameState::Main;
       engine::log::Info("quellmark stopped after {} frames{}", world.time().frameCount, home ? " at the home screen" : "");
     }
     drovelGame::Singletons::ResetAll();
   }
   drovelGame::PlayerPrefs::Use(nullptr);
+  if (!options.dumpStore.empty()) DumpStore(store, options.dumpStore);
   return code;
 }

@@ -72,40 +72,46 @@ void SdlRunner::ApplyPictureSize(World& world) {
 
 int SdlRunner::Run(World& world) {
   if (settings_.headless || !window_) {
-    RunHeadless(world);
+    const int limit = FrameLimit(settings_.seconds, settings_.frames);
+    RunHeadless(world, limit < 0 ? kDefaultHeadlessFrames : limit);
   } else {
-    RunWindowed(world);
+    RunWindowed(world, settings_.seconds, settings_.frames);
   }
-  int code = 0;
-  if (!settings_.screenshot.empty()) {
-    if (FrameRenderer::SaveScreenshot(world, settings_.screenshot, ads_)) {
-      log::Info("screenshot written: {}", settings_.screenshot);
-    } else {
-      code = 1;
-    }
-  }
+  const int code = settings_.screenshot.empty() || Screenshot(world, settings_.screenshot) ? 0 : 1;
   world.SetAudioBackend(nullptr);
   return code;
 }
 
-void SdlRunner::RunHeadless(World& world) {
-  int limit = FrameLimit(settings_.seconds, settings_.frames);
-  if (limit < 0) limit = kDefaultHeadlessFrames;
-  for (int frame = 0; frame < limit; ++frame) {
+bool SdlRunner::Advance(World& world, double seconds) {
+  if (settings_.headless || !window_) {
+    RunHeadless(world, FrameLimit(seconds, -1));
+    return true;
+  }
+  return RunWindowed(world, seconds, -1);
+}
+
+bool SdlRunner::Screenshot(World& world, const std::string& file) {
+  if (!FrameRenderer::SaveScreenshot(world, file, ads_)) return false;
+  log::Info("screenshot written: {}", file);
+  return true;
+}
+
+void SdlRunner::RunHeadless(World& world, int frames) {
+  for (int frame = 0; frame < frames; ++frame) {
     if (ads_) ads_->Tick(static_cast<float>(kFrameSeconds));
     world.StepFrames(1);
   }
 }
 
-void SdlRunner::RunWindowed(World& world) {
+bool SdlRunner::RunWindowed(World& world, double seconds, int frames) {
   FrameRenderer renderer(*context_);
   const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
   Uint64 last = SDL_GetPerformanceCounter();
   double elapsed = 0;
   for (int frame = 0;; ++frame) {
-    if (settings_.frames >= 0 && frame >= settings_.frames) break;
-    if (settings_.seconds >= 0 && elapsed >= settings_.seconds) break;
-    if (!PumpEvents(world)) break;
+    if (frames >= 0 && frame >= frames) break;
+    if (seconds >= 0 && elapsed >= seconds) break;
+    if (!PumpEvents(world)) return false;
 
     const Uint64 now = SDL_GetPerformanceCounter();
     const double real = static_cast<double>(now - last) / frequency;
@@ -124,6 +130,7 @@ void SdlRunner::RunWindowed(World& world) {
     const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / frequency;
     if (spent < kFrameSeconds - 0.001) SDL_Delay(static_cast<Uint32>((kFrameSeconds - spent) * 1000));
   }
+  return true;
 }
 
 bool SdlRunner::PumpEvents(World& world) {

@@ -48,6 +48,11 @@ class SdlRunner {
   // Runs to the end; the process's exit code (0, or 1 when the screenshot could not be written).
   // The world gets the silent audio backend back at the end, so that it may outlive the runner.
   int Run(World& world);
+  // Runs the world for `seconds` more: game seconds headless, real seconds in a window (play
+  // scripts wait this way). False once the window was closed.
+  bool Advance(World& world, double seconds);
+  // Writes the current frame, drawn offscreen, as a PNG; false (logged) when it cannot.
+  bool Screenshot(World& world, const std::string& file);
 
   // The window once opened; null headless.
   DesktopWindow* window() const { return window_.get(); }
@@ -56,8 +61,9 @@ class SdlRunner {
   static int FrameLimit(double seconds, int frames);
 
  private:
-  void RunHeadless(World& world);
-  void RunWindowed(World& world);
+  void RunHeadless(World& world, int frames);
+  // False once the window is closed.
+  bool RunWindowed(World& world, double seconds, int frames);
   // Takes the pending window events; false once the window is closed.
   bool PumpEvents(World& world);
   void ApplyPictureSize(World& world);
