@@ -10,7 +10,6 @@
 namespace engine {
 
 class Camera;
-class Component;
 class LineRenderer;
 class ParticleSystemRenderer;
 class RenderContext;
@@ -19,12 +18,14 @@ class TrailRenderer;
 class World;
 
 // Draws a world's scene as the player sees it: the main camera's background, then every item of
-// the draw list back to front, sprite layers and canvas layers interleaved by sorting order. The output (or viewport) of the renderer must be the world's
-// screen size: world positions go through the main camera to screen pixels, which SDL counts from
-// the top-left where the engine counts from the bottom-left.
+// the draw list back to front, sprite layers and canvas layers interleaved by sorting order. The
+// renderer's output (or viewport) must be the world's screen size: world positions go through the
+// main camera to screen pixels, which SDL counts from the top-left where the engine counts from
+// the bottom-left.
 //
-// Sprites are drawn over the screen quad their transform gives them (SpritePainter.h); particles are copies of their sprite (or a soft dot); lines and
-// trails are triangle strips with colours per vertex (SDL_RenderGeometry).
+// Sprites are drawn over the screen quad their transform gives them (SpritePainter.h); particles
+// are copies of their sprite (or a soft dot); lines and trails are triangle strips with colours
+// per vertex (SDL_RenderGeometry).
 class SceneRenderer {
  public:
   explicit SceneRenderer(RenderContext& context) : context_(&context), widgets_(context) {}
