@@ -16,7 +16,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct Run {
+struct PlayResult {
   int exitCode = -1;
   std::string errors;
 };
@@ -31,7 +31,7 @@ class ScriptedPlay : public ::testing::Test {
   }
 
   // Runs the game headless over this test's data folder, from inside it.
-  Run Play(const std::string& script, const std::string& extra = {}) {
+  PlayResult Play(const std::string& script, const std::string& extra = {}) {
     const fs::path errors = folder_ / "stderr.txt";
     const std::string command = "cd '" + folder_.string() + "' && '" QUELLMARK_EXE "' --headless --data-dir . --script '" +
                                 std::string(SCRIPT_DIR) + "/" + script + "' " + extra + " 2>'" + errors.string() +
@@ -47,7 +47,7 @@ class ScriptedPlay : public ::testing::Test {
 };
 
 TEST_F(ScriptedPlay, AFreshInstallReachesTheHomeScreenWritesItsPictureAndStoresNothingYet) {
-  const Run run = Play("first_screen.script", "--dump-store dump.json");
+  const PlayResult run = Play("first_screen.script", "--dump-store dump.json");
   ASSERT_EQ(run.exitCode, 0) << run.errors;
   EXPECT_GT(fs::file_size(folder_ / "first_screen.png"), 1000u);
   const auto dump = nlohmann::json::parse(std::ifstream(folder_ / "dump.json"));
@@ -62,13 +62,13 @@ TEST_F(ScriptedPlay, StoredProgressSurvivesTwoLaunches) {
     store.SetString("CurCoin", "1.5K");
   }
   for (int launch = 0; launch < 2; ++launch) {
-    const Run run = Play("relaunch.script");
+    const PlayResult run = Play("relaunch.script");
     EXPECT_EQ(run.exitCode, 0) << "launch " << launch << ": " << run.errors;
   }
 }
 
 TEST_F(ScriptedPlay, AScriptErrorNamesItsLineAndFailsTheRun) {
-  const Run run = Play("missing_widget.script");
+  const PlayResult run = Play("missing_widget.script");
   EXPECT_NE(run.exitCode, 0);
   EXPECT_NE(run.errors.find("script line 2: no active widget named 'NoSuchButton'"), std::string::npos) << run.errors;
 }
