@@ -151,8 +151,10 @@ class ComponentRegistry {
   class Builder {
    public:
     explicit Builder(Type& type) : type_(&type) {}
-    template <typename V>
-    Builder& Field(const std::string& name, V T::*member) {
+    // A member of T, or of one of its bases.
+    template <typename V, typename Owner>
+      requires std::is_base_of_v<Owner, T>
+    Builder& Field(const std::string& name, V Owner::*member) {
       type_->fields[name] = {
           [member](Component& c, const nlohmann::json& value, RefResolver& resolver) {
             return FieldCodec<V>::Read(value, static_cast<T&>(c).*member, resolver);

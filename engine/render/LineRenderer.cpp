@@ -8,13 +8,10 @@
 namespace engine {
 
 void LineRenderer::Register(ComponentRegistry& registry) {
-  registry.Register<LineRenderer>("LineRenderer")
+  auto type = registry.Register<LineRenderer>("LineRenderer");
+  StrokeStyle::AddFields(type)
       .Field("positions", &LineRenderer::positions_)
       .Field("useWorldSpace", &LineRenderer::useWorldSpace_)
-      .Field("startColor", &LineRenderer::startColor_)
-      .Field("endColor", &LineRenderer::endColor_)
-      .Field("startWidth", &LineRenderer::startWidth_)
-      .Field("endWidth", &LineRenderer::endWidth_)
       .Field("sortingOrder", &LineRenderer::sortingOrder_)
       .Field("material", &LineRenderer::material_);
 }

@@ -4,6 +4,7 @@
 #include "engine/core/Math.h"
 #include "engine/render/Drawable.h"
 #include "engine/render/Material.h"
+#include "engine/render/StrokeStyle.h"
 
 #include <vector>
 
@@ -15,7 +16,7 @@ class ComponentRegistry;
 // `useWorldSpace`), its width and colour blending from start to end along it.
 // Template fields: "positions", "useWorldSpace", "startColor", "endColor", "startWidth",
 // "endWidth", "sortingOrder", "material".
-class LineRenderer : public Component, public Drawable {
+class LineRenderer : public Component, public Drawable, public StrokeStyle {
  public:
   static void Register(ComponentRegistry& registry);
 
@@ -31,17 +32,6 @@ class LineRenderer : public Component, public Drawable {
   bool useWorldSpace() const { return useWorldSpace_; }
   void SetUseWorldSpace(bool world) { useWorldSpace_ = world; }
 
-  Color startColor() const { return startColor_; }
-  void SetStartColor(Color color) { startColor_ = color; }
-  Color endColor() const { return endColor_; }
-  void SetEndColor(Color color) { endColor_ = color; }
-
-  float startWidth() const { return startWidth_; }
-  void SetStartWidth(float width) { startWidth_ = width; }
-  float endWidth() const { return endWidth_; }
-  void SetEndWidth(float width) { endWidth_ = width; }
-  // Both ends at once.
-  void SetWidth(float width) { startWidth_ = endWidth_ = width; }
 
   int sortingOrder() const override { return sortingOrder_; }
   void SetSortingOrder(int order) { sortingOrder_ = order; }
@@ -53,10 +43,6 @@ class LineRenderer : public Component, public Drawable {
  private:
   std::vector<Vec3> positions_;
   bool useWorldSpace_ = true;
-  Color startColor_ = Color::White();
-  Color endColor_ = Color::White();
-  float startWidth_ = 0.1f;
-  float endWidth_ = 0.1f;
   int sortingOrder_ = 0;
   MaterialPtr material_;
 };

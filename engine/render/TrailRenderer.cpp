@@ -6,14 +6,11 @@
 namespace engine {
 
 void TrailRenderer::Register(ComponentRegistry& registry) {
-  registry.Register<TrailRenderer>("TrailRenderer")
+  auto type = registry.Register<TrailRenderer>("TrailRenderer");
+  StrokeStyle::AddFields(type)
       .Field("time", &TrailRenderer::time_)
       .Field("minVertexDistance", &TrailRenderer::minVertexDistance_)
       .Field("emitting", &TrailRenderer::emitting_)
-      .Field("startColor", &TrailRenderer::startColor_)
-      .Field("endColor", &TrailRenderer::endColor_)
-      .Field("startWidth", &TrailRenderer::startWidth_)
-      .Field("endWidth", &TrailRenderer::endWidth_)
       .Field("sortingOrder", &TrailRenderer::sortingOrder_)
       .Field("material", &TrailRenderer::material_);
 }

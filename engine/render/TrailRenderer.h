@@ -4,6 +4,7 @@
 #include "engine/core/Math.h"
 #include "engine/render/Drawable.h"
 #include "engine/render/Material.h"
+#include "engine/render/StrokeStyle.h"
 #include "engine/render/ResetOnCopy.h"
 
 #include <deque>
@@ -17,7 +18,7 @@ class ComponentRegistry;
 // older than `time` seconds (scaled time) are dropped. Width and colour blend from the newest
 // point (start) to the oldest (end). Template fields: "time", "minVertexDistance", "emitting",
 // "startColor", "endColor", "startWidth", "endWidth", "sortingOrder", "material".
-class TrailRenderer : public Component, public Drawable {
+class TrailRenderer : public Component, public Drawable, public StrokeStyle {
  public:
   static void Register(ComponentRegistry& registry);
 
@@ -28,14 +29,6 @@ class TrailRenderer : public Component, public Drawable {
   bool emitting() const { return emitting_; }
   void SetEmitting(bool emitting) { emitting_ = emitting; }
 
-  Color startColor() const { return startColor_; }
-  void SetStartColor(Color color) { startColor_ = color; }
-  Color endColor() const { return endColor_; }
-  void SetEndColor(Color color) { endColor_ = color; }
-  float startWidth() const { return startWidth_; }
-  void SetStartWidth(float width) { startWidth_ = width; }
-  float endWidth() const { return endWidth_; }
-  void SetEndWidth(float width) { endWidth_ = width; }
 
   int sortingOrder() const override { return sortingOrder_; }
   void SetSortingOrder(int order) { sortingOrder_ = order; }
@@ -64,10 +57,6 @@ class TrailRenderer : public Component, public Drawable {
   float time_ = 5;
   float minVertexDistance_ = 0.1f;
   bool emitting_ = true;
-  Color startColor_ = Color::White();
-  Color endColor_ = Color::White();
-  float startWidth_ = 0.1f;
-  float endWidth_ = 0.1f;
   int sortingOrder_ = 0;
   MaterialPtr material_;
   ResetOnCopy<std::deque<Point>> points_;
