@@ -65,7 +65,9 @@ class Collider : public Component {
   // Where the physics world keeps this collider; a copy is not registered anywhere.
   struct Link {
     PhysicsBody* body = nullptr;
-    b2Fixture* fixture = nullptr;
+    ColliderShape shape;           // as last built for the body's scale; empty while not built
+    bool trigger = false;          // built as a trigger: no fixture (see TriggerPairs)
+    b2Fixture* fixture = nullptr;  // a built solid's
     uint64_t sequence = 0;
     Link() = default;
     Link(const Link&) {}

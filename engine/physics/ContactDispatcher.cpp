@@ -18,25 +18,25 @@ Vec2 ToVec2(const b2Vec2& v) { return {v.x, v.y}; }
 
 }  // namespace
 
-ContactDispatcher::Report ContactDispatcher::MakeReport(b2Contact& contact, bool begin) const {
-  Collider* a = ColliderOf(*contact.GetFixtureA());
-  Collider* b = ColliderOf(*contact.GetFixtureB());
-  // The library's normal points from fixture A to fixture B.
-  float sign = 1;
-  if (b->sequence() < a->sequence()) {
-    std::swap(a, b);
-    sign = -1;
-  }
+ContactDispatcher::Report ContactDispatcher::MakeReport(Collider* a, Collider* b, bool begin, bool trigger) {
+  if (b->sequence() < a->sequence()) std::swap(a, b);
   Report report;
   report.begin = begin;
-  report.trigger = contact.GetFixtureA()->IsSensor() || contact.GetFixtureB()->IsSensor();
+  report.trigger = trigger;
   report.key = {a->sequence(), b->sequence()};
   report.first = a;
   report.second = b;
-  if (begin && !report.trigger) {
+  return report;
+}
+
+ContactDispatcher::Report ContactDispatcher::MakeCollisionReport(b2Contact& contact, bool begin) const {
+  Collider* a = ColliderOf(*contact.GetFixtureA());
+  Report report = MakeReport(a, ColliderOf(*contact.GetFixtureB()), begin, false);
+  if (begin) {
     b2WorldManifold manifold;
     contact.GetWorldManifold(&manifold);
-    report.normal = ToVec2(manifold.normal) * sign;
+    // The library's normal points from fixture A to fixture B.
+    report.normal = ToVec2(manifold.normal) * (report.first.Get() == a ? 1.f : -1.f);
     report.pointCount = std::clamp(contact.GetManifold()->pointCount, 0, 2);
     for (int i = 0; i < report.pointCount; ++i) {
       report.points[i] = {ToVec2(manifold.points[i]), report.normal, manifold.separations[i]};
@@ -46,11 +46,15 @@ ContactDispatcher::Report ContactDispatcher::MakeReport(b2Contact& contact, bool
 }
 
 void ContactDispatcher::BeginContact(b2Contact* contact) {
-  if (!silenced_) pending_.push_back(MakeReport(*contact, true));
+  if (!silenced_) pending_.push_back(MakeCollisionReport(*contact, true));
 }
 
 void ContactDispatcher::EndContact(b2Contact* contact) {
-  if (!silenced_) pending_.push_back(MakeReport(*contact, false));
+  if (!silenced_) pending_.push_back(MakeCollisionReport(*contact, false));
+}
+
+void ContactDispatcher::QueueTrigger(Collider& a, Collider& b, bool begin) {
+  if (!silenced_) pending_.push_back(MakeReport(&a, &b, begin, true));
 }
 
 void ContactDispatcher::DeliverStep() {

@@ -16,7 +16,8 @@ namespace engine {
 class Collider;
 class Component;
 
-// Turns the physics library's contact reports into the components' contact hooks.
+// Turns contact reports into the components' contact hooks: the physics library's reports of solid
+// contacts and the trigger pairs that begin and end (see TriggerPairs).
 //
 // The library reports while its world is locked, so reports are queued and delivered afterwards:
 // after each step, the step's begins and ends in the order of the colliders' creation (the lower
@@ -31,6 +32,7 @@ class ContactDispatcher : public b2ContactListener {
  public:
   void BeginContact(b2Contact* contact) override;
   void EndContact(b2Contact* contact) override;
+  void QueueTrigger(Collider& a, Collider& b, bool begin);
 
   // Reports are kept back while the physics world is changed in bulk (a sync, a step).
   void Hold() { ++holds_; }
@@ -58,7 +60,9 @@ class ContactDispatcher : public b2ContactListener {
     bool trigger = false;
   };
 
-  Report MakeReport(b2Contact& contact, bool begin) const;
+  // The pair in creation order.
+  static Report MakeReport(Collider* a, Collider* b, bool begin, bool trigger);
+  Report MakeCollisionReport(b2Contact& contact, bool begin) const;
   // Delivers the reports queued by callbacks, and those queued by their callbacks, in order.
   void DrainPending();
   void Deliver(const Report& report);

@@ -17,14 +17,16 @@ bool Related(const PhysicsBody& a, const PhysicsBody& b) {
 
 }  // namespace
 
+bool ContactRules::Meet(const Collider& a, const PhysicsBody& bodyA, const Collider& b, const PhysicsBody& bodyB) const {
+  if (&bodyA == &bodyB) return false;
+  if (bodyA.type() != RigidbodyType2D::Dynamic && bodyB.type() != RigidbodyType2D::Dynamic) return false;
+  if (!layers_.Collides(bodyA.layer, bodyB.layer)) return false;
+  const bool familyAllowed = a.contactsWithOwnHierarchy() || b.contactsWithOwnHierarchy();
+  return familyAllowed || !Related(bodyA, bodyB);
+}
+
 bool ContactRules::ShouldCollide(b2Fixture* fixtureA, b2Fixture* fixtureB) {
-  const PhysicsBody& a = BodyOf(*fixtureA);
-  const PhysicsBody& b = BodyOf(*fixtureB);
-  // The library itself pairs only bodies of which one is dynamic.
-  if (!layers_.Collides(a.layer, b.layer)) return false;
-  const bool familyAllowed =
-      ColliderOf(*fixtureA)->contactsWithOwnHierarchy() || ColliderOf(*fixtureB)->contactsWithOwnHierarchy();
-  return familyAllowed || !Related(a, b);
+  return Meet(*ColliderOf(*fixtureA), BodyOf(*fixtureA), *ColliderOf(*fixtureB), BodyOf(*fixtureB));
 }
 
 }  // namespace engine

@@ -60,23 +60,18 @@ class RayCollector : public b2RayCastCallback {
   std::vector<RaycastHit2D>& hits_;
 };
 
-class OverlapCollector : public b2QueryCallback {
+// Hands each fixture whose bounds the box touches to `visit`.
+template <typename Visit>
+class FixtureQuery : public b2QueryCallback {
  public:
-  OverlapCollector(const b2Shape& shape, const b2Transform& transform, int layerMask, std::vector<Collider*>& found)
-      : shape_(shape), transform_(transform), layerMask_(layerMask), found_(found) {}
+  explicit FixtureQuery(Visit visit) : visit_(std::move(visit)) {}
   bool ReportFixture(b2Fixture* fixture) override {
-    if (PhysicsLayers::InMask(BodyOf(*fixture).layer, layerMask_) &&
-        b2TestOverlap(&shape_, 0, fixture->GetShape(), 0, transform_, fixture->GetBody()->GetTransform())) {
-      found_.push_back(ColliderOf(*fixture));
-    }
+    visit_(*fixture);
     return true;
   }
 
  private:
-  const b2Shape& shape_;
-  const b2Transform& transform_;
-  int layerMask_;
-  std::vector<Collider*>& found_;
+  Visit visit_;
 };
 
 }  // namespace
@@ -106,6 +101,23 @@ void Physics2D::IgnoreLayerCollision(int a, int b, bool ignore) {
   }
 }
 
+// ---- placed shapes ----
+
+PlacedShape Physics2D::Placed(const Collider& collider) const {
+  const b2Transform& pose = collider.link_.body->body->GetTransform();
+  return PlacedShape::Place(collider.link_.shape, ToVec2(pose.p), {pose.q.c, pose.q.s});
+}
+
+template <typename Visit>
+void Physics2D::ForEachTrigger(Visit visit) {
+  for (auto& body : bodies_) {
+    if (!body->simulated()) continue;
+    for (Collider* collider : body->colliders) {
+      if (collider->link_.trigger && !collider->link_.shape.IsEmpty()) visit(*collider);
+    }
+  }
+}
+
 // ---- queries ----
 
 int Physics2D::LineCast(Vec2 from, Vec2 to, int layerMask, std::span<RaycastHit2D> hits) {
@@ -117,8 +129,14 @@ int Physics2D::LineCast(Vec2 from, Vec2 to, int layerMask, std::span<RaycastHit2
   if (from == to) return 0;  // the library cannot cast a line of no length
   SyncTransforms();
   rayScratch_.clear();
-  RayCollector collector(layerMask, rayScratch_);
-  world_->RayCast(&collector, ToB2(from), ToB2(to));
+  RayCollector solids(layerMask, rayScratch_);
+  world_->RayCast(&solids, ToB2(from), ToB2(to));
+  ForEachTrigger([&](Collider& trigger) {
+    if (!PhysicsLayers::InMask(trigger.link_.body->layer, layerMask)) return;
+    if (const auto hit = Intersect(Placed(trigger), from, to)) {
+      rayScratch_.push_back({&trigger, hit->point, hit->normal, 0, hit->fraction});
+    }
+  });
   std::sort(rayScratch_.begin(), rayScratch_.end(), [](const RaycastHit2D& a, const RaycastHit2D& b) {
     return a.fraction != b.fraction ? a.fraction < b.fraction : BySequence(a.collider, b.collider);
   });
@@ -142,10 +160,7 @@ int Physics2D::OverlapCircle(Vec2 center, float radius, int layerMask, std::span
     log::Warn("circle overlap with a bad centre or radius: ({}, {}) r {}", center.x, center.y, radius);
     return 0;
   }
-  b2CircleShape circle;
-  circle.m_radius = radius;
-  const b2Transform transform(ToB2(center), b2Rot(0));
-  return CollectOverlaps(circle, transform, layerMask, results);
+  return CollectOverlaps(PlacedShape::Circle(center, radius), layerMask, results);
 }
 
 int Physics2D::OverlapBox(Vec2 center, Vec2 size, float angle, int layerMask, std::span<Collider*> results) {
@@ -153,12 +168,9 @@ int Physics2D::OverlapBox(Vec2 center, Vec2 size, float angle, int layerMask, st
     log::Warn("box overlap with a non-finite centre, size or angle: ({}, {})", center.x, center.y);
     return 0;
   }
-  b2PolygonShape box;
-  box.SetAsBox(std::max(std::abs(size.x) * 0.5f, kThinnestQueryHalfSize),
-               std::max(std::abs(size.y) * 0.5f, kThinnestQueryHalfSize));
-  box.m_radius = 0;  // the query box is exact; the library's skin is for its own contacts
-  const b2Transform transform(ToB2(center), b2Rot(angle * kDegToRad));
-  return CollectOverlaps(box, transform, layerMask, results);
+  const Vec2 halfSize{std::max(std::abs(size.x) * 0.5f, kThinnestQueryHalfSize),
+                      std::max(std::abs(size.y) * 0.5f, kThinnestQueryHalfSize)};
+  return CollectOverlaps(PlacedShape::Box(center, halfSize, angle * kDegToRad), layerMask, results);
 }
 
 int Physics2D::OverlapArea(Vec2 cornerA, Vec2 cornerB, int layerMask, std::span<Collider*> results) {
@@ -166,15 +178,19 @@ int Physics2D::OverlapArea(Vec2 cornerA, Vec2 cornerB, int layerMask, std::span<
   return OverlapBox((cornerA + cornerB) * 0.5f, size, 0, layerMask, results);
 }
 
-int Physics2D::CollectOverlaps(const b2Shape& shape, const b2Transform& transform, int layerMask,
-                               std::span<Collider*> results) {
+int Physics2D::CollectOverlaps(const PlacedShape& query, int layerMask, std::span<Collider*> results) {
   if (results.empty()) return 0;
   SyncTransforms();
-  b2AABB bounds;
-  shape.ComputeAABB(&bounds, transform, 0);
   overlapScratch_.clear();
-  OverlapCollector collector(shape, transform, layerMask, overlapScratch_);
-  world_->QueryAABB(&collector, bounds);
+  const Bounds2D bounds = query.bounds();
+  auto consider = [&](Collider& collider) {
+    if (!PhysicsLayers::InMask(collider.link_.body->layer, layerMask)) return;
+    const PlacedShape placed = Placed(collider);
+    if (placed.bounds().Overlaps(bounds) && Overlaps(query, placed)) overlapScratch_.push_back(&collider);
+  };
+  FixtureQuery solids([&](b2Fixture& fixture) { consider(*ColliderOf(fixture)); });
+  world_->QueryAABB(&solids, b2AABB{ToB2(bounds.min), ToB2(bounds.max)});
+  ForEachTrigger(consider);
   std::sort(overlapScratch_.begin(), overlapScratch_.end(), BySequence);
   const size_t count = std::min(overlapScratch_.size(), results.size());
   std::copy_n(overlapScratch_.begin(), count, results.begin());
@@ -195,9 +211,35 @@ void Physics2D::Step(float seconds) {
   dispatcher_->Hold();
   for (auto& body : bodies_) SyncToBody(*body);
   world_->Step(seconds, kVelocityIterations, kPositionIterations);
+  MoveFreeBodies(seconds);
   for (auto& body : bodies_) SyncFromBody(*body);
+  PlaceColliders();
+  triggerPairs_.Update(placed_, *rules_, *dispatcher_);
   dispatcher_->Release();
   dispatcher_->DeliverStep();
+}
+
+void Physics2D::MoveFreeBodies(float seconds) {
+  for (auto& body : bodies_) {
+    b2Body& b = *body->body;
+    if (body->type() == RigidbodyType2D::Static || !body->simulated() || b.IsEnabled()) continue;
+    const b2Vec2 velocity = b.GetLinearVelocity();
+    const float angularVelocity = b.GetAngularVelocity();
+    if (velocity.x == 0 && velocity.y == 0 && angularVelocity == 0) continue;
+    b.SetTransform(b.GetPosition() + seconds * velocity, b.GetAngle() + seconds * angularVelocity);
+  }
+}
+
+void Physics2D::PlaceColliders() {
+  placed_.clear();
+  for (auto& body : bodies_) {
+    if (!body->simulated()) continue;
+    for (Collider* collider : body->colliders) {
+      if (collider->link_.shape.IsEmpty()) continue;
+      const PlacedShape shape = Placed(*collider);
+      placed_.push_back({collider, body.get(), shape, shape.bounds(), collider->link_.trigger});
+    }
+  }
 }
 
 void Physics2D::SilenceContacts() { dispatcher_->Silence(); }
@@ -235,7 +277,7 @@ void Physics2D::SyncToBody(PhysicsBody& body) {
 
 void Physics2D::SyncFromBody(PhysicsBody& body) {
   b2Body& b = *body.body;
-  if (b.GetType() == b2_staticBody || !b.IsEnabled()) return;
+  if (body.type() == RigidbodyType2D::Static || !body.simulated()) return;
   const b2Vec2 position = b.GetPosition();
   const float angle = b.GetAngle();
   if (position == body.bodyPosition && angle == body.bodyAngle) return;
@@ -286,10 +328,11 @@ bool Physics2D::ReleaseIfUnused(PhysicsBody& body) {
   return true;
 }
 
-void Physics2D::CreateFixture(Collider& collider) {
+void Physics2D::BuildShape(Collider& collider) {
   PhysicsBody& body = *collider.link_.body;
-  const ColliderShape shape = collider.ShapeFor(body.scale);
-  if (shape.IsEmpty()) return;
+  const ColliderShape& shape = collider.link_.shape = collider.ShapeFor(body.scale);
+  collider.link_.trigger = collider.isTrigger();
+  if (collider.link_.trigger || shape.IsEmpty()) return;
   b2CircleShape circle;
   b2PolygonShape box;
   b2FixtureDef definition;
@@ -305,37 +348,47 @@ void Physics2D::CreateFixture(Collider& collider) {
   definition.friction = 0;
   definition.restitution = 0;
   definition.density = 1;
-  definition.isSensor = collider.isTrigger();
   definition.userData.pointer = reinterpret_cast<uintptr_t>(&collider);
   collider.link_.fixture = body.body->CreateFixture(&definition);
 }
 
-void Physics2D::DestroyFixture(Collider& collider) {
-  if (!collider.link_.fixture) return;
-  collider.link_.body->body->DestroyFixture(collider.link_.fixture);
-  collider.link_.fixture = nullptr;
+void Physics2D::DropShape(Collider& collider) {
+  if (collider.link_.fixture) {
+    collider.link_.body->body->DestroyFixture(collider.link_.fixture);  // the library reports the ends
+    collider.link_.fixture = nullptr;
+  }
+  triggerPairs_.EndPairsOf(collider, *dispatcher_);
+  collider.link_.shape = {};
 }
 
-// A new size keeps the fixture, and with it the contacts that still touch.
+// A new size keeps the shape, and with it the contacts that still touch.
 void Physics2D::RebuildShape(Collider& collider) {
   PhysicsBody& body = *collider.link_.body;
   const ColliderShape shape = collider.ShapeFor(body.scale);
-  b2Fixture* fixture = collider.link_.fixture;
-  const bool isCircle = shape.kind == ColliderShape::Kind::Circle;
-  if (shape.IsEmpty() || !fixture || fixture->IsSensor() != collider.isTrigger() ||
-      (fixture->GetType() == b2Shape::e_circle) != isCircle) {
-    DestroyFixture(collider);
-    CreateFixture(collider);
-  } else if (isCircle) {
-    auto& circle = static_cast<b2CircleShape&>(*fixture->GetShape());
-    circle.m_p = ToB2(shape.center);
-    circle.m_radius = shape.radius;
+  if (shape.IsEmpty() || collider.link_.shape.IsEmpty() || collider.isTrigger() != collider.link_.trigger) {
+    DropShape(collider);
+    BuildShape(collider);
+    UpdateEnabled(body);
   } else {
-    FillBox(static_cast<b2PolygonShape&>(*fixture->GetShape()), shape);
+    collider.link_.shape = shape;
+    if (b2Fixture* fixture = collider.link_.fixture) {
+      if (shape.kind == ColliderShape::Kind::Circle) {
+        auto& circle = static_cast<b2CircleShape&>(*fixture->GetShape());
+        circle.m_p = ToB2(shape.center);
+        circle.m_radius = shape.radius;
+      } else {
+        FillBox(static_cast<b2PolygonShape&>(*fixture->GetShape()), shape);
+      }
+      // Setting the pose again refits the shapes' bounds in the broad phase.
+      body.body->SetTransform(body.body->GetPosition(), body.body->GetAngle());
+    }
   }
-  // Setting the pose again refits the shapes' bounds in the broad phase.
-  body.body->SetTransform(body.body->GetPosition(), body.body->GetAngle());
   ApplyMass(body);
+}
+
+void Physics2D::UpdateEnabled(PhysicsBody& body) {
+  // Disabling ends the body's solid contacts.
+  body.body->SetEnabled(body.simulated() && body.body->GetFixtureList() != nullptr);
 }
 
 void Physics2D::ApplyBodySettings(PhysicsBody& body) {
@@ -344,7 +397,10 @@ void Physics2D::ApplyBodySettings(PhysicsBody& body) {
   const RigidbodyType2D type = body.type();
   if (b.GetType() != LibraryType(type)) b.SetType(LibraryType(type));
   b.SetFixedRotation(rigidbody && rigidbody->freezeRotation_);
-  b.SetEnabled(!rigidbody || rigidbody->simulated_);
+  UpdateEnabled(body);
+  if (!body.simulated()) {
+    for (Collider* collider : body.colliders) triggerPairs_.EndPairsOf(*collider, *dispatcher_);
+  }
   if (rigidbody && type != RigidbodyType2D::Static) {
     b.SetLinearVelocity(ToB2(rigidbody->velocity_));
     b.SetAngularVelocity(rigidbody->freezeRotation_ ? 0 : rigidbody->angularVelocity_ * kDegToRad);
@@ -381,7 +437,8 @@ void Physics2D::AddCollider(Collider& collider) {
   PhysicsBody& body = BodyFor(collider.gameObject());
   collider.link_.body = &body;
   body.colliders.push_back(&collider);
-  CreateFixture(collider);
+  BuildShape(collider);
+  UpdateEnabled(body);
   ApplyMass(body);
 }
 
@@ -389,10 +446,13 @@ void Physics2D::RemoveCollider(Collider& collider, bool deliver) {
   if (!collider.link_.body) return;
   PhysicsBody& body = *collider.link_.body;
   dispatcher_->Hold();
-  DestroyFixture(collider);
+  DropShape(collider);
   std::erase(body.colliders, &collider);
   collider.link_.body = nullptr;
-  if (!ReleaseIfUnused(body)) ApplyMass(body);
+  if (!ReleaseIfUnused(body)) {
+    UpdateEnabled(body);
+    ApplyMass(body);
+  }
   dispatcher_->Release();
   if (deliver) dispatcher_->DeliverPending();
 }

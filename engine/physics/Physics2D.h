@@ -3,6 +3,7 @@
 #include "engine/core/Math.h"
 #include "engine/physics/PhysicsLayers.h"
 #include "engine/physics/RaycastHit2D.h"
+#include "engine/physics/TriggerPairs.h"
 
 #include <cstdint>
 #include <memory>
@@ -10,9 +11,7 @@
 #include <unordered_map>
 #include <vector>
 
-class b2Shape;
 class b2World;
-struct b2Transform;
 
 namespace engine {
 
@@ -27,8 +26,9 @@ struct PhysicsBody;
 // the fixed step that the frame loop runs after FixedUpdate.
 //
 // A step: transforms the game moved are pushed to their bodies; the bodies move; dynamic and
-// kinematic bodies write their pose back to their transforms; then the contacts of the step are
-// reported (see ContactDispatcher). Nothing is reported from inside the physics library's step, so a
+// kinematic bodies write their pose back to their transforms; the trigger pairs are found at the
+// new poses (see TriggerPairs); then the contacts of the step are reported (see ContactDispatcher).
+// Solid contacts are the physics library's, from the poses at the start of the step. Nothing is reported from inside the physics library's step, so a
 // callback may change anything, deactivation and destruction included.
 //
 // Queries see every collider of an active object that is enabled and simulated, triggers included,
@@ -83,21 +83,34 @@ class Physics2D {
   PhysicsBody& BodyFor(GameObject& object);
   // Drops the body when nothing uses it any more; true when it was dropped.
   bool ReleaseIfUnused(PhysicsBody& body);
-  void CreateFixture(Collider& collider);
-  void DestroyFixture(Collider& collider);
+  // Builds the collider's shape for its body's scale: a fixture for a solid, nothing more for a trigger.
+  void BuildShape(Collider& collider);
+  // Takes the shape away, ending its contacts.
+  void DropShape(Collider& collider);
   void RebuildShape(Collider& collider);
+  PlacedShape Placed(const Collider& collider) const;
+  // Every built trigger of an enabled body.
+  template <typename Visit>
+  void ForEachTrigger(Visit visit);
+  void PlaceColliders();
+  // The library simulates a body only while it is simulated and has solid shapes.
+  void UpdateEnabled(PhysicsBody& body);
+  // Bodies without solid shapes are left out of the library's step, where each would cost an island
+  // of its own; they move by their velocities here.
+  void MoveFreeBodies(float seconds);
   void ApplyBodySettings(PhysicsBody& body);
   void ApplyMass(PhysicsBody& body);
   void Refilter(PhysicsBody& body);
   void SyncToBody(PhysicsBody& body);
   void SyncFromBody(PhysicsBody& body);
-  int CollectOverlaps(const b2Shape& shape, const b2Transform& transform, int layerMask,
-                      std::span<Collider*> results);
+  int CollectOverlaps(const PlacedShape& query, int layerMask, std::span<Collider*> results);
 
   std::unique_ptr<PhysicsLayers> layers_;
   std::unique_ptr<ContactRules> rules_;
   std::unique_ptr<ContactDispatcher> dispatcher_;
   std::unique_ptr<b2World> world_;
+  TriggerPairs triggerPairs_;
+  std::vector<TriggerPairs::Entry> placed_;  // scratch of a step
   std::vector<std::unique_ptr<PhysicsBody>> bodies_;  // in creation order
   std::unordered_map<const GameObject*, PhysicsBody*> bodyOf_;
   uint64_t nextSequence_ = 1;

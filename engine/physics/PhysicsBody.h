@@ -30,6 +30,7 @@ struct PhysicsBody {
   float bodyAngle = 0;
 
   RigidbodyType2D type() const { return rigidbody ? rigidbody->bodyType() : RigidbodyType2D::Static; }
+  bool simulated() const { return !rigidbody || rigidbody->simulated(); }
 };
 
 // The records the library's user data point to.

@@ -15,9 +15,15 @@ using engine::Rigidbody2D;
 
 constexpr float kTolerance = 1e-3f;
 
-TEST_F(PhysicsTest, AMovingBodyCarriesItsTransformInScaledTime) {
-  GameObject* ball = Circle("Ball", {1, 2}, 0.5f, RigidbodyType2D::Dynamic);
-  auto* body = ball->GetComponent<Rigidbody2D>();
+// Bodies with solid shapes are moved by the physics library, the others by the physics world itself.
+enum class Shape { Solid, Trigger, None };
+
+class MovingBody : public PhysicsTest, public ::testing::WithParamInterface<Shape> {};
+
+TEST_P(MovingBody, CarriesItsTransformInScaledTime) {
+  GameObject* ball = world.CreateObject("Ball");
+  auto* body = ball->AddComponent<Rigidbody2D>();
+  if (GetParam() != Shape::None) ball->AddComponent<engine::CircleCollider2D>()->SetIsTrigger(GetParam() == Shape::Trigger);
   body->SetVelocity({3, -1});
   body->SetAngularVelocity(90);
   ball->transform().SetLocalPosition({1, 2, 7});
@@ -30,7 +36,16 @@ TEST_F(PhysicsTest, AMovingBodyCarriesItsTransformInScaledTime) {
   world.time().timeScale = 0.5f;
   world.StepSeconds(1);
   EXPECT_NEAR(ball->transform().position().x, 5.5f, kTolerance) << "half as far at half speed";
+
+  body->SetSimulated(false);
+  world.StepSeconds(1);
+  EXPECT_NEAR(ball->transform().position().x, 5.5f, kTolerance) << "a body that is not simulated stays";
 }
+
+INSTANTIATE_TEST_SUITE_P(WithShape, MovingBody, ::testing::Values(Shape::Solid, Shape::Trigger, Shape::None),
+                         [](const auto& info) {
+                           return std::string(info.param == Shape::Solid ? "Solid" : info.param == Shape::Trigger ? "Trigger" : "None");
+                         });
 
 TEST_F(PhysicsTest, SettingTheTransformTeleportsTheBodyAndKeepsItsVelocity) {
   GameObject* ball = Circle("Ball", {0, 0}, 0.5f, RigidbodyType2D::Dynamic);

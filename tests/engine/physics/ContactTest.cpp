@@ -1,12 +1,17 @@
 #include "PhysicsFixture.h"
 
 #include <algorithm>
+#include <array>
+#include <map>
+#include <set>
+#include <sstream>
 
 namespace physics_test {
 namespace {
 
 using engine::Collider;
 using engine::Collision;
+using engine::Physics2D;
 
 constexpr float kTolerance = 1e-3f;
 
@@ -285,6 +290,110 @@ INSTANTIATE_TEST_SUITE_P(
                      "1 Bullet TriggerEnter Bystander", "1 Bullet TriggerStay Bystander", "2 Bullet TriggerStay Bystander",
                      "3 Bullet TriggerStay Bystander"}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PhysicsTest, ATriggerTurnedSolidEndsItsTriggerContactAndCollidesInstead) {
+  GameObject* block = Box("Block", {0, 0}, {1, 1}, RigidbodyType2D::Kinematic, true);
+  Circle("Ball", {0.9f, 0}, 0.5f, RigidbodyType2D::Dynamic);
+  Listen(world.Find("Ball"));
+  world.StepFrames(1);
+  EXPECT_EQ(Take(), (std::vector<std::string>{"1 Ball TriggerEnter Block", "1 Ball TriggerStay Block"}));
+
+  block->GetComponent<engine::BoxCollider2D>()->SetIsTrigger(false);
+  EXPECT_EQ(Take(), (std::vector<std::string>{"1 Ball TriggerExit Block"}));
+  world.StepFrames(1);
+  EXPECT_EQ(Take(), (std::vector<std::string>{"2 Ball CollisionEnter Block"}));
+}
+
+// Triggers scattered and moving among solids of every size, some turned, some spanning the whole
+// field: after every step, the pairs that began and did not end must be exactly those an overlap
+// query of each trigger's own shape finds.
+struct ScatterCase {
+  const char* name;
+  Vec2 spread;  // the field the objects are placed in
+};
+
+class TriggerScatter : public PhysicsTest, public ::testing::WithParamInterface<ScatterCase> {};
+
+TEST_P(TriggerScatter, ReportsExactlyTheTouchingPairsStepAfterStep) {
+  constexpr int kSolids = 8;
+  physics.IgnoreLayerCollision(kSolids, kSolids);  // the solids must not push each other about
+  uint32_t seed = 777;
+  auto next = [&] {
+    seed = seed * 1664525u + 1013904223u;
+    return static_cast<float>(seed >> 8) / static_cast<float>(1u << 24);
+  };
+  const Vec2 spread = GetParam().spread;
+  auto place = [&] { return Vec2{(next() - 0.5f) * spread.x, (next() - 0.5f) * spread.y}; };
+  auto launch = [&](GameObject* object) {
+    object->GetComponent<engine::Rigidbody2D>()->SetVelocity({(next() - 0.5f) * 40, (next() - 0.5f) * 40});
+    return object;
+  };
+  struct TriggerShape {
+    GameObject* object;
+    Vec2 size;  // a box's; x alone is a circle's radius
+    bool circle;
+    bool dynamic;
+  };
+  std::vector<TriggerShape> triggers;
+  for (int i = 0; i < 150; ++i) {
+    launch(Circle("Solid" + std::to_string(i), place(), 0.05f + next() * 1.2f, RigidbodyType2D::Dynamic))->SetLayer(kSolids);
+  }
+  for (int i = 0; i < 80; ++i) {
+    const Vec2 size{0.05f + next() * 4, 0.05f + next() * 4};
+    GameObject* box = launch(Box("Box" + std::to_string(i), place(), size, RigidbodyType2D::Kinematic, true));
+    box->transform().SetRotation(next() * 360);
+    triggers.push_back({box, size, false, false});
+  }
+  triggers.push_back({Box("Wide", {0, 0}, {40, 0.5f}, std::nullopt, true), {40, 0.5f}, false, false});
+  triggers.push_back({Box("Tall", {0.3f, 0}, {0.5f, 40}, std::nullopt, true), {0.5f, 40}, false, false});
+  for (int i = 0; i < 30; ++i) {
+    const float radius = 0.05f + next();
+    GameObject* drop = launch(Circle("Drop" + std::to_string(i), place(), radius, RigidbodyType2D::Dynamic, true));
+    triggers.push_back({drop, {radius, 0}, true, true});
+  }
+  for (const auto& trigger : triggers) Listen(trigger.object);
+
+  std::map<std::string, std::set<std::string>> touching;  // what each trigger heard begin and not end
+  int pairs = 0;
+  for (int step = 1; step <= 6; ++step) {
+    world.StepFrames(1);
+    for (const auto& line : Take()) {
+      std::istringstream words(line);
+      std::string frame, self, hook, other;
+      words >> frame >> self >> hook >> other;
+      if (hook == "TriggerEnter") {
+        EXPECT_TRUE(touching[self].insert(other).second) << "entered twice: " << line;
+      } else if (hook == "TriggerExit") {
+        EXPECT_EQ(touching[self].erase(other), 1u) << "left without entering: " << line;
+      }
+    }
+    for (const auto& trigger : triggers) {
+      const std::string name = trigger.object->name();
+      SCOPED_TRACE(name + " after step " + std::to_string(step));
+      const Vec2 at = trigger.object->transform().position().xy();
+      std::array<Collider*, 400> found{};
+      const int count = trigger.circle ? physics.OverlapCircle(at, trigger.size.x, Physics2D::kAllLayers, found)
+                                       : physics.OverlapBox(at, trigger.size, trigger.object->transform().rotation(),
+                                                            Physics2D::kAllLayers, found);
+      std::set<std::string> expected;
+      for (int i = 0; i < count; ++i) {
+        const engine::Rigidbody2D* body = found[i]->attachedRigidbody();
+        const bool otherDynamic = body && body->bodyType() == RigidbodyType2D::Dynamic;
+        if (&found[i]->gameObject() != trigger.object && (trigger.dynamic || otherDynamic)) {
+          expected.insert(found[i]->gameObject().name());
+        }
+      }
+      EXPECT_EQ(touching[name], expected);
+      pairs += static_cast<int>(expected.size());
+    }
+  }
+  EXPECT_GT(pairs, 600) << "the scene must have many pairs to check";
+}
+
+INSTANTIATE_TEST_SUITE_P(Spreads, TriggerScatter,
+                         ::testing::Values(ScatterCase{"Field", {12, 20}}, ScatterCase{"OnePlace", {0, 0}},
+                                           ScatterCase{"OneRow", {20, 0.01f}}, ScatterCase{"OneColumn", {0.01f, 30}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // ---- which pairs touch ----
 

@@ -1,0 +1,141 @@
+#include "engine/physics/TriggerPairs.h"
+
+#include "engine/physics/Collider.h"
+#include "engine/physics/ContactDispatcher.h"
+#include "engine/physics/ContactRules.h"
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+
+namespace engine {
+namespace {
+
+constexpr int kMostColumns = 64;
+constexpr float kColumnWidthInShapes = 4;  // a column is about four average shapes wide
+
+// Where the sweep goes: along the axis the shapes' centres spread most on, so that it meets few of
+// them at once, in columns across it.
+class Layout {
+ public:
+  explicit Layout(std::span<const TriggerPairs::Entry> entries) {
+    double sumX = 0, sumY = 0, squaresX = 0, squaresY = 0;
+    for (const auto& entry : entries) {
+      const double x = entry.shape.center.x, y = entry.shape.center.y;
+      sumX += x;
+      sumY += y;
+      squaresX += x * x;
+      squaresY += y * y;
+    }
+    const double n = static_cast<double>(entries.size());
+    alongX_ = squaresX - sumX * sumX / n >= squaresY - sumY * sumY / n;
+    float low = CrossMin(entries[0].bounds), high = CrossMax(entries[0].bounds);
+    double sizes = 0;
+    for (const auto& entry : entries) {
+      low = std::min(low, CrossMin(entry.bounds));
+      high = std::max(high, CrossMax(entry.bounds));
+      sizes += CrossMax(entry.bounds) - CrossMin(entry.bounds);
+    }
+    const double meanSize = sizes / n;
+    const double span = static_cast<double>(high) - low;
+    const double columns = meanSize > 0 ? span / (meanSize * kColumnWidthInShapes) : kMostColumns;
+    columns_ = std::isfinite(columns) ? static_cast<int>(std::clamp(columns, 1.0, double{kMostColumns})) : 1;
+    origin_ = low;
+    width_ = static_cast<float>(span / columns_);
+  }
+
+  float Lead(const Bounds2D& b) const { return alongX_ ? b.min.x : b.min.y; }
+  float Trail(const Bounds2D& b) const { return alongX_ ? b.max.x : b.max.y; }
+  float CrossMin(const Bounds2D& b) const { return alongX_ ? b.min.y : b.min.x; }
+  float CrossMax(const Bounds2D& b) const { return alongX_ ? b.max.y : b.max.x; }
+  uint32_t ColumnOf(float cross) const {
+    const float column = width_ > 0 ? (cross - origin_) / width_ : 0;
+    return column >= 1 ? static_cast<uint32_t>(std::min(column, static_cast<float>(columns_ - 1))) : 0;
+  }
+
+ private:
+  bool alongX_ = false;
+  int columns_ = 1;
+  float origin_ = 0, width_ = 0;
+};
+
+// The bits of a float, flipped so that they sort as the numbers do.
+uint32_t OrderedBits(float value) {
+  const auto bits = std::bit_cast<uint32_t>(value);
+  return bits & 0x80000000u ? ~bits : bits | 0x80000000u;
+}
+
+}  // namespace
+
+void TriggerPairs::Update(std::span<const Entry> entries, const ContactRules& rules, ContactDispatcher& dispatcher) {
+  FindTouching(entries, rules);
+  // Both lists are sorted: a merge tells the pairs that ended from those that began.
+  size_t old = 0, now = 0;
+  while (old < touching_.size() || now < found_.size()) {
+    if (now == found_.size() || (old < touching_.size() && touching_[old] < found_[now])) {
+      dispatcher.QueueTrigger(*touching_[old].first, *touching_[old].second, false);
+      ++old;
+    } else if (old == touching_.size() || found_[now] < touching_[old]) {
+      dispatcher.QueueTrigger(*found_[now].first, *found_[now].second, true);
+      ++now;
+    } else {
+      ++old;
+      ++now;
+    }
+  }
+  touching_.swap(found_);
+}
+
+void TriggerPairs::FindTouching(std::span<const Entry> entries, const ContactRules& rules) {
+  found_.clear();
+  if (entries.size() < 2) return;
+  const Layout layout(entries);
+  // Sorting plain numbers (column, lead, index) is several times quicker than sorting items.
+  keys_.clear();
+  for (uint32_t i = 0; i < entries.size(); ++i) {
+    const Bounds2D& bounds = entries[i].bounds;
+    const uint64_t lead = OrderedBits(layout.Lead(bounds));
+    const uint32_t last = layout.ColumnOf(layout.CrossMax(bounds));
+    for (uint64_t column = layout.ColumnOf(layout.CrossMin(bounds)); column <= last; ++column) {
+      keys_.push_back(column << 56 | lead << 24 | i);
+    }
+  }
+  std::sort(keys_.begin(), keys_.end());
+  sweep_.clear();
+  for (const uint64_t key : keys_) {
+    const auto i = static_cast<uint32_t>(key & 0xFFFFFFu);
+    const Bounds2D& b = entries[i].bounds;
+    sweep_.push_back({layout.Lead(b), layout.Trail(b), layout.CrossMin(b), layout.CrossMax(b), i,
+                      static_cast<uint32_t>(key >> 56), entries[i].trigger});
+  }
+  const size_t count = sweep_.size();
+  for (size_t i = 0; i < count; ++i) {
+    const SweepItem& a = sweep_[i];
+    for (size_t j = i + 1; j < count && sweep_[j].column == a.column && sweep_[j].lead <= a.trail; ++j) {
+      const SweepItem& b = sweep_[j];
+      // Without short cuts: one branch that is almost never taken costs less than three that guess badly.
+      const bool near = (a.trigger | b.trigger) & (b.crossMin <= a.crossMax) & (a.crossMin <= b.crossMax);
+      if (!near) continue;
+      // Bounds that share several columns are taken in the one that holds the larger of their cross starts.
+      if (layout.ColumnOf(std::max(a.crossMin, b.crossMin)) != a.column) continue;
+      const Entry& one = entries[a.index];
+      const Entry& other = entries[b.index];
+      if (!rules.Meet(*one.collider, *one.body, *other.collider, *other.body) || !Overlaps(one.shape, other.shape)) continue;
+      const bool oneFirst = one.collider->sequence() < other.collider->sequence();
+      Collider* first = oneFirst ? one.collider : other.collider;
+      Collider* second = oneFirst ? other.collider : one.collider;
+      found_.push_back({first->sequence(), second->sequence(), first, second});
+    }
+  }
+  std::sort(found_.begin(), found_.end());
+}
+
+void TriggerPairs::EndPairsOf(const Collider& collider, ContactDispatcher& dispatcher) {
+  std::erase_if(touching_, [&](const Pair& pair) {
+    if (pair.first != &collider && pair.second != &collider) return false;
+    dispatcher.QueueTrigger(*pair.first, *pair.second, false);
+    return true;
+  });
+}
+
+}  // namespace engine

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "engine/physics/PlacedShape.h"
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace engine {
+
+class Collider;
+class ContactDispatcher;
+class ContactRules;
+struct PhysicsBody;
+
+// Which triggers touch which colliders. The physics library's sensors cost it a tree update each
+// time a moving one leaves its margin, and the game moves hundreds of bullets every step, so
+// triggers are not given to the library: once per step the physics world hands every placed
+// collider here. The field is cut into columns across the axis the shapes spread most on; within
+// a column the bounds are sorted along that axis and swept for overlaps, and the shapes of
+// overlapping bounds are tested exactly. Pairs that begin or end against the last step are queued
+// on the dispatcher.
+class TriggerPairs {
+ public:
+  struct Entry {
+    Collider* collider = nullptr;
+    const PhysicsBody* body = nullptr;
+    PlacedShape shape;
+    Bounds2D bounds;
+    bool trigger = false;
+  };
+
+  // Up to 2^24 entries.
+  void Update(std::span<const Entry> entries, const ContactRules& rules, ContactDispatcher& dispatcher);
+  // Ends every pair of `collider` now: it leaves, or is rebuilt.
+  void EndPairsOf(const Collider& collider, ContactDispatcher& dispatcher);
+
+ private:
+  struct Pair {
+    uint64_t firstSequence = 0, secondSequence = 0;  // the first is the lower
+    Collider* first = nullptr;
+    Collider* second = nullptr;
+    bool operator<(const Pair& other) const {
+      return firstSequence != other.firstSequence ? firstSequence < other.firstSequence
+                                                  : secondSequence < other.secondSequence;
+    }
+  };
+  // An entry in one column: its bounds along the sweep's axis (lead to trail) and across it.
+  struct SweepItem {
+    float lead = 0, trail = 0, crossMin = 0, crossMax = 0;
+    uint32_t index = 0;
+    uint32_t column = 0;
+    bool trigger = false;
+  };
+
+  void FindTouching(std::span<const Entry> entries, const ContactRules& rules);
+
+  std::vector<Pair> touching_;  // as of the last step, sorted
+  std::vector<Pair> found_;
+  std::vector<uint64_t> keys_;
+  std::vector<SweepItem> sweep_;  // by column, then lead
+};
+
+}  // namespace engine
