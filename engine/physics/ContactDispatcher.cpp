@@ -143,9 +143,10 @@ void ContactDispatcher::DeliverStays() {
   }
 }
 
-void ContactDispatcher::DeliverTrigger(const Ref<Collider>& self, const Ref<Collider>& other,
-                                       void (Component::*hook)(Collider&), const char* name) {
-  // Indices, not iterators: callbacks may add components.
+// Indices, not iterators: callbacks may add components.
+template <typename Call>
+void ContactDispatcher::CallComponents(const Ref<Collider>& self, const Ref<Collider>& other, const char* name,
+                                       Call call) {
   for (size_t i = 0;; ++i) {
     Collider* selfCollider = self.Get();
     Collider* otherCollider = other.Get();
@@ -153,8 +154,15 @@ void ContactDispatcher::DeliverTrigger(const Ref<Collider>& self, const Ref<Coll
     GameObject& owner = selfCollider->gameObject();
     if (!owner.activeInHierarchy() || i >= owner.components().size()) return;
     Component& component = *owner.components()[i];
-    GuardedCall(component, name, [&] { (component.*hook)(*otherCollider); });
+    GuardedCall(component, name, [&] { call(component, *selfCollider, *otherCollider); });
   }
+}
+
+void ContactDispatcher::DeliverTrigger(const Ref<Collider>& self, const Ref<Collider>& other,
+                                       void (Component::*hook)(Collider&), const char* name) {
+  CallComponents(self, other, name, [&](Component& component, Collider&, Collider& otherCollider) {
+    (component.*hook)(otherCollider);
+  });
 }
 
 void ContactDispatcher::DeliverCollision(const Ref<Collider>& self, const Ref<Collider>& other, const Report& report,
@@ -168,17 +176,11 @@ void ContactDispatcher::DeliverCollision(const Ref<Collider>& self, const Ref<Co
   for (int i = 0; i < report.pointCount; ++i) {
     collision.contacts[i] = {report.points[i].point, report.points[i].normal * sign, report.points[i].separation};
   }
-  for (size_t i = 0;; ++i) {
-    Collider* selfCollider = self.Get();
-    Collider* otherCollider = other.Get();
-    if (!selfCollider || !otherCollider) return;
-    GameObject& owner = selfCollider->gameObject();
-    if (!owner.activeInHierarchy() || i >= owner.components().size()) return;
-    collision.collider = otherCollider;
-    collision.thisCollider = selfCollider;
-    Component& component = *owner.components()[i];
-    GuardedCall(component, name, [&] { (component.*hook)(collision); });
-  }
+  CallComponents(self, other, name, [&](Component& component, Collider& selfCollider, Collider& otherCollider) {
+    collision.collider = &otherCollider;
+    collision.thisCollider = &selfCollider;
+    (component.*hook)(collision);
+  });
 }
 
 }  // namespace engine

@@ -67,8 +67,10 @@ class ContactDispatcher : public b2ContactListener {
   void DrainPending();
   void Deliver(const Report& report);
   void DeliverStays();
-  // Calls the hook on every component of `self`'s object while both colliders live and the object
-  // is active.
+  // Calls `call(component, self, other)` for every component of `self`'s object while both colliders
+  // live and the object is active.
+  template <typename Call>
+  void CallComponents(const Ref<Collider>& self, const Ref<Collider>& other, const char* name, Call call);
   void DeliverTrigger(const Ref<Collider>& self, const Ref<Collider>& other, void (Component::*hook)(Collider&),
                       const char* name);
   void DeliverCollision(const Ref<Collider>& self, const Ref<Collider>& other, const Report& report,

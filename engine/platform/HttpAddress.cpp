@@ -1,23 +1,17 @@
 #include "engine/platform/HttpAddress.h"
 
+#include "engine/util/AsciiLower.h"
+
 #include <algorithm>
-#include <cctype>
 
 namespace engine {
 namespace {
-
-std::string Lower(std::string_view text) {
-  std::string lower(text);
-  std::transform(lower.begin(), lower.end(), lower.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return lower;
-}
 
 // The scheme in lower case, or empty when the address has none of ours.
 std::string WebScheme(std::string_view url) {
   const size_t separator = url.find("://");
   if (separator == std::string_view::npos) return {};
-  std::string scheme = Lower(url.substr(0, separator));
+  std::string scheme = AsciiLower(url.substr(0, separator));
   return scheme == "http" || scheme == "https" ? scheme : std::string{};
 }
 

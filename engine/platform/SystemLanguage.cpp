@@ -1,19 +1,13 @@
 #include "engine/platform/SystemLanguage.h"
 
+#include "engine/util/AsciiLower.h"
+
 #include <algorithm>
-#include <cctype>
 #include <cstdlib>
 #include <vector>
 
 namespace engine {
 namespace {
-
-std::string Lower(std::string_view text) {
-  std::string lower(text);
-  std::transform(lower.begin(), lower.end(), lower.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return lower;
-}
 
 // "zh_TW.UTF-8@euro" -> {"zh", "tw"}; "zh-Hant-HK" -> {"zh", "hant", "hk"}.
 std::vector<std::string> Subtags(std::string_view locale) {
@@ -22,7 +16,7 @@ std::vector<std::string> Subtags(std::string_view locale) {
   size_t start = 0;
   while (start <= locale.size()) {
     const size_t end = std::min(locale.find_first_of("_-", start), locale.size());
-    parts.push_back(Lower(locale.substr(start, end - start)));
+    parts.push_back(AsciiLower(locale.substr(start, end - start)));
     start = end + 1;
   }
   return parts;
