@@ -15,7 +15,6 @@
 #include <array>
 #include <cfloat>
 #include <cmath>
-#include <utility>
 
 namespace drovelGame {
 

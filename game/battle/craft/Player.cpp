@@ -66,11 +66,7 @@ void Player::Init(const PlayerVO& vo, engine::Transform* parent) {
   InitWeapons(vo);
   _playerVO = vo;
   transform().SetLocalPosition(GD::Player_InitPos);
-  if (_rendererShield) {
-    const engine::Transform* layer = transform().parent();
-    const float z = layer ? layer->localPosition().z : 0;
-    _rendererShield->SetSortingOrder(_rendererShield->sortingOrder() + static_cast<int>(std::clamp(z, -1e6f, 1e6f)));
-  }
+  if (_rendererShield) RaiseOrder(*_rendererShield, ParentOrder(transform()));
   ShowCoinBulletCoin(false);
 }
 

@@ -107,7 +107,6 @@ class Player : public RoleBase {
   void WhitenBody();
 
   engine::Vec3 _touchPrePos;
-  engine::Vec3 _touchCurPos;
   float _waitForSeconds = 0;
   engine::Ref<engine::Camera> _camera;
   engine::Ref<engine::Collider> _collider2D;

@@ -17,10 +17,6 @@ int TruncatedOrder(float z) {
   return static_cast<int>(z);
 }
 
-int SaturatedSum(int a, int b) {
-  const long long sum = static_cast<long long>(a) + b;
-  return sum > INT_MAX ? INT_MAX : sum < INT_MIN ? INT_MIN : static_cast<int>(sum);
-}
 
 }  // namespace
 
@@ -50,13 +46,20 @@ void RoleBase::SetShooter(const ShooterVO& vo, bool isChange) {
 
 void RoleBase::SetParent(engine::Transform* parent, int orderInLayer) {
   if (parent) transform().SetParent(parent, false);
-  if (orderInLayer < 0) {
-    const engine::Transform* current = transform().parent();
-    orderInLayer = current ? TruncatedOrder(current->localPosition().z) : 0;
-  }
+  if (orderInLayer < 0) orderInLayer = ParentOrder(transform());
   for (const auto& renderer : _renderers) {
-    if (renderer) renderer->SetSortingOrder(SaturatedSum(renderer->sortingOrder(), orderInLayer));
+    if (renderer) RaiseOrder(*renderer, orderInLayer);
   }
+}
+
+int RoleBase::ParentOrder(const engine::Transform& node) {
+  const engine::Transform* parent = node.parent();
+  return parent ? TruncatedOrder(parent->localPosition().z) : 0;
+}
+
+void RoleBase::RaiseOrder(engine::SpriteRenderer& renderer, int by) {
+  const long long sum = static_cast<long long>(renderer.sortingOrder()) + by;
+  renderer.SetSortingOrder(sum > INT_MAX ? INT_MAX : sum < INT_MIN ? INT_MIN : static_cast<int>(sum));
 }
 
 engine::SpriteRenderer* RoleBase::RendererAt(int index) const {

@@ -39,6 +39,10 @@ class RoleBase : public engine::Component {
   const std::vector<engine::Ref<engine::SpriteRenderer>>& renderers() const { return _renderers; }
 
  protected:
+  // The z of `node`'s parent truncated to a sorting order (0 without a parent).
+  static int ParentOrder(const engine::Transform& node);
+  // Raises a sprite's sorting order, saturating at the int range.
+  static void RaiseOrder(engine::SpriteRenderer& renderer, int by);
   // The sprite at `index`, null when there is none.
   engine::SpriteRenderer* RendererAt(int index) const;
 
