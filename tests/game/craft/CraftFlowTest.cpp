@@ -89,6 +89,20 @@ TEST_F(CraftFlow, ReviveProtectsForFourAndAHalfSeconds) {
   EXPECT_FALSE(player.shield()->activeSelf());
 }
 
+TEST_F(CraftFlow, AfterAReviveTheFirstTouchAddsALoopUntilTheRelease) {
+  StartLevel();
+  Press(0, 0);
+  Release();
+  manager.PauseLeader(false, false);
+  manager.LeaderHurt();
+  manager.ContinueLeader(true, true);
+  EXPECT_EQ(player.fireLoopCount(), 1);
+  Press(0, 0);
+  EXPECT_EQ(player.fireLoopCount(), 2);
+  Release();
+  EXPECT_EQ(player.fireLoopCount(), 0);
+}
+
 TEST_F(CraftFlow, HurtWithoutProtectionTintsTheCraftAndDropsTheTouch) {
   StartLevel();
   Press(0, 0);
