@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Math.h"
 #include "game/core/Singleton.h"
 
 namespace drovelGame {
@@ -21,6 +22,14 @@ class CoinManager : public Singleton<CoinManager> {
     COUNT = 9,
     NONE = 10,
   };
+
+  // A pickup of kind `type` at `pos`, launched along `dir`; `isPlayer` when the craft drops it.
+  virtual void Sqawn(engine::Vec2 pos, Type type, engine::Vec2 dir, bool isPlayer) {
+    (void)pos;
+    (void)type;
+    (void)dir;
+    (void)isPlayer;
+  }
 
  protected:
   CoinManager() = default;

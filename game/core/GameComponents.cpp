@@ -1,6 +1,8 @@
 #include "game/core/GameComponents.h"
 
 #include "engine/core/ComponentRegistry.h"
+#include "game/battle/Weapon.h"
+#include "game/battle/craft/Player.h"
 #include "game/core/GameManager.h"
 #include "game/services/UrlController.h"
 
@@ -14,6 +16,16 @@ void RegisterGameComponents() {
       .Field("withOutSDK", &GameManager::withOutSDK)
       .Field("testState", &GameManager::testState);
   registry.Register<UrlController>("UrlController");
+  registry.Register<Player>("Player")
+      .Field("objFire", &Player::objFire)
+      .Field("shooterOtherPosArry", &Player::shooterOtherPosArry)
+      .Field("objDefaultWeapon", &Player::objDefaultWeapon)
+      .Field("tranHead", &Player::tranHead)
+      .Field("tranShield", &Player::tranShield)
+      .Field("anim", &Player::anim)
+      .Field("coinBulletCoin", &Player::coinBulletCoin)
+      .Field("layerMask", &Player::layerMask);
+  registry.Register<Weapon>("Weapon").Field("objFire", &Weapon::objFire);
 }
 
 }  // namespace drovelGame

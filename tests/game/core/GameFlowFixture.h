@@ -6,6 +6,7 @@
 #include "game/core/ApplicationFacade.h"
 #include "game/core/Commands.h"
 #include "game/core/GameClock.h"
+#include "game/core/GameComponents.h"
 #include "game/core/GameGlobalData.h"
 #include "game/core/GameManager.h"
 #include "game/core/Mediators.h"
@@ -36,6 +37,8 @@ class GameFlowFixture : public ::testing::Test {
     GameGlobalData::ResetToDefaults();
     GamePlatform::Set(engine::Platform::Android);
     PlayerPrefs::Use(&store);
+    // As the executable does before its scene: start-up instantiates templates of game components.
+    RegisterGameComponents();
     auto clock = std::make_unique<engine::ManualClock>(kLaunchMillis);
     this->clock = clock.get();
     GameClock::Set(std::move(clock));
