@@ -1,10 +1,10 @@
-#include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "game/economy/DiamondStorageManager.h"
 #include "tests/game/economy/CurrencyFixture.h"
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <set>
 #include <vector>
 
