@@ -32,6 +32,19 @@ class GameAnalysisData {
   }
   static void SendRetry(float process) { (void)process; }
   static void UseItem() {}
+  static void DiamondRelive(int times, float oldDiamond, int cost) {
+    (void)times;
+    (void)oldDiamond;
+    (void)cost;
+  }
+  static void DiamondExchange(int diamondNum, float oldDiamondNum, float gold, float oldGold) {
+    (void)diamondNum;
+    (void)oldDiamondNum;
+    (void)gold;
+    (void)oldGold;
+  }
+  static void GotDiamondByVideo() {}
+  static void ShowVideoDiamondStorage(int diamondNum) { (void)diamondNum; }
 };
 
 }  // namespace drovelGame
