@@ -1,6 +1,15 @@
 #include "game/core/GameComponents.h"
 
 #include "engine/core/ComponentRegistry.h"
+#include "game/battle/effects/EffectBehaviour.h"
+#include "game/battle/widgets/AnimatorWidget.h"
+#include "game/battle/widgets/EmptyImage.h"
+#include "game/battle/widgets/LineSprite.h"
+#include "game/battle/widgets/MultiplySprite.h"
+#include "game/battle/widgets/ParticleSystemMask.h"
+#include "game/battle/widgets/ParticleSystemWidget.h"
+#include "game/battle/widgets/RawImageWidget.h"
+#include "game/battle/widgets/TextMesh.h"
 #include "game/core/GameManager.h"
 #include "game/services/UrlController.h"
 
@@ -14,6 +23,15 @@ void RegisterGameComponents() {
       .Field("withOutSDK", &GameManager::withOutSDK)
       .Field("testState", &GameManager::testState);
   registry.Register<UrlController>("UrlController");
+  EffectBehaviour::Register(registry);
+  ParticleSystemWidget::Register(registry);
+  AnimatorWidget::Register(registry);
+  LineSprite::Register(registry);
+  MultiplySprite::Register(registry);
+  RawImageWidget::Register(registry);
+  ParticleSystemMask::Register(registry);
+  EmptyImage::Register(registry);
+  TextMesh::Register(registry);
 }
 
 }  // namespace drovelGame
