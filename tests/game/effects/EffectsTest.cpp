@@ -1,6 +1,8 @@
+#include "engine/anim/Animator.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/ParticleSystemRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/battle/effects/BombEffect.h"
 #include "game/battle/effects/ChipEffect.h"

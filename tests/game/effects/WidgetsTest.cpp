@@ -86,8 +86,11 @@ TEST_F(ParticleGroupTest, OrderPlayAndStopReachEverySystem) {
   widget->SetOrderInLayer(40);
   EXPECT_EQ(firstRenderer->sortingOrder(), 40);
   EXPECT_EQ(secondRenderer->sortingOrder(), 43);
+  second->gameObject().SetActive(true);
   widget->Stop();
-  EXPECT_TRUE(first->isStopped());
+  // Stopping ends the emission; the live particles fade out on their own.
+  EXPECT_FALSE(first->isEmitting());
+  EXPECT_FALSE(second->isEmitting());
   widget->Play();
   EXPECT_TRUE(first->isPlaying());
   EXPECT_TRUE(second->isPlaying());
