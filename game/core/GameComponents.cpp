@@ -3,6 +3,15 @@
 #include "engine/core/ComponentRegistry.h"
 #include "game/battle/Weapon.h"
 #include "game/battle/craft/Player.h"
+#include "game/battle/effects/EffectBehaviour.h"
+#include "game/battle/widgets/AnimatorWidget.h"
+#include "game/battle/widgets/EmptyImage.h"
+#include "game/battle/widgets/LineSprite.h"
+#include "game/battle/widgets/MultiplySprite.h"
+#include "game/battle/widgets/ParticleSystemMask.h"
+#include "game/battle/widgets/ParticleSystemWidget.h"
+#include "game/battle/widgets/RawImageWidget.h"
+#include "game/battle/widgets/TextMesh.h"
 #include "game/core/GameManager.h"
 #include "game/services/UrlController.h"
 
@@ -26,6 +35,15 @@ void RegisterGameComponents() {
       .Field("coinBulletCoin", &Player::coinBulletCoin)
       .Field("layerMask", &Player::layerMask);
   registry.Register<Weapon>("Weapon").Field("objFire", &Weapon::objFire);
+  EffectBehaviour::Register(registry);
+  ParticleSystemWidget::Register(registry);
+  AnimatorWidget::Register(registry);
+  LineSprite::Register(registry);
+  MultiplySprite::Register(registry);
+  RawImageWidget::Register(registry);
+  ParticleSystemMask::Register(registry);
+  EmptyImage::Register(registry);
+  TextMesh::Register(registry);
 }
 
 }  // namespace drovelGame

@@ -2,7 +2,8 @@
 
 #include "engine/core/World.h"
 #include "game/battle/EffectManager.h"
-#include "game/battle/PlaceholderEffect.h"
+#include "game/battle/effects/BombEffect.h"
+#include "game/battle/effects/HitEffect.h"
 #include "game/core/ApplicationFacade.h"
 #include "game/core/AudioManager.h"
 #include "game/core/Commands.h"
@@ -127,11 +128,13 @@ void GameManager::TestAction(const std::string& text) {
 
 void GameManager::InitEff() {
   EffectManager& effects = EffectManager::Instance();
-  const char* handlers[] = {"BombEffect",           "HitMainEffect",          "HitWeaponFireEffect",
-                            "HitWeaponLaserEffect", "HitWeaponRocketEffect", "HitWeaponThunderEffect",
-                            "HitWeaponBoomerangEffect"};
-  unsigned key = 1;
-  for (const char* handler : handlers) effects.AddEffAction(key++, std::make_unique<PlaceholderEffect>(handler));
+  effects.AddEffAction(1, std::make_unique<BombEffect>());
+  effects.AddEffAction(2, std::make_unique<HitMainEffect>());
+  effects.AddEffAction(3, std::make_unique<HitWeaponFireEffect>());
+  effects.AddEffAction(4, std::make_unique<HitWeaponLaserEffect>());
+  effects.AddEffAction(5, std::make_unique<HitWeaponRocketEffect>());
+  effects.AddEffAction(6, std::make_unique<HitWeaponThunderEffect>());
+  effects.AddEffAction(7, std::make_unique<HitWeaponBoomerangEffect>());
 }
 
 }  // namespace drovelGame

@@ -6,7 +6,8 @@
 #include "engine/mvc/Mediator.h"
 #include "game/battle/BallManger.h"
 #include "game/battle/EffectManager.h"
-#include "game/battle/PlaceholderEffect.h"
+#include "game/battle/effects/BombEffect.h"
+#include "game/battle/effects/HitEffect.h"
 #include "game/battle/PlayerManager.h"
 #include "game/core/AudioManager.h"
 #include "game/core/ConfigTables.h"
@@ -236,8 +237,17 @@ class RecordingEffects : public EffectManager {
  public:
   explicit RecordingEffects(Trace& trace) : trace_(trace) {}
   void AddEffAction(unsigned key, std::unique_ptr<IEffectAction> action) override {
-    auto* placeholder = dynamic_cast<PlaceholderEffect*>(action.get());
-    trace_.Add(fmt::format("effect {} {}", key, placeholder ? placeholder->ClassName() : "?"));
+    trace_.Add(fmt::format("effect {} {}", key, HandlerName(action.get())));
+  }
+  static const char* HandlerName(const IEffectAction* action) {
+    if (dynamic_cast<const BombEffect*>(action)) return "BombEffect";
+    if (dynamic_cast<const HitMainEffect*>(action)) return "HitMainEffect";
+    if (dynamic_cast<const HitWeaponFireEffect*>(action)) return "HitWeaponFireEffect";
+    if (dynamic_cast<const HitWeaponLaserEffect*>(action)) return "HitWeaponLaserEffect";
+    if (dynamic_cast<const HitWeaponRocketEffect*>(action)) return "HitWeaponRocketEffect";
+    if (dynamic_cast<const HitWeaponThunderEffect*>(action)) return "HitWeaponThunderEffect";
+    if (dynamic_cast<const HitWeaponBoomerangEffect*>(action)) return "HitWeaponBoomerangEffect";
+    return "?";
   }
 
  private:
