@@ -32,6 +32,12 @@ class GameAnalysisData {
   }
   static void SendRetry(float process) { (void)process; }
   static void UseItem() {}
+  // The rating prompt's answer: status 1 rated, 0 declined.
+  static void UserEvaluation(int status, int stars, const std::string& text) {
+    (void)status;
+    (void)stars;
+    (void)text;
+  }
 };
 
 }  // namespace drovelGame
