@@ -17,6 +17,8 @@
 #include "game/core/UIViewManager.h"
 #include "game/core/Views.h"
 #include "game/screens/GameTest.h"
+#include "game/screens/GradeView.h"
+#include "game/screens/TipView.h"
 #include "game/services/UrlController.h"
 
 #include <memory>
@@ -30,7 +32,11 @@ namespace {
 using GD = GameGlobalData;
 
 // The screens' view classes come with the screens; until then each is a placeholder of that name.
-std::unique_ptr<UIView> MakeView(const char* className) { return std::make_unique<PlaceholderView>(className); }
+std::unique_ptr<UIView> MakeView(const std::string& className) {
+  if (className == "GradeView") return std::make_unique<GradeView>();
+  if (className == "TipView") return std::make_unique<TipView>();
+  return std::make_unique<PlaceholderView>(className);
+}
 
 bool InTestMode() { return GD::GameTest != GameTestState::NoTest; }
 

@@ -11,6 +11,8 @@ class AdjustConfig : public Singleton<AdjustConfig> {
   virtual void InitFirstDayTime() {}
   // The level milestones, after a run.
   virtual void FinishLvTrack() {}
+  // The video milestones, after a rewarded video.
+  virtual void FinishVideoTrack() {}
 
  protected:
   AdjustConfig() = default;

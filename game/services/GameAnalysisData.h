@@ -45,6 +45,12 @@ class GameAnalysisData {
   }
   static void GotDiamondByVideo() {}
   static void ShowVideoDiamondStorage(int diamondNum) { (void)diamondNum; }
+  // The rating prompt's answer: status 1 rated, 0 declined.
+  static void UserEvaluation(int status, int stars, const std::string& text) {
+    (void)status;
+    (void)stars;
+    (void)text;
+  }
 };
 
 }  // namespace drovelGame

@@ -24,8 +24,13 @@
 #include <fmt/ranges.h>
 #include <gtest/gtest.h>
 
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -67,13 +72,22 @@ inline ::testing::AssertionResult InOrder(const std::vector<std::string>& lines,
                                        << fmt::format("{}", fmt::join(lines, "\n  "));
 }
 
+// A placeholder's class name, or the built view's own class name without its namespace.
+inline std::string ViewClassName(const UIView& view) {
+  if (const auto* placeholder = dynamic_cast<const PlaceholderView*>(&view)) return placeholder->ClassName();
+  int status = 0;
+  std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(typeid(view).name(), nullptr, nullptr, &status),
+                                                   std::free);
+  const std::string name = status == 0 && demangled ? demangled.get() : "?";
+  return name.substr(name.rfind(':') == std::string::npos ? 0 : name.rfind(':') + 1);
+}
+
 class RecordingViews : public UIViewManager {
  public:
   explicit RecordingViews(Trace& trace) : trace_(trace) {}
 
   void RegisterView(const std::string& name, std::unique_ptr<UIView> view) override {
-    auto* placeholder = dynamic_cast<PlaceholderView*>(view.get());
-    trace_.Add(fmt::format("register {} {}", name, placeholder ? placeholder->ClassName() : "?"));
+    trace_.Add(fmt::format("register {} {}", name, ViewClassName(*view)));
     UIViewManager::RegisterView(name, std::move(view));
   }
   void Init() override { trace_.Add("views.Init"); }

@@ -1,0 +1,24 @@
+#include "game/services/AdInterAction.h"
+
+#include "game/core/GameGlobalData.h"
+#include "game/services/AdManager.h"
+
+namespace drovelGame {
+
+void AdInterAction::OnClose(const std::string& id) {
+  (void)id;
+  if (Completion completion = CurrentCompletion()) {
+    ToMainThread([completion] { completion(true); });
+    ToMainThread([] { GameGlobalData::UpdateADSTime(false); });
+  }
+  // The next ad is asked for from here: the request only reaches the backend.
+  AdManager::Instance().LoadInterstitial(AdManager::AD_INTERSTITIAL);
+}
+
+void AdInterAction::OnError(const std::string& id, const std::string& msg) {
+  (void)id;
+  (void)msg;
+  RetryLater([] { AdManager::Instance().LoadInterstitial(AdManager::AD_INTERSTITIAL); });
+}
+
+}  // namespace drovelGame

@@ -1,0 +1,149 @@
+#include "game/services/AdManager.h"
+
+#include "engine/core/Log.h"
+#include "engine/platform/AdsService.h"
+#include "game/services/PelmoSdkAndroid.h"
+#include "game/services/PelmoSdkAndroidSimpleton.h"
+
+#include <memory>
+#include <utility>
+
+namespace drovelGame {
+
+AdManager::AdManager() {
+  if (service_) {
+    service_->Initialize(androidId, false);
+  } else {
+    engine::log::Warn("AdManager has no ads service: no video will be ready");
+  }
+}
+
+bool AdManager::IsLoad(const std::string& id, const std::string& path) {
+  (void)id;
+  (void)path;
+  return true;
+}
+
+void AdManager::ShowVideo(const std::string& id, const std::string& scene, Completion onComplete) {
+  (void)id;
+  (void)scene;
+  ShowRewardedAds(std::move(onComplete));
+}
+
+void AdManager::ShowVideo(const std::string& id, const std::string& scene, Completion onComplete,
+                          const engine::Object& owner) {
+  Completion bound;
+  if (onComplete) {
+    bound = [life = owner.LifeToken(), onComplete = std::move(onComplete)](bool watched) {
+      if (!life.expired()) onComplete(watched);
+    };
+  }
+  ShowVideo(id, scene, std::move(bound));
+}
+
+void AdManager::ShowRewardedAds(Completion callback) {
+  engine::log::Info("rewarded video requested");
+  if (!service_ || !service_->IsReady()) {
+    engine::log::Info("rewarded video not ready");
+    return;
+  }
+  // Each request answers its own caller, once, however often the service reports.
+  auto answered = std::make_shared<bool>(false);
+  service_->Show({}, [life = std::weak_ptr<const char>(life_), answered, callback = std::move(callback)](
+                         engine::AdResult result) {
+    if (life.expired() || *answered) return;
+    *answered = true;
+    if (callback) callback(result == engine::AdResult::Finished);
+  });
+}
+
+void AdManager::ShowRewardedAds() {
+  ShowRewardedAds([this](bool) {
+    if (onAdResult) onAdResult();
+  });
+}
+
+bool AdManager::GetRewardedAdsReady() {
+  rewardedVideoZone = "rewardedVideo";
+  if (!service_) return false;
+  return service_->IsReady(rewardedVideoZone) || service_->IsReady();
+}
+
+void AdManager::ShowInterstitial(const std::string& id, const std::string& scene, Completion onComplete) {
+  if (isTest) {
+    if (onComplete) onComplete(true);
+    return;
+  }
+  OnComplete(id, std::move(onComplete));
+  if (AdBase* backend = Backend("ShowInterstitial")) backend->ShowInterstitial(id, scene);
+}
+
+void AdManager::OnComplete(const std::string& id, Completion callback) {
+  if (auto found = _AdAction.find(id); found != _AdAction.end()) found->second->onComplete(std::move(callback));
+}
+
+void AdManager::LoadInterstitial(const std::string& id) {
+  if (isTest) return;
+  if (AdBase* backend = Backend("LoadInterstitial")) backend->LoadInterstitial(id);
+}
+
+void AdManager::LoadBanner(const std::string& id) {
+  if (isTest) return;
+  if (AdBase* backend = Backend("LoadBanner")) backend->LoadBanner(id);
+}
+
+void AdManager::ShowBanner(const std::string& id, const std::string& scene) {
+  if (isTest) return;
+  if (AdBase* backend = Backend("ShowBanner")) backend->ShowBanner(id, scene);
+}
+
+void AdManager::InitSdk(const std::string& appKey, const std::string& appSecret, const std::string& appChannel,
+                        const std::string& umKey) {
+  if (!_adArgs) _adArgs = std::make_unique<AdArgs>();
+  _adArgs->Appkey = appKey;
+  _adArgs->Appsecret = appSecret;
+  _adArgs->Appchannel = appChannel;
+  _adArgs->UMKey = umKey;
+}
+
+void AdManager::Adopt(std::shared_ptr<AdAction> sink, const std::vector<std::string>& ids) {
+  for (const std::string& id : ids) {
+    if (_AdAction.contains(id)) {
+      engine::log::Error("CreateAdAction is contain:{}", id);
+      continue;
+    }
+    _AdAction.emplace(id, sink);
+  }
+  sinks_.push_back(std::move(sink));
+}
+
+AdAction* AdManager::ActionFor(const std::string& id) const {
+  const auto found = _AdAction.find(id);
+  return found == _AdAction.end() ? nullptr : found->second.get();
+}
+
+void AdManager::CreateSDK(int type) {
+  // A backend without its start-up record starts from an empty one.
+  const AdArgs args = _adArgs ? *_adArgs : AdArgs{};
+  switch (type) {
+    case TYPE_PELMO_ANDROID_SIMPLETON:
+      _advertisement = std::make_unique<PelmoSdkAndroidSimpleton>();
+      _advertisement->SetDebug(isDebug);
+      _advertisement->Init(args);
+      break;
+    case TYPE_PELMO_ANDROID:
+      _advertisement = std::make_unique<PelmoSdkAndroid>();
+      _advertisement->Init(args);
+      _advertisement->SetDebug(isDebug);
+      break;
+    default:
+      break;
+  }
+}
+
+AdBase* AdManager::Backend(const char* operation) const {
+  if (!_advertisement) engine::log::Warn("AdManager has no ad backend for {}", operation);
+  return _advertisement.get();
+}
+
+}  // namespace drovelGame
