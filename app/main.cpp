@@ -6,6 +6,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/platform/DesktopAds.h"
+#include "engine/platform/Device.h"
 #include "engine/platform/ScriptedAds.h"
 #include "engine/platform/SystemLanguage.h"
 #include "engine/script/Script.h"
@@ -18,6 +20,8 @@
 #include "game/core/PlayerPrefs.h"
 #include "game/core/Singleton.h"
 #include "game/core/language/LanguageManager.h"
+#include "game/services/AdManager.h"
+#include "game/services/AppUrl.h"
 #include "game/services/UrlController.h"
 
 #include <cstdio>
@@ -52,8 +56,7 @@ std::variant<std::vector<engine::ScriptCommand>, engine::ScriptError> ReadScript
 
 // Plays the script; the process's exit code.
 int RunScript(const std::vector<engine::ScriptCommand>& commands, engine::SdlRunner& runner, engine::World& world,
-              const engine::KeyValueStore& store) {
-  engine::ScriptedAds ads(world.dispatcher());
+              engine::ScriptedAds& ads, const engine::KeyValueStore& store) {
   GameScriptHost host(runner, world, ads);
   engine::ScriptRunner script(world, store, host, std::cout);
   if (const auto error = script.Run(commands)) {
@@ -97,12 +100,24 @@ int main(int argc, char** argv) {
   {
     engine::World world;
     if (options.seed) world.random().Seed(*options.seed);
+    // Scripts and headless runs answer videos as scripted; free play in a window shows the stand-in video.
+    engine::ScriptedAds scriptedAds(world.dispatcher());
+    engine::DesktopAds desktopAds(world.dispatcher());
+    const bool scriptedVideos = options.headless || !options.script.empty();
+    drovelGame::AdManager::UseService(scriptedVideos ? static_cast<engine::AdsService*>(&scriptedAds) : &desktopAds);
+    if (!scriptedVideos) runner.SetAds(&desktopAds);
+    // A headless run never launches a browser: addresses are only logged.
+    const engine::Device device;
+    if (!options.headless) drovelGame::AppUrl::Use([&device](const std::string& url) { return device.OpenUrl(url); });
     if (runner.Open(world) && StartGame(world)) {
-      code = options.script.empty() ? runner.Run(world) : RunScript(commands, runner, world, store);
+      code = options.script.empty() ? runner.Run(world) : RunScript(commands, runner, world, scriptedAds, store);
       const bool home = drovelGame::GameGlobalData::GameState == drovelGame::GameState::Main;
       engine::log::Info("quellmark stopped after {} frames{}", world.time().frameCount, home ? " at the home screen" : "");
     }
     drovelGame::Singletons::ResetAll();
+    drovelGame::AdManager::UseService(nullptr);
+    drovelGame::AppUrl::Use(nullptr);
+    runner.SetAds(nullptr);
   }
   drovelGame::PlayerPrefs::Use(nullptr);
   if (!options.dumpStore.empty()) DumpStore(store, options.dumpStore);
