@@ -15,6 +15,11 @@ class EffectManager : public Singleton<EffectManager> {
     (void)key;
     (void)action;
   }
+  // The handler of a key, or none when the key was never registered.
+  virtual IEffectAction* GetEffAction(unsigned key) {
+    (void)key;
+    return nullptr;
+  }
 
  protected:
   EffectManager() = default;

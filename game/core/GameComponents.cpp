@@ -1,6 +1,7 @@
 #include "game/core/GameComponents.h"
 
 #include "engine/core/ComponentRegistry.h"
+#include "game/battle/VenomCommon.h"
 #include "game/core/GameManager.h"
 #include "game/services/UrlController.h"
 
@@ -14,6 +15,7 @@ void RegisterGameComponents() {
       .Field("withOutSDK", &GameManager::withOutSDK)
       .Field("testState", &GameManager::testState);
   registry.Register<UrlController>("UrlController");
+  registry.Register<VenomCommon>("VenomCommon");
 }
 
 }  // namespace drovelGame
