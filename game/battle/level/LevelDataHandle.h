@@ -50,9 +50,8 @@ class LevelDataHandle {
   float GetCoin(float hp) const;
   float GetBossHitCount(int level, float hpMul) const;
   float GetBossHitCount(int level) const;
-  // The boss of the level given to Init (10 when the boss table names none).
+  // The boss of the level given to Init; 10 while no boss table is given (the generator gets none).
   int GetBossID() const;
-  void SetBossLevelJson(std::vector<BossLevelStruct> rows) { _bossLevelJson = std::move(rows); }
 
   // Virus counts of the non-empty rounds.
   std::vector<int> GetRounds() const;

@@ -62,6 +62,16 @@ TEST_F(LevelGenerationTest, RealRowsSplitTheirHitPointsOverThreeRoundsAndListEve
       EXPECT_EQ(record.Type, GameJson::Instance().VenomJson[record.BallID - 1].Type);
       EXPECT_EQ(static_cast<int>(record.CoinDatas.size()), Leaves(record.DivideCount));
       EXPECT_EQ(record.Dir, 0);
+      // Small viruses start lower, the biggest in the middle.
+      const float y = record.InitPos.y;
+      if (record.DivideCount <= 2 || record.DivideCount == 5) {
+        EXPECT_TRUE(y == 10.0f || y == 9.3f) << y;
+      } else {
+        EXPECT_TRUE(y == 10.2f || y == 10.0f) << y;
+      }
+      if (record.DivideCount == 5) {
+        EXPECT_EQ(record.InitPos.x, 0);
+      }
       if (record.DivideCount >= 3) ++candidates;
       marked += record.HasItem;
       needHits += Leaves(record.DivideCount);
