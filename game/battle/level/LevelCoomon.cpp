@@ -105,7 +105,8 @@ std::vector<BallVO> LevelCoomon::CreateBattleData(const BarrierCombineStruct& co
     engine::log::Warn("combine length is error :");
     return {};
   }
-  const float coinValue = GameGlobalData::GetCoinValueTxt(GameGlobalData::GetCoinLevelData(GameGlobalData::CoinCountLevel));
+  const float coinValue =
+      GameGlobalData::GetCoinValueTxt(GameGlobalData::GetCoinLevelData(GameGlobalData::CoinCountLevel));
   _showBound = level.ShowBound;
   _rounds = combine.Rounds;
 

@@ -165,7 +165,8 @@ class LevelFixture : public ::testing::Test {
 
   std::vector<RecordingVenom*> PooledVenoms() const {
     std::vector<RecordingVenom*> all;
-    for (const auto& child : UIViewManager::Instance().GetLayerTran(UIViewManager::LAYER_SPRITE)->gameObject().children()) {
+    engine::GameObject& field = UIViewManager::Instance().GetLayerTran(UIViewManager::LAYER_SPRITE)->gameObject();
+    for (const auto& child : field.children()) {
       if (auto* venom = child->GetComponent<RecordingVenom>()) all.push_back(venom);
     }
     return all;
