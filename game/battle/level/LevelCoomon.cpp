@@ -4,6 +4,7 @@
 #include "engine/core/World.h"
 #include "engine/util/Random.h"
 #include "game/battle/ItemDropManager.h"
+#include "game/battle/Venom.h"
 #include "game/battle/VenomCommon.h"
 #include "game/battle/level/BarrierBase.h"
 #include "game/core/ApplicationFacade.h"
@@ -183,7 +184,8 @@ std::vector<int> LevelCoomon::GetDisorderBytes(std::vector<int>& list) {
 }
 
 BarrierBase* LevelCoomon::GetVenomState(int type) {
-  if (GamePlatform::IsIOS() || type < 1 || type > 11) return GetBall<VenomCommon>(ResPath::VENOM_0);
+  const bool special = type >= static_cast<int>(Venom::Healer) && type <= static_cast<int>(Venom::Copy);
+  if (GamePlatform::IsIOS() || !special) return GetBall<VenomCommon>(ResPath::VENOM_0);
   // The kind's template names its class.
   return GetBall<BarrierBase>(GetVenomPath(type));
 }
