@@ -1,6 +1,7 @@
 #include "game/core/GameComponents.h"
 
 #include "engine/core/ComponentRegistry.h"
+#include "game/battle/VenomCommon.h"
 #include "game/battle/Weapon.h"
 #include "game/battle/craft/Player.h"
 #include "game/battle/effects/EffectBehaviour.h"
@@ -44,6 +45,7 @@ void RegisterGameComponents() {
   ParticleSystemMask::Register(registry);
   EmptyImage::Register(registry);
   TextMesh::Register(registry);
+  registry.Register<VenomCommon>("VenomCommon");
 }
 
 }  // namespace drovelGame
