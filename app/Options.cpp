@@ -26,6 +26,9 @@ std::optional<int> Options::Parse(int argc, const char* const* argv) {
   app.add_option("--script", script, "Play this script (one command a line: wait, touch, tap, expect, ...)")
       ->check(CLI::ExistingFile);
   app.add_option("--dump-store", dumpStore, "Write every stored key and value to this file as JSON at exit");
+  app.add_option("--config-server", configServer,
+                 "Address of the configuration server asked for updates at start-up (https://host)")
+      ->envname("QUELLMARK_CONFIG_SERVER");
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& error) {

@@ -8,6 +8,7 @@
 #include "engine/core/World.h"
 #include "engine/platform/DesktopAds.h"
 #include "engine/platform/Device.h"
+#include "engine/platform/RecordingBridge.h"
 #include "engine/platform/ScriptedAds.h"
 #include "engine/platform/SystemLanguage.h"
 #include "engine/script/Script.h"
@@ -22,6 +23,8 @@
 #include "game/core/language/LanguageManager.h"
 #include "game/services/AdManager.h"
 #include "game/services/AppUrl.h"
+#include "game/services/CallbackHandler.h"
+#include "game/services/SdkUtils.h"
 #include "game/services/UrlController.h"
 
 #include <cstdio>
@@ -39,6 +42,8 @@ bool StartGame(engine::World& world) {
   scene->SetActive(false);
   auto* manager = scene->AddComponent<drovelGame::GameManager>();
   manager->urlController = scene->AddComponent<UrlController>();
+  // The Java side's messages (share results) are addressed to this object by its name.
+  world.CreateObject(CallbackHandler::kObjectName)->AddComponent<CallbackHandler>();
   scene->SetActive(true);
   if (!manager->StartUpFailed()) return true;
   std::fprintf(stderr, "quellmark cannot start: %s\n", manager->StartUpError().c_str());
@@ -94,6 +99,7 @@ int main(int argc, char** argv) {
   drovelGame::PlayerPrefs::Use(&store);
   drovelGame::RegisterGameComponents();
   drovelGame::GamePlatform::Set(options.platform);
+  UrlController::UseServer(options.configServer);
   drovelGame::LanguageManager::Instance().SetSystemLanguage(
       engine::LanguageFromLocale(options.lang.empty() ? engine::EnvironmentLocale() : options.lang));
   int code = 1;
@@ -109,6 +115,10 @@ int main(int argc, char** argv) {
     // A headless run never launches a browser: addresses are only logged.
     const engine::Device device;
     if (!options.headless) drovelGame::AppUrl::Use([&device](const std::string& url) { return device.OpenUrl(url); });
+    // The desktop has no Java side: calls to it are recorded and logged.
+    engine::RecordingBridge bridge;
+    drovelGame::SdkUtils::UseBridge(&bridge);
+    drovelGame::SdkUtils::UseDevice(&device);
     if (runner.Open(world) && StartGame(world)) {
       code = options.script.empty() ? runner.Run(world) : RunScript(commands, runner, world, scriptedAds, store);
       const bool home = drovelGame::GameGlobalData::GameState == drovelGame::GameState::Main;
@@ -117,6 +127,8 @@ int main(int argc, char** argv) {
     drovelGame::Singletons::ResetAll();
     drovelGame::AdManager::UseService(nullptr);
     drovelGame::AppUrl::Use(nullptr);
+    drovelGame::SdkUtils::UseBridge(nullptr);
+    drovelGame::SdkUtils::UseDevice(nullptr);
     runner.SetAds(nullptr);
   }
   drovelGame::PlayerPrefs::Use(nullptr);

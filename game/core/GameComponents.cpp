@@ -14,6 +14,7 @@
 #include "game/battle/widgets/RawImageWidget.h"
 #include "game/battle/widgets/TextMesh.h"
 #include "game/core/GameManager.h"
+#include "game/services/CallbackHandler.h"
 #include "game/services/UrlController.h"
 
 namespace drovelGame {
@@ -26,6 +27,7 @@ void RegisterGameComponents() {
       .Field("withOutSDK", &GameManager::withOutSDK)
       .Field("testState", &GameManager::testState);
   registry.Register<UrlController>("UrlController");
+  registry.Register<CallbackHandler>("CallbackHandler");
   registry.Register<Player>("Player")
       .Field("objFire", &Player::objFire)
       .Field("shooterOtherPosArry", &Player::shooterOtherPosArry)

@@ -44,6 +44,10 @@ class GameAnalysisData {
     (void)oldGold;
   }
   static void GotDiamondByVideo() {}
+  static void ShareAndGotDiamond(int diamondNum, int64_t oldDiamond) {
+    (void)diamondNum;
+    (void)oldDiamond;
+  }
   static void ShowVideoDiamondStorage(int diamondNum) { (void)diamondNum; }
   // The rating prompt's answer: status 1 rated, 0 declined.
   static void UserEvaluation(int status, int stars, const std::string& text) {

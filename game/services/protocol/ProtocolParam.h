@@ -1,0 +1,12 @@
+#pragma once
+
+#include <any>
+
+namespace drovelGame::Protocol {
+
+// An untyped request parameter.
+struct ProtocolParam {
+  std::any param;
+};
+
+}  // namespace drovelGame::Protocol
