@@ -4,6 +4,10 @@
 #include "game/battle/Weapon.h"
 #include "game/battle/craft/Player.h"
 #include "game/battle/effects/EffectBehaviour.h"
+#include "game/battle/items/FloatDiamond.h"
+#include "game/battle/items/FloatGold.h"
+#include "game/battle/items/FloatProp.h"
+#include "game/battle/items/ItemBase.h"
 #include "game/battle/widgets/AnimatorWidget.h"
 #include "game/battle/widgets/EmptyImage.h"
 #include "game/battle/widgets/LineSprite.h"
@@ -44,6 +48,10 @@ void RegisterGameComponents() {
   ParticleSystemMask::Register(registry);
   EmptyImage::Register(registry);
   TextMesh::Register(registry);
+  FloatGold::Register(registry);
+  FloatDiamond::Register(registry);
+  FloatProp::Register(registry);
+  ItemBase::Register(registry);
 }
 
 }  // namespace drovelGame
