@@ -50,8 +50,8 @@ class CoinManager : public Singleton<CoinManager> {
   // `path` burst around `startPos` under `tran` and fly to `endPos`. `onComplete` runs 1 s after
   // the call, whether or not the icons have landed.
   template <class T>
-  void FloatByCircle(const std::string& path, int count, engine::Vec2 startPos, engine::Vec2 endPos,
-                     float moveDuration, std::function<void()> onComplete, engine::Transform* tran) {
+  void FloatByCircle(const std::string& path, int count, engine::Vec2 startPos, engine::Vec2 endPos, float moveDuration,
+                     std::function<void()> onComplete, engine::Transform* tran) {
     engine::World* world = engine::World::Current();
     if (!world) {
       engine::log::Warn("FloatByCircle without a world:{}", path);

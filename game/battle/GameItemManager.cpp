@@ -9,8 +9,6 @@
 
 namespace drovelGame {
 
-GameItemManager::GameItemManager() { DefaultParent(); }
-
 std::vector<engine::Ref<GameItem>>& GameItemManager::List(const std::string& key) {
   std::vector<engine::Ref<GameItem>>& list = _poolDic[key];
   std::erase_if(list, [](const engine::Ref<GameItem>& ref) { return !ref; });

@@ -63,7 +63,7 @@ class GameItemManager : public Singleton<GameItemManager> {
   std::vector<GameItem*> Items(const std::string& key) const;
 
  protected:
-  GameItemManager();
+  GameItemManager() = default;
 
  private:
   // The key's list, made empty when missing; dead entries are dropped.
@@ -71,7 +71,7 @@ class GameItemManager : public Singleton<GameItemManager> {
   static bool IsFree(const GameItem* item);
   template <typename Action>
   void ForInUse(const std::string& key, Action action);
-  // Sprite layer 40, fetched again when the scene it belonged to is gone.
+  // Sprite layer 40, fetched at the first spawn and again when the scene it belonged to is gone.
   engine::Transform* DefaultParent();
 
   std::unordered_map<std::string, std::vector<engine::Ref<GameItem>>> _poolDic;

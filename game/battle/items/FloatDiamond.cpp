@@ -9,7 +9,7 @@ void FloatDiamond::Register(engine::ComponentRegistry& registry) { registry.Regi
 void FloatDiamond::Awake() { AwakeInit(); }
 
 void FloatDiamond::Moving(engine::Vec2 pos, float angle, float distance, engine::Vec2 target, float preMoveCircleRadius,
-                       float preMoveDuration) {
+                          float preMoveDuration) {
   (void)distance;
   FlyTo(pos, angle, target, preMoveCircleRadius, preMoveDuration);
 }

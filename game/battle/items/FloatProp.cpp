@@ -9,7 +9,7 @@ void FloatProp::Register(engine::ComponentRegistry& registry) { registry.Registe
 void FloatProp::Awake() { AwakeInit(); }
 
 void FloatProp::Moving(engine::Vec2 pos, float angle, float distance, engine::Vec2 target, float preMoveCircleRadius,
-                     float preMoveDuration) {
+                       float preMoveDuration) {
   (void)distance;
   FlyTo(pos, angle, target, preMoveCircleRadius, preMoveDuration);
 }

@@ -25,7 +25,8 @@ int WholeZ(const engine::Transform* parent) {
 
 void GameItem::AwakeInit() {
   _renderers.clear();
-  for (auto* renderer : gameObject().GetComponentsInChildren<engine::SpriteRenderer>(true)) _renderers.emplace_back(renderer);
+  for (auto* renderer : gameObject().GetComponentsInChildren<engine::SpriteRenderer>(true))
+    _renderers.emplace_back(renderer);
   _isDirty = false;
 }
 

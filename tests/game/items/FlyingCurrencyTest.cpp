@@ -71,7 +71,7 @@ TEST_F(FlyingCurrencyTest, VirusCoinsShareTheCount) {
   const Case cases[] = {
       {10, 3, false, 3, 3},  // truncated share
       {10, 3, true, 3, 10},  // tripled while the coin bullet runs
-      {0, 3, false, 0, 0},   {10, 0, false, 0, 0}, {10, -2, false, 0, 0},
+      {0, 3, false, 0, 0},  {10, 0, false, 0, 0}, {10, -2, false, 0, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.count << " over " << c.coinIndex << (c.coinBullet ? " coin bullet" : ""));
@@ -144,8 +144,9 @@ class RewardFlyInTest : public ItemsFixture {};
 
 TEST_F(RewardFlyInTest, CoinIconsCreditNothingButEachTellsTheCounters) {
   int completions = 0;
-  coins().FloatByCircle<FloatGold>(ResPath::FLOATCOIN, 20, {0, 0}, {-4, 8}, 0.25f, [&] { ++completions; },
-                                   &layer(UIViewManager::LAYER_SPRITE_SHORT));
+  coins().FloatByCircle<FloatGold>(
+      ResPath::FLOATCOIN, 20, {0, 0}, {-4, 8}, 0.25f, [&] { ++completions; },
+      &layer(UIViewManager::LAYER_SPRITE_SHORT));
   EXPECT_EQ(CoinsInUse().size(), 20u);
   world.StepSeconds(3);
   EXPECT_TRUE(CoinsInUse().empty());
@@ -191,7 +192,8 @@ TEST_F(RewardFlyInTest, IconsBurstEvenlyEachToItsOwnRadius) {
 
 TEST_F(RewardFlyInTest, NoIconsStillCompletes) {
   int completions = 0;
-  coins().FloatByCircle<FloatGold>(ResPath::FLOATCOIN, 0, {0, 0}, {0, 0}, 0.25f, [&] { ++completions; }, nullptr);
+  coins().FloatByCircle<FloatGold>(
+      ResPath::FLOATCOIN, 0, {0, 0}, {0, 0}, 0.25f, [&] { ++completions; }, nullptr);
   world.StepSeconds(1.02);
   EXPECT_EQ(completions, 1);
   EXPECT_TRUE(pool().Items(ResPath::FLOATCOIN).empty());

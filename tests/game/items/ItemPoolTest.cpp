@@ -86,8 +86,8 @@ TEST_F(ItemPoolTest, PickupsOfEveryKindComeFromTheirTemplate) {
 }
 
 TEST_F(ItemPoolTest, KindsWithoutAPickupSpawnNothing) {
-  for (CoinManager::Type kind : {CoinManager::ITEM_INDEX, CoinManager::COUNT, CoinManager::NONE,
-                                 static_cast<CoinManager::Type>(-1)}) {
+  for (CoinManager::Type kind :
+       {CoinManager::ITEM_INDEX, CoinManager::COUNT, CoinManager::NONE, static_cast<CoinManager::Type>(-1)}) {
     log.Clear();
     coins().Sqawn({0, 0}, kind, {0, 1}, true);
     EXPECT_EQ(log.Count("ItemBase Type is nil"), 1) << kind;
