@@ -5,6 +5,10 @@
 #include "game/battle/Weapon.h"
 #include "game/battle/craft/Player.h"
 #include "game/battle/effects/EffectBehaviour.h"
+#include "game/battle/items/FloatDiamond.h"
+#include "game/battle/items/FloatGold.h"
+#include "game/battle/items/FloatProp.h"
+#include "game/battle/items/ItemBase.h"
 #include "game/battle/widgets/AnimatorWidget.h"
 #include "game/battle/widgets/EmptyImage.h"
 #include "game/battle/widgets/LineSprite.h"
@@ -48,6 +52,10 @@ void RegisterGameComponents() {
   EmptyImage::Register(registry);
   TextMesh::Register(registry);
   registry.Register<VenomCommon>("VenomCommon");
+  FloatGold::Register(registry);
+  FloatDiamond::Register(registry);
+  FloatProp::Register(registry);
+  ItemBase::Register(registry);
 }
 
 }  // namespace drovelGame

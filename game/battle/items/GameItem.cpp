@@ -1,0 +1,59 @@
+#include "game/battle/items/GameItem.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/core/GameGlobalData.h"
+
+#include <cmath>
+#include <limits>
+
+namespace drovelGame {
+
+namespace {
+
+// The layer keys are whole numbers; a z beyond int's range lifts nothing.
+int WholeZ(const engine::Transform* parent) {
+  if (!parent) return 0;
+  const float z = parent->localPosition().z;
+  constexpr float kLimit = static_cast<float>(std::numeric_limits<int>::max() / 2);
+  return std::isfinite(z) && std::fabs(z) < kLimit ? static_cast<int>(z) : 0;
+}
+
+}  // namespace
+
+void GameItem::AwakeInit() {
+  _renderers.clear();
+  for (auto* renderer : gameObject().GetComponentsInChildren<engine::SpriteRenderer>(true))
+    _renderers.emplace_back(renderer);
+  _isDirty = false;
+}
+
+void GameItem::SetParent(engine::Transform* parent) {
+  if (transform().parent() == parent) return;
+  transform().SetParent(parent, true);
+  if (_renderers.empty()) return;
+  engine::SpriteRenderer* first = _renderers.front().Get();
+  if (!first) return;
+  // Added to, never reset: an object moved between layers keeps every lift it got.
+  first->SetSortingOrder(first->sortingOrder() + WholeZ(parent));
+  for (const auto& ref : _renderers) {
+    if (auto* renderer = ref.Get()) renderer->SetSortingOrder(first->sortingOrder());
+  }
+}
+
+void GameItem::SetActive(bool isActive) { (void)isActive; }
+
+void GameItem::Pause() {}
+
+void GameItem::Continue() {}
+
+void GameItem::Clean() {
+  _isDirty = true;
+  transform().SetLocalPosition({GameGlobalData::GameItemHidePos.x, GameGlobalData::GameItemHidePos.y, 0});
+}
+
+void GameItem::Dispose() { world().Destroy(&gameObject()); }
+
+}  // namespace drovelGame
