@@ -13,6 +13,7 @@
 #include "game/battle/widgets/RawImageWidget.h"
 #include "game/battle/widgets/TextMesh.h"
 #include "game/core/GameManager.h"
+#include "game/screens/backdrop/UIBackgroundItem.h"
 #include "game/services/UrlController.h"
 
 namespace drovelGame {
@@ -44,6 +45,7 @@ void RegisterGameComponents() {
   ParticleSystemMask::Register(registry);
   EmptyImage::Register(registry);
   TextMesh::Register(registry);
+  UIBackgroundItem::Register(registry);
 }
 
 }  // namespace drovelGame
