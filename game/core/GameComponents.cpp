@@ -19,6 +19,7 @@
 #include "game/battle/widgets/TextMesh.h"
 #include "game/core/GameManager.h"
 #include "game/services/CallbackHandler.h"
+#include "game/screens/backdrop/UIBackgroundItem.h"
 #include "game/services/UrlController.h"
 
 namespace drovelGame {
@@ -56,6 +57,7 @@ void RegisterGameComponents() {
   FloatDiamond::Register(registry);
   FloatProp::Register(registry);
   ItemBase::Register(registry);
+  UIBackgroundItem::Register(registry);
 }
 
 }  // namespace drovelGame

@@ -19,6 +19,8 @@
 #include "game/screens/GameTest.h"
 #include "game/screens/GradeView.h"
 #include "game/screens/TipView.h"
+#include "game/screens/backdrop/BackgroundView.h"
+#include "game/screens/backdrop/OldBackgroundView.h"
 #include "game/services/UrlController.h"
 
 #include <memory>
@@ -35,6 +37,8 @@ using GD = GameGlobalData;
 std::unique_ptr<UIView> MakeView(const std::string& className) {
   if (className == "GradeView") return std::make_unique<GradeView>();
   if (className == "TipView") return std::make_unique<TipView>();
+  if (className == "BackgroundView") return std::make_unique<BackgroundView>();
+  if (className == "OldBackgroundView") return std::make_unique<OldBackgroundView>();
   return std::make_unique<PlaceholderView>(className);
 }
 
