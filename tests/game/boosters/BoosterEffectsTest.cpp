@@ -29,15 +29,15 @@ TEST_P(BoosterFactor, HoldsOnlyWhileTheEffectRuns) {
 INSTANTIATE_TEST_SUITE_P(
     Kinds, BoosterFactor,
     ::testing::Values(
-        FactorCase{"DamageFactor", BoostersFixture::Id::EnhanceBulletDamage,
+        FactorCase{"DamageFactor", BattleItemManager::BattleItemIdType::EnhanceBulletDamage,
                    [](const BattleItemPrefsData& d) { return static_cast<float>(d.BattleEnhanceBulletDamageFactor); }, 2, 1},
-        FactorCase{"EnhancedBullets", BoostersFixture::Id::EnhanceBulletDamage,
+        FactorCase{"EnhancedBullets", BattleItemManager::BattleItemIdType::EnhanceBulletDamage,
                    [](const BattleItemPrefsData& d) { return d.BattleIsPlayerBulletEnhanced ? 1.f : 0.f; }, 1, 0},
-        FactorCase{"ExtraFireCount", BoostersFixture::Id::FastFireRate,
+        FactorCase{"ExtraFireCount", BattleItemManager::BattleItemIdType::FastFireRate,
                    [](const BattleItemPrefsData& d) { return static_cast<float>(d.BattleItemAddfirespeed); }, 50, 0},
-        FactorCase{"FireCountTimes", BoostersFixture::Id::FastFireRate,
+        FactorCase{"FireCountTimes", BattleItemManager::BattleItemIdType::FastFireRate,
                    [](const BattleItemPrefsData& d) { return static_cast<float>(d.BattleItemBullettimes); }, 2, 1},
-        FactorCase{"VirusSpeed", BoostersFixture::Id::WeakenVenom,
+        FactorCase{"VirusSpeed", BattleItemManager::BattleItemIdType::WeakenVenom,
                    [](const BattleItemPrefsData& d) { return d.BattleItemWeakenVenomSpeedFactor; }, 0.2f, 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
