@@ -15,7 +15,13 @@ namespace drovelGame {
 // the one-off gift and the log of the boosters used in the level.
 class BattleItemManager : public Singleton<BattleItemManager> {
  public:
-  enum class BattleItemIdType { EnhanceBulletDamage = 1, FastFireRate = 2, WeakenVenom = 3, InvincibleShield = 4, RelivePower = 5 };
+  enum class BattleItemIdType {
+    EnhanceBulletDamage = 1,
+    FastFireRate = 2,
+    WeakenVenom = 3,
+    InvincibleShield = 4,
+    RelivePower = 5,
+  };
 
   // Starts the booster and spends one; refused for an unknown id (logged), with none owned, out
   // of battle, and while that booster already runs.

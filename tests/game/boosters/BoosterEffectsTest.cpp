@@ -30,7 +30,8 @@ INSTANTIATE_TEST_SUITE_P(
     Kinds, BoosterFactor,
     ::testing::Values(
         FactorCase{"DamageFactor", BattleItemManager::BattleItemIdType::EnhanceBulletDamage,
-                   [](const BattleItemPrefsData& d) { return static_cast<float>(d.BattleEnhanceBulletDamageFactor); }, 2, 1},
+                   [](const BattleItemPrefsData& d) { return static_cast<float>(d.BattleEnhanceBulletDamageFactor); },
+                   2, 1},
         FactorCase{"EnhancedBullets", BattleItemManager::BattleItemIdType::EnhanceBulletDamage,
                    [](const BattleItemPrefsData& d) { return d.BattleIsPlayerBulletEnhanced ? 1.f : 0.f; }, 1, 0},
         FactorCase{"ExtraFireCount", BattleItemManager::BattleItemIdType::FastFireRate,
