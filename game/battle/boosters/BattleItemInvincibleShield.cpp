@@ -1,0 +1,17 @@
+#include "game/battle/boosters/BattleItemInvincibleShield.h"
+
+#include "game/battle/PlayerManager.h"
+
+namespace drovelGame {
+
+void BattleItemInvincibleShield::TimeOut() {
+  BattleItemBase::TimeOut();
+  PlayerManager::Instance().BattleItemSetSheild(false);
+}
+
+void BattleItemInvincibleShield::Employ() {
+  BattleItemBase::Employ();
+  PlayerManager::Instance().BattleItemSetSheild(true);
+}
+
+}  // namespace drovelGame
