@@ -197,7 +197,8 @@ void GameAnalysisData::ShowInterstitial(const std::string& path) {
 }
 
 void GameAnalysisData::DiamondRelive(int times, float oldDiamond, int cost) {
-  SendWithBase("DiamondRelive", {{"ReliveTimes", T::Of(times)}, {"OldDiamond", T::Of(oldDiamond)}, {"Cost", T::Of(cost)}});
+  SendWithBase("DiamondRelive",
+               {{"ReliveTimes", T::Of(times)}, {"OldDiamond", T::Of(oldDiamond)}, {"Cost", T::Of(cost)}});
 }
 
 void GameAnalysisData::DiamondExchange(int diamondNum, float oldDiamondNum, float gold, float oldGold) {

@@ -192,9 +192,13 @@ TEST_F(GameAnalysisDataTest, ABattleStartReportsHowManyUpgradesTheCoinsWouldPayF
     EXPECT_EQ(sink->MapEventNames(), c.events);
     EXPECT_EQ(GD::FireSpeedLevel, c.speedLevel) << "reporting must leave the stored level alone";
     const EventMap* coin = sink->LastMap("CheckCoinLv");
-    if (c.coinRate) EXPECT_EQ(*coin->Find("rate"), c.coinRate);
+    if (c.coinRate) {
+      EXPECT_EQ(*coin->Find("rate"), c.coinRate);
+    }
     const EventMap* speed = sink->LastMap("CheckSpeedLv");
-    if (c.speedRate) EXPECT_EQ(*speed->Find("rate"), c.speedRate);
+    if (c.speedRate) {
+      EXPECT_EQ(*speed->Find("rate"), c.speedRate);
+    }
   }
   const EventMap& start = *sink->LastMap("LevelStart");
   EXPECT_EQ(*start.Find("NewGuide"), "1");
