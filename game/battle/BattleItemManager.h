@@ -41,7 +41,7 @@ class BattleItemManager : public Singleton<BattleItemManager> {
   // An empty record (logged) for an id without a row.
   BattleItemStruct GetBattleItemStructByItemId(int itemId) const;
   // The ids of the first two boosters used in the level, 0 for none.
-  std::array<int, 2> GetUseItems() const { return useItems; }
+  virtual std::array<int, 2> GetUseItems() const { return useItems; }
   // Forgets the boosters used in the level.
   virtual void CleanUseItem();
 

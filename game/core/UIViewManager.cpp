@@ -8,6 +8,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "game/core/ApplicationFacade.h"
+#include "game/services/GameAnalysisData.h"
 
 #include <string>
 #include <utility>
@@ -134,7 +135,10 @@ void UIViewManager::HideViews(const std::vector<std::string>& names) {
 }
 
 void UIViewManager::Show(const std::string& name, Callback callback) {
-  if (UIView* view = FindView(name, "ShowView is null:")) view->OnShow(std::move(callback));
+  UIView* view = FindView(name, "ShowView is null:");
+  if (view == nullptr) return;
+  view->OnShow(std::move(callback));
+  GameAnalysisData::ClickAndShowView(name);
 }
 
 void UIViewManager::Hide(const std::string& name, Callback callback) {

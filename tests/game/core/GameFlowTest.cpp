@@ -111,7 +111,9 @@ TEST_F(GameFlow, GameStartBuildsTheLevelAndReleasesTheWavesOneSecondAfterTheDial
   Send(Commands::GAME_START);
 
   EXPECT_THAT(trace.lines(),
-              ElementsAre("send BATTLE_WALL_ACTIVE", "level.Start 1", "event StartBattle type@新手战斗",
+              ElementsAre("send BATTLE_WALL_ACTIVE", "level.Start 1",
+                          "event StartBattle lvId@0 failedTimes@0 curGold@0 speedLv@0 fireLv@0 totalFireValue@0 "
+                          "life@1 type@新手战斗",
                           "event GameBaseBattle type@新手战斗", "ab retry_limited", "tables.InitLevel 0",
                           "player.LeaderRest", "player.SetWeaponsShooting true", "hide MAIN_VIEW MAIN_HIDE",
                           "send MAIN_HIDE", "hide PROPERTY_VIEW", "player.LeaderScale", "send TUTORIAL_SET_STEP",
@@ -143,7 +145,8 @@ TEST_F(GameFlow, GameStartTakesTheLevelTypeOfTheRowAndClearsTheRunLists) {
 
   EXPECT_EQ(GD::LevelType, LevelType::Boss);
   EXPECT_TRUE(trace.Has("tables.InitLevel 1"));
-  EXPECT_TRUE(trace.Has("event StartBattle type@战斗"));
+  EXPECT_TRUE(trace.Has("event StartBattle lvId@1 failedTimes@0 curGold@0 speedLv@0 fireLv@0 "
+                        "totalFireValue@0 life@1 type@战斗"));
   EXPECT_FALSE(trace.Has("send TUTORIAL_SET_STEP"));
   EXPECT_THAT(GD::ItemsInCurrentLevel, IsEmpty());
   EXPECT_THAT(GD::CoinInCurrentLevel, IsEmpty());
@@ -239,7 +242,8 @@ TEST_F(GameFlow, ARevivePaysAndResumes) {
   trace.Clear();
   Send(Commands::GAME_CONTINUE, 0);
 
-  EXPECT_THAT(trace.lines(), ElementsAre("event BattleRetry progress@0.75 useItem@0", "send SET_HEART",
+  EXPECT_THAT(trace.lines(), ElementsAre("event BattleRetry lvId@0 failedTimes@0 curGold@0 speedLv@0 fireLv@0 "
+                                         "totalFireValue@0 life@1 progress@0.75 useItem@0", "send SET_HEART",
                                          "player.ContinueLeader true true", "ball.Continue", "player.WingmanPlay"));
   EXPECT_FALSE(GD::IsDie);
   EXPECT_EQ(GD::ReviveCount, 1);

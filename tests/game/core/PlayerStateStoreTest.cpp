@@ -93,8 +93,8 @@ TEST_F(PlayerStateStore, AFreshInstallStartsFromTheDefaults) {
   EXPECT_EQ(GD::GetShareDataTime(), -1);
   ASSERT_NE(GD::NpcData, nullptr);
   ASSERT_NE(GD::BattleItemData, nullptr);
-  // Loading writes nothing.
-  EXPECT_THAT(store->Keys(), IsEmpty());
+  // Loading writes nothing but the first-start time of the attribution window.
+  EXPECT_THAT(store->Keys(), ElementsAre("AdjustFirstDayTime"));
 }
 
 TEST_F(PlayerStateStore, ValuesSurviveARelaunchOverTheSameFile) {

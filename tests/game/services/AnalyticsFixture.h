@@ -1,0 +1,78 @@
+#pragma once
+
+#include "engine/core/World.h"
+#include "engine/store/KeyValueStore.h"
+#include "game/battle/BattleItemManager.h"
+#include "game/core/GameGlobalData.h"
+#include "game/core/PlayerPrefs.h"
+#include "game/core/Singleton.h"
+#include "game/core/config/GameJson.h"
+#include "game/services/AnalyzeSdk.h"
+#include "game/services/GameAnalysisData.h"
+#include "game/services/RecordingAnalyticsSink.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <memory>
+
+namespace drovelGame::testing {
+
+class ScriptedBoosters : public BattleItemManager {
+ public:
+  std::array<int, 2> uses{};
+  std::array<int, 2> GetUseItems() const override { return uses; }
+};
+
+// A player part-way through the game, upgrade tables of three rows, and the analytics sink
+// recording. The main gun's output is 3 bullets x 40 = 120.
+class AnalyticsFixture : public ::testing::Test {
+ protected:
+  using GD = GameGlobalData;
+
+  AnalyticsFixture() {
+    Singletons::ResetAll();
+    GD::ResetToDefaults();
+    PlayerPrefs::Use(&store);
+    GameAnalysisData::TotalGameTime = 0;
+    GameAnalysisData::StartGameTime = 0;
+    GameAnalysisData::UseRetry = false;
+
+    GameJson& tables = GameJson::Instance();
+    tables.FireSpeedJson.Assign({{.Count = 2, .Cost = "100"}, {.Count = 3, .Cost = "200"}, {.Count = 4, .Cost = "1K"}});
+    tables.FirePowerJson.Assign({{.Power = "20", .Cost = "100"}, {.Power = "40", .Cost = "300"}});
+    tables.CoinLevelJson.Assign({{.CoinCount = 1, .CoinCountCost = "50", .OffLine = 1, .OffLineCost = "60"},
+                                 {.CoinCount = 2, .CoinCountCost = "500", .OffLine = 2, .OffLineCost = "600"}});
+
+    GD::WeaponLevels = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+    GD::FireSpeedLevel = 1;
+    GD::FirePowerLevel = 1;
+    GD::CoinCountLevel = 1;
+    GD::CoinOffLineLevel = 0;
+    GD::CurLevel = 11;
+    GD::CurCoin = 1250.5f;
+    GD::FailCount = 2;
+    GD::CurDiamond = 37.9f;
+    GD::CurHeart = 3;
+
+    auto boostersStandIn = std::make_unique<ScriptedBoosters>();
+    boosters = boostersStandIn.get();
+    Singleton<BattleItemManager>::Install(std::move(boostersStandIn));
+    auto sinkStandIn = std::make_unique<RecordingAnalyticsSink>();
+    sink = sinkStandIn.get();
+    AnalyzeSdk::Instance().SetSink(std::move(sinkStandIn));
+  }
+  ~AnalyticsFixture() override {
+    Singletons::ResetAll();
+    GameJson::Instance().Reset();
+    GD::ResetToDefaults();
+    PlayerPrefs::Use(nullptr);
+  }
+
+  engine::World world;
+  engine::KeyValueStore store{":memory:"};
+  RecordingAnalyticsSink* sink = nullptr;
+  ScriptedBoosters* boosters = nullptr;
+};
+
+}  // namespace drovelGame::testing
