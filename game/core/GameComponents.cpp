@@ -5,6 +5,7 @@
 #include "game/battle/Weapon.h"
 #include "game/battle/craft/Player.h"
 #include "game/battle/effects/EffectBehaviour.h"
+#include "game/battle/venom/VenomObstacle.h"
 #include "game/battle/widgets/AnimatorWidget.h"
 #include "game/battle/widgets/EmptyImage.h"
 #include "game/battle/widgets/LineSprite.h"
@@ -45,7 +46,8 @@ void RegisterGameComponents() {
   ParticleSystemMask::Register(registry);
   EmptyImage::Register(registry);
   TextMesh::Register(registry);
-  registry.Register<VenomCommon>("VenomCommon");
+  VenomCommon::Register<VenomCommon>(registry, "VenomCommon");
+  VenomCommon::Register<VenomObstacle>(registry, "VenomObstacle");
 }
 
 }  // namespace drovelGame
