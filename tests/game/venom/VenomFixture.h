@@ -5,6 +5,8 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/mvc/Mediator.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/store/KeyValueStore.h"
 #include "game/battle/BallManger.h"
 #include "game/battle/Bullet.h"
