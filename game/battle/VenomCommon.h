@@ -1,33 +1,209 @@
 #pragma once
 
-#include "engine/core/GameObject.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
+#include "engine/tween/Tween.h"
+#include "engine/util/Event.h"
 #include "game/battle/level/BarrierBase.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace engine {
+class Animation;
+class CircleCollider2D;
+class GameObject;
+class SpriteRenderer;
+struct Collision;
+}  // namespace engine
 
 namespace drovelGame {
 
-// The plain virus. For now it only takes its record and its place on the field; its movement,
-// hits and death come with the virus behaviour.
+class EffectBehaviour;
+class ParticleSystemWidget;
+class TextMesh;
+
+// The plain virus, and the base of every special kind: it falls in, flies straight and bounces off
+// the walls, takes bullet hits with its count shown on it, can be slowed, pushed and frozen, and
+// on death either splits in two or, at the smallest size, counts toward the level's end and pays
+// its coins. Directions are angles about z: 0 is straight up, 180 straight down.
 class VenomCommon : public BarrierBase {
  public:
-  void Awake() override { AwakeInit(); }
+  static constexpr float SLOW_SPEED = 0.3f;
+  static constexpr float NORMAL_SPEED = 1.0f;
+  // Vibration strength by split level.
+  static constexpr std::array<int, 5> arr{15, 15, 15, 15, 400};
 
-  void Spawn(const BallVO& ballVO) override { Enter(ballVO); }
-  void Divide(const BallVO& ballVO) override { Enter(ballVO); }
-  void InitState(const BallVO& ballVO) override {
-    BarrierBase::InitState(ballVO);
-    _isDie = false;
-    _hitCount = ballVO.HitCount;
-    transform().SetLocalPosition(ballVO.InitPos);
+  // Registers a virus class under `name` with the template fields of the base: "particleSystemWidget",
+  // "sprRenderers", "sprQuan", "sprQuan_1", "sprQuan_2", "RotateQiu", "healParticlePrefab",
+  // "CircleRadius", "hitLight". The kinds register through it and add their own fields.
+  template <class T>
+  static auto Register(engine::ComponentRegistry& registry, const std::string& name) {
+    return registry.Register<T>(name)
+        .Field("particleSystemWidget", &VenomCommon::particleSystemWidget)
+        .Field("sprRenderers", &VenomCommon::sprRenderers)
+        .Field("sprQuan", &VenomCommon::sprQuan)
+        .Field("sprQuan_1", &VenomCommon::sprQuan_1)
+        .Field("sprQuan_2", &VenomCommon::sprQuan_2)
+        .Field("RotateQiu", &VenomCommon::RotateQiu)
+        .Field("healParticlePrefab", &VenomCommon::healParticlePrefab)
+        .Field("CircleRadius", &VenomCommon::CircleRadius)
+        .Field("hitLight", &VenomCommon::hitLight);
   }
-  void Clean() override { gameObject().SetActive(false); }
-  void Pause() override { _isCanHit = false; }
-  void Continue() override { _isCanHit = true; }
+
+  engine::Ref<ParticleSystemWidget> particleSystemWidget;
+  std::vector<engine::Ref<engine::SpriteRenderer>> sprRenderers;
+  engine::Ref<engine::SpriteRenderer> sprQuan;
+  engine::Ref<engine::SpriteRenderer> sprQuan_1;
+  engine::Ref<engine::SpriteRenderer> sprQuan_2;
+  engine::Ref<engine::GameObject> RotateQiu;
+  engine::Ref<ParticleSystemWidget> healParticlePrefab;
+  float CircleRadius = 0.58f;
+  engine::Ref<engine::SpriteRenderer> hitLight;
+
+  // ---- engine hooks ----
+  // Creation: caches the parts and listens for the expand pickup. Kinds run this first.
+  void Awake() override;
+  void OnDestroy() override;
+  // Every frame: moves while it can be hit, brings back a virus that left the field, runs the
+  // coin-bullet cooldown. Kinds run this first.
+  void Update() override;
+  void OnCollisionEnter(const engine::Collision& collision) override;
+  void OnTriggerEnter(engine::Collider& other) override;
+  void OnTriggerStay(engine::Collider& other) override;
+
+  // ---- BarrierBase ----
+  // Adds the play field's depth to every sorting order after re-parenting.
+  void SetParent(engine::Transform* parent) override;
+  // A released record falls in from its start position and adds to the on-screen load.
+  void Spawn(const BallVO& ballVO) override;
+  // A split child flies away from its parent's place, upward to the side of its Dir.
+  void Divide(const BallVO& ballVO) override;
+  // Resets every per-life value from the record.
+  void InitState(const BallVO& ballVO) override;
+  void Showing() override;
+  void Falling() override;
+  void Moving() override;
+  void Hitting(engine::Vec2 position, Bullet& bullet) override;
+  // A hit without a bullet (explosions, boosters): no hit effect of the bullet's kind.
+  void Hitting(int atk) override;
+  void Dying() override;
+  void Destroying() override;
+  // Taken out of play without dying.
+  void Clean() override;
+  void Pause() override;
+  void Continue() override;
+
+  // ---- slots for the kinds ----
+  // The expand pickup started or ended: the body grows or shrinks with a bounce.
+  virtual void OnExpand();
+  // Applies the body scale of the record and the expand factor, animated or at once.
+  virtual void SetScale(bool isAnim);
+  // Existing heal particles follow the colour of the hit count.
+  virtual void UpdateHealParticle();
+  // Met an object carrying VenomObstacle. Default: bounces off its normal.
+  virtual void OnCollideObstacleVenom(engine::Vec2 normal);
+  // Starts the endless turning of the body parts.
+  virtual void SetRotate();
+  // One frame's step of the normal flight. The sprinter and spawner kinds replace it.
+  virtual void SetMovingPos(engine::Vec3 step);
+  // The hit count reached zero: split or count, pay, maybe drop a pickup.
+  virtual void ProcessDie();
+  // After a surviving hit while the coin bullet runs.
+  virtual void HitCoin();
+  virtual void StartDivide();
+  virtual void CreateRandomItem(bool isDrop);
+  // After death or removal. Default: nothing.
+  virtual void OnDie() {}
+  // Sets the velocity: `speed` turned by `rotation` degrees, times the slow factor.
+  virtual void SetMoveSpeed(float rotation, engine::Vec2 speed);
+  virtual void SetSlowSpeed();
+  virtual void SetImpactSpeed();
+  virtual void HurtZoom();
+  virtual void ChangeColor(engine::Color color);
+
+  // ---- helpers ----
+  void Hitting(Bullet& bullet) { Hitting(engine::Vec2{}, bullet); }
+  void HitEff(Bullet& bullet, engine::Vec2 position);
+  void SetText();
+  void SetTextZero();
+  void SetSprite();
+  static engine::Color GetBallColor(float hitCount);
+  void ChangeDirection(int angleMin, int angleMax);
+  void ChangeDirection(const engine::Collision& collision);
+  void ChangeDirection(engine::Vec2 normal);
+  void ChangeDirection(int angleMin, int angleMax, engine::Vec3 normal);
+  // A push away from `position` (the revive wave).
+  void ImpactWave(engine::Vec2 position);
+  // The vibration strength for a virus of this split level.
+  int ShowVibrator(int divideCount);
+  void Slowing(float factor);
+  void ShakeCallback();
+  void CollideObstacleVenom(engine::Vec2 normal);
+  void SetHP(float value);
+  void AddHP(float delta);
+  void AddHPRating(float rating);
+  void IgnoreWallCollision(bool ignore) { _isIgnoreWall = ignore; }
+  void IgnoreBulletCollision(bool ignore) { _isIgnoreBullet = ignore; }
+
+  engine::Color GetCurrentColor() const { return _colorCache; }
+  engine::Vec3 GetCurrMoveSpeed() const { return _curMoveSpeed; }
+  bool GetIsFullHitCount() const { return _hitCount >= _ballVO.HitCount; }
+  bool GetIsDie() const { return _isDie; }
+  bool GetIsPause() const { return _isPaused; }
+  ParticleSystemWidget* GetHealParticle();
+  float GetInitMoveSpeed() const { return _ballVO.MoveSpeed; }
+  bool GetCanCopy() const { return _isCanCopy; }
+  engine::Transform* GetParent() const { return _parentTran; }
+  float GetSlowDownSpeed() const { return _slowDownSpeed; }
+  bool GetIsImpact() const { return _isImpact; }
+
+ protected:
+  engine::Vec3 _originMoveSpeed;
+  engine::Vec3 _curMoveSpeed;
+  engine::Vec3 _impactMoveSpeed;
+  engine::Vec2 _moveSpeed;
+  engine::Vec2 _impactRotate;
+  float _slowDownSpeed = NORMAL_SPEED;
+  float _slowTime = 0;
+  float _impactSpeed = 0;
+  engine::Tween _tweem;
+  bool _isSlow = false;
+  bool _isImpact = false;
+  bool _canImpact = true;
+  engine::Color _colorCache = engine::Color::White();
+  engine::Ref<ParticleSystemWidget> _healParticle;
+  float _createItemLevelFactor = 0;
+  bool _isTop = false;
+  float _coinBulletCreateCoinPeriod = 0.1f;
+  float _coinBulletCreateCoinTimer = 0;
+  bool _isPaused = false;
+  bool _isExpandAnim = false;
+  bool _isIgnoreWall = false;
+  bool _isIgnoreBullet = false;
+  bool _isCanCopy = true;
+  engine::Ref<EffectBehaviour> _effObj;
+  engine::Ref<engine::Animation> _venomAnimation;
+  engine::Vec3 _tempVenomScale{1, 1, 1};
+  engine::Transform* _parentTran = nullptr;
+  engine::Ref<engine::CircleCollider2D> _circleCollider2D;
+  engine::Ref<TextMesh> _textMeshSp;
+  float _onTriggerStayTime = 0;
+  engine::Tween _hitTween;
 
  private:
-  void Enter(const BallVO& ballVO) {
-    InitState(ballVO);
-    _isCanHit = true;
-  }
+  // The boomerang hits again after this much contact.
+  static constexpr float kStayHitPeriod = 0.1f;
+
+  void SpawnEffect(unsigned key, engine::Vec3 position);
+  void SpawnBomb(bool scaled);
+  void KillBodyTweens();
+  // Every body sprite that takes the virus's colour.
+  std::vector<engine::SpriteRenderer*> ColouredSprites() const;
+
+  engine::Event<>::Id _expandListener = 0;
 };
 
 }  // namespace drovelGame

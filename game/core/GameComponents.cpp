@@ -9,6 +9,7 @@
 #include "game/battle/items/FloatGold.h"
 #include "game/battle/items/FloatProp.h"
 #include "game/battle/items/ItemBase.h"
+#include "game/battle/venom/VenomObstacle.h"
 #include "game/battle/widgets/AnimatorWidget.h"
 #include "game/battle/widgets/EmptyImage.h"
 #include "game/battle/widgets/LineSprite.h"
@@ -52,7 +53,8 @@ void RegisterGameComponents() {
   ParticleSystemMask::Register(registry);
   EmptyImage::Register(registry);
   TextMesh::Register(registry);
-  registry.Register<VenomCommon>("VenomCommon");
+  VenomCommon::Register<VenomCommon>(registry, "VenomCommon");
+  VenomCommon::Register<VenomObstacle>(registry, "VenomObstacle");
   FloatGold::Register(registry);
   FloatDiamond::Register(registry);
   FloatProp::Register(registry);
