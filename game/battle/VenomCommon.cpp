@@ -13,6 +13,7 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/util/Random.h"
 #include "game/battle/BallManger.h"
+#include "game/battle/BattleItemPrefsData.h"
 #include "game/battle/Bullet.h"
 #include "game/battle/CoinManager.h"
 #include "game/battle/EffectManager.h"
@@ -32,6 +33,7 @@
 #include "game/core/config/GameJson.h"
 #include "game/economy/CoinDataHandle.h"
 #include "game/economy/DailyTaskHandle.h"
+#include "game/services/SdkUtils.h"
 
 #include <algorithm>
 #include <cmath>
@@ -80,9 +82,15 @@ int Clamped(int index, size_t size) { return std::clamp(index, 0, static_cast<in
 
 void Send(const char* name) { ApplicationFacade::Instance().SendNotification(name); }
 
-// The running boosters' virus speed and bullet damage; neutral until the boosters keep them.
-float BoosterSpeedFactor() { return 1; }
-float BoosterDamageFactor() { return 1; }
+// The running boosters' virus speed and bullet damage; neutral before the booster stock is loaded.
+float BoosterSpeedFactor() {
+  const auto& boosters = GameGlobalData::BattleItemData;
+  return boosters ? boosters->BattleItemWeakenVenomSpeedFactor : 1.0f;
+}
+float BoosterDamageFactor() {
+  const auto& boosters = GameGlobalData::BattleItemData;
+  return boosters ? static_cast<float>(boosters->BattleEnhanceBulletDamageFactor) : 1.0f;
+}
 
 }  // namespace
 
@@ -152,6 +160,7 @@ void VenomCommon::OnTriggerEnter(engine::Collider& other) {
   if (tag == TAG_PLAYER) {
     if (!GameGlobalData::IsDie && !GameGlobalData::IsHurt && GameGlobalData::GameState == GameState::Gaming) {
       GameGlobalData::IsDie = true;
+      SdkUtils::Instance().Shake(GameGlobalData::ShakeFlag);
       Send(Commands::GAME_FAIL);
     }
     return;
@@ -421,7 +430,10 @@ void VenomCommon::ProcessDie() {
     DailyTaskHandle::Instance().AddProgress(DailyTaskType::Destroy_1000, 1);
     GameGlobalData::ShowValue -= 1;
     if (_ballVO.ChildFlag != 1) {
-      const int coins = CoinDataHandle::Instance().GetCoinIndex();
+      CoinDataHandle& table = CoinDataHandle::Instance();
+      const int coins = table.GetCoinIndex();
+      CoinManager::Instance().SpawnFloatCoin(table.GetCoinLevelValue() * static_cast<float>(coins), coins,
+                                             transform().localPosition().xy());
       GameGlobalData::CoinInCurrentLevel.push_back(coins);
     }
     Send(Mediators::BATTLE_SET_PROGRESS);
@@ -447,6 +459,11 @@ void VenomCommon::ProcessDie() {
 void VenomCommon::HitCoin() {
   if (!GameGlobalData::IsPlayerCoinBullet || _coinBulletCreateCoinTimer > 0) return;
   _coinBulletCreateCoinTimer = _coinBulletCreateCoinPeriod;
+  // The fewer viruses left on the field, the more each coin is worth.
+  const int level = std::min(GameGlobalData::CurLevel, 100);
+  const int base = level < 5 ? 4 : level;
+  const int money = GameGlobalData::ShowValue != 0 ? base / GameGlobalData::ShowValue : 0;
+  CoinManager::Instance().SpawnCoinBulletCoin(money > 0 ? money : 1, transform().localPosition().xy());
 }
 
 void VenomCommon::StartDivide() {
@@ -623,8 +640,9 @@ void VenomCommon::ImpactWave(engine::Vec2 position) {
 }
 
 int VenomCommon::ShowVibrator(int divideCount) {
-  // The short vibration itself has no effect on this platform; the strength by size is what it takes.
-  return arr[static_cast<size_t>(Clamped(divideCount - 1, arr.size()))];
+  const int strength = arr[static_cast<size_t>(Clamped(divideCount - 1, arr.size()))];
+  SdkUtils::Instance().ShowVibratorNoDelay(strength);
+  return strength;
 }
 
 void VenomCommon::Slowing(float factor) {

@@ -222,6 +222,7 @@ TEST_F(VenomTest, TheSmallestPaysCountsAndTheLastOnePassesTheLevel) {
   second->Hitting(MakeBullet(BulletType::Rocket, 1));
   EXPECT_EQ(GameGlobalData::HitCount, 2);
   EXPECT_EQ(GameGlobalData::CoinInCurrentLevel, std::vector<int>{3});
+  EXPECT_EQ(pickups->floatCoins, (std::vector<std::pair<float, int>>{{4.5f, 3}})) << "three coins of 1.5, once";
   EXPECT_EQ(sent, (std::vector<std::string>{"BATTLE_SET_PROGRESS", "BATTLE_SET_PROGRESS", "GAME_PASS"}));
 }
 

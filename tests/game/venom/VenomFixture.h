@@ -30,6 +30,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace drovelGame::testing {
@@ -47,6 +48,7 @@ class FixedCoins : public CoinDataHandle {
   int coins = 2;
   void Init() override {}
   int GetCoinIndex() override { return coins; }
+  float GetCoinLevelValue() override { return 1.5f; }
 };
 
 class FixedItemDrops : public ItemDropManager {
@@ -60,7 +62,9 @@ class FixedItemDrops : public ItemDropManager {
 class PickupLog : public CoinManager {
  public:
   std::vector<Type> spawned;
+  std::vector<std::pair<float, int>> floatCoins;  // value, coin count
   void Sqawn(engine::Vec2, Type type, engine::Vec2, bool) override { spawned.push_back(type); }
+  void SpawnFloatCoin(float count, int coinIndex, engine::Vec2) override { floatCoins.emplace_back(count, coinIndex); }
 };
 
 // Keeps the names of the battle's outgoing notifications.
