@@ -23,9 +23,17 @@ int TruncatedOrder(float z) {
 void Bullet::AwakeInit() {
   _tran = &transform();
   _renderers.clear();
-  for (engine::SpriteRenderer* renderer : gameObject().GetComponentsInChildren<engine::SpriteRenderer>()) {
-    _renderers.emplace_back(renderer);
-  }
+  // While a template is being woken its children may not count as active yet: what matters is
+  // whether they are switched on.
+  auto collect = [this](auto& self, const engine::GameObject& object) -> void {
+    for (engine::SpriteRenderer* renderer : object.GetComponents<engine::SpriteRenderer>()) {
+      _renderers.emplace_back(renderer);
+    }
+    for (const auto& child : object.children()) {
+      if (child->activeSelf()) self(self, *child);
+    }
+  };
+  collect(collect, gameObject());
 }
 
 void Bullet::LateUpdate() { stayPos = transform().localPosition(); }

@@ -24,8 +24,9 @@ void ThunderBullet::SetProperty(float atk, float scale, float netScale, float di
     _atk = atk;
     _speed = distance;
   }
+  // The net's size is taken on every shot: a bolt already at its size still drops a net.
+  _netScale = netScale;
   if (transform().localScale().x != scale) {
-    _netScale = netScale;
     transform().SetLocalScale({scale, scale, scale});
     _wideHalf = _spriteWideHalf * scale;
   }

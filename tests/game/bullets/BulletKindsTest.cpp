@@ -223,14 +223,14 @@ TEST_F(BulletKinds, ThoseThatEndAtTheirFirstHitDoAndTheOthersKeepGoing) {
   auto* small = Take<SmallBullet>(BulletType::SmallBullet, ResPath::BULLET_SMALL);
   small->SetPropter(1);
   small->Fly({0, 0, 0}, 0.1f, 11, 1);
-  auto* ball = Take<FireBallBullet>(BulletType::FireBall, ResPath::BULLET_FIRE_BULLET);
+  auto* fireBall = Take<FireBallBullet>(BulletType::FireBall, ResPath::BULLET_FIRE_BULLET);
   auto* boomerang = Take<BoomerangBullet>(BulletType::Boomerang, ResPath::BULLET_BOOMERANG);
   boomerang->SetProperty(1, 1, 8, &muzzle->transform());
   auto* orb = Take<DefenseBullet>(BulletType::DefenseBullet, ResPath::BULLET_DEFENSE);
   auto* laser = Take<LaserBullet>(BulletType::Lase, ResPath::BULLET_LASER);
-  for (Bullet* bullet : std::vector<Bullet*>{small, ball, boomerang, orb, laser}) bullet->OnTriggerLogic(1);
+  for (Bullet* bullet : std::vector<Bullet*>{small, fireBall, boomerang, orb, laser}) bullet->OnTriggerLogic(1);
   EXPECT_TRUE(IsParked(*small));
-  EXPECT_TRUE(IsParked(*ball));
+  EXPECT_TRUE(IsParked(*fireBall));
   EXPECT_FALSE(boomerang->isDirty);
   EXPECT_FALSE(orb->isDirty);
   EXPECT_FALSE(laser->isDirty);

@@ -1,4 +1,5 @@
 #include "game/battle/bullets/FireBallBullet.h"
+#include "game/battle/bullets/LaserBullet.h"
 #include "game/battle/bullets/SmallBullet.h"
 #include "game/battle/bullets/ThunderBullet.h"
 #include "game/core/ResPath.h"
@@ -66,7 +67,8 @@ TEST_F(BulletPool, AKindThatDoesNotMatchItsKeyOrTemplateGivesNone) {
   EXPECT_TRUE(log.Contains("Bullet pool holds another kind:0"));
   EXPECT_TRUE(pool().Pool(BulletType::SmallBullet).front()->isDirty);  // still free
 
-  EXPECT_EQ(pool().Spawn<SmallBullet>(BulletType::SmallBullet, "GameObject/Bullet/missing"), nullptr);
+  EXPECT_EQ(pool().Spawn<LaserBullet>(BulletType::Lase, "GameObject/Bullet/missing"), nullptr);
+  EXPECT_TRUE(pool().Pool(BulletType::Lase).empty());
 }
 
 TEST_F(BulletPool, DestroyRemovesEveryPooledBullet) {

@@ -164,14 +164,19 @@ TEST_F(FirePatterns, EachTypeMakesItsPatternAndEachShotItsBullets) {
     }
     std::unique_ptr<Shooter> pattern = Make(vo);
     ASSERT_NE(pattern, nullptr);
-    EXPECT_EQ(typeid(*pattern), c.pattern);
+    EXPECT_TRUE(typeid(*pattern) == c.pattern);
     pattern->Fire();
     EXPECT_EQ(InUse(c.bullet), c.perShot);
     for (Bullet* bullet : pool().Pool(c.bullet)) {
       EXPECT_EQ(bullet->type, c.bullet);
-      if (c.bullet != BulletType::Rocket) EXPECT_FLOAT_EQ(bullet->atk(), 5);
+      if (c.bullet != BulletType::Rocket) {
+        EXPECT_FLOAT_EQ(bullet->atk(), 5);
+      }
     }
-    if (c.type != ShooterType::Change && c.type != ShooterType::Super) EXPECT_FLOAT_EQ(pattern->distance(), 1.5f);
+    if (c.type != ShooterType::Change && c.type != ShooterType::Super) {
+      EXPECT_FLOAT_EQ(pattern->distance(), 1.5f);
+    }
+    pool().Clean();
   }
   EXPECT_EQ(Make(MainGun(10, 0.0769f, ShooterType::Constant)), nullptr);
   EXPECT_FALSE(log.Contains("Bullet"));
