@@ -15,7 +15,6 @@ namespace drovelGame {
 // bomb's: a hit drops a bomb and ends the rocket. Template field: "bulletType".
 class RockBullet : public Bullet {
  public:
-  static constexpr const char* VENOM = "Venom";
   static constexpr float DELAYTIME = 0.5f;
   static constexpr float kBandHalfHeight = 9.6f;  // the rocket ends once outside |y| < this
   static void Register(engine::ComponentRegistry& registry);

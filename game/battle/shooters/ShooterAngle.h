@@ -14,7 +14,6 @@ class ShooterAngle : public Shooter {
  private:
   float _angleMin = 0;
   float _angleMax = 0;
-  float _moveDistance = 0;
 };
 
 }  // namespace drovelGame

@@ -15,9 +15,6 @@ class ShooterChange : public Shooter {
   void Fire() override;
   void Operation(const ShooterVO& vo) override;
 
-  // Bullets of the last shot.
-  float curFireCount() const { return _curfireCountFrame; }
-
  protected:
   // One bullet of the current row of `_curfireCountFrame`.
   void Move(int index);
