@@ -9,14 +9,17 @@
 
 namespace drovelGame {
 
-// Makes the fire pattern of a gun record's type. No pattern exists yet, so none is made.
+// Makes the fire pattern of a gun record's type.
 class ShooterManager : public Singleton<ShooterManager> {
  public:
-  // The pattern of `vo.Type`, shooting from `parent`; null for `Constant`.
-  virtual std::unique_ptr<Shooter> Spawn(const ShooterVO& vo, engine::Transform* parent) {
-    (void)vo;
-    (void)parent;
-    return nullptr;
+  // The pattern of `vo.Type`, shooting from `parent`; null for `Constant` and unknown types.
+  virtual std::unique_ptr<Shooter> Spawn(const ShooterVO& vo, engine::Transform* parent);
+
+  template <class T>
+  static std::unique_ptr<Shooter> Spawn(const ShooterVO& vo, engine::Transform* parent) {
+    auto shooter = std::make_unique<T>();
+    shooter->Init(vo, parent);
+    return shooter;
   }
 
  protected:

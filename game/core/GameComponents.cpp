@@ -3,6 +3,16 @@
 #include "engine/core/ComponentRegistry.h"
 #include "game/battle/VenomCommon.h"
 #include "game/battle/Weapon.h"
+#include "game/battle/bullets/BoomerangBullet.h"
+#include "game/battle/bullets/DefenseBullet.h"
+#include "game/battle/bullets/FireBallBullet.h"
+#include "game/battle/bullets/GreenBallBullet.h"
+#include "game/battle/bullets/LaserBullet.h"
+#include "game/battle/bullets/RockBombBullet.h"
+#include "game/battle/bullets/RockBullet.h"
+#include "game/battle/bullets/SmallBullet.h"
+#include "game/battle/bullets/ThunderBombBullet.h"
+#include "game/battle/bullets/ThunderBullet.h"
 #include "game/battle/craft/Player.h"
 #include "game/battle/effects/EffectBehaviour.h"
 #include "game/battle/items/FloatDiamond.h"
@@ -60,6 +70,16 @@ void RegisterGameComponents() {
   FloatProp::Register(registry);
   ItemBase::Register(registry);
   UIBackgroundItem::Register(registry);
+  BoomerangBullet::Register(registry);
+  DefenseBullet::Register(registry);
+  FireBallBullet::Register(registry);
+  GreenBallBullet::Register(registry);
+  LaserBullet::Register(registry);
+  RockBombBullet::Register(registry);
+  RockBullet::Register(registry);
+  SmallBullet::Register(registry);
+  ThunderBombBullet::Register(registry);
+  ThunderBullet::Register(registry);
 }
 
 }  // namespace drovelGame
