@@ -1,4 +1,5 @@
 #include "engine/core/Resources.h"
+#include "BuildPaths.h"
 
 #include "engine/core/Log.h"
 

@@ -1,4 +1,5 @@
 #include "engine/sdl/FontLibrary.h"
+#include "BuildPaths.h"
 
 #include "engine/core/Log.h"
 

@@ -1,6 +1,7 @@
 // Drives the real executable with the play scripts beside this file, the way a bug report or a
 // review would, on fresh data folders.
 #include "engine/store/KeyValueStore.h"
+#include "TestPaths.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

@@ -1,4 +1,5 @@
 #include "engine/audio/AudioClip.h"
+#include "TestPaths.h"
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/core/Log.h"
 #include "engine/sdl/SdlMixerAudioBackend.h"

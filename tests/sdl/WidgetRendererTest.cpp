@@ -1,4 +1,5 @@
 #include "SdlFixture.h"
+#include "TestPaths.h"
 
 #include "engine/platform/DesktopAds.h"
 #include "engine/render/Material.h"

@@ -1,4 +1,5 @@
 #include "engine/core/ComponentRegistry.h"
+#include "TestPaths.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"

@@ -1,4 +1,5 @@
 #include "engine/platform/Device.h"
+#include "TestPaths.h"
 
 #include "engine/core/Log.h"
 #include "engine/platform/DesktopUrlOpener.h"

@@ -1,6 +1,7 @@
 #if QUELLMARK_HAS_JNI
 
 #include "engine/platform/jni/JniBridge.h"
+#include "BuildPaths.h"
 
 #include "FramePump.h"
 #include "engine/core/Log.h"

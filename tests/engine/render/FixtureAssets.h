@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/anim/AnimationLibrary.h"
+#include "TestPaths.h"
 #include "engine/audio/AudioClipLibrary.h"
 #include "engine/core/Resources.h"
 #include "engine/render/AtlasLibrary.h"

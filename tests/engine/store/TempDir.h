@@ -1,6 +1,7 @@
 #pragma once
 
 #include <stdlib.h>
+#include "TestPaths.h"
 
 #include <filesystem>
 #include <fstream>

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Resources.h"
+#include "TestPaths.h"
 #include "engine/mvc/Body.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/ApplicationFacade.h"

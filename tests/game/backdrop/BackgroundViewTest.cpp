@@ -1,4 +1,5 @@
 #include "engine/core/World.h"
+#include "TestPaths.h"
 #include "engine/ui/Image.h"
 #include "game/battle/widgets/RawImageWidget.h"
 #include "game/screens/backdrop/BackgroundView.h"

@@ -1,4 +1,5 @@
 #include "tests/game/config/ConfigTestSupport.h"
+#include "BuildPaths.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,5 @@
 #include "game/core/config/GameJson.h"
+#include "TestPaths.h"
 
 #include "engine/core/Log.h"
 #include "tests/game/config/ConfigTestSupport.h"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/ComponentRegistry.h"
+#include "TestPaths.h"
 #include "engine/core/Resources.h"
 #include "engine/core/World.h"
 #include "engine/mvc/Mediator.h"

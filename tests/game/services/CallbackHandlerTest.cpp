@@ -1,4 +1,5 @@
 #include "game/services/CallbackHandler.h"
+#include "BuildPaths.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"

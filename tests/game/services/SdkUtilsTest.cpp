@@ -1,4 +1,5 @@
 #include "game/services/SdkUtils.h"
+#include "BuildPaths.h"
 
 #include "engine/platform/Device.h"
 #include "engine/platform/RecordingBridge.h"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Log.h"
+#include "BuildPaths.h"
 #include "engine/core/Resources.h"
 #include "engine/core/World.h"
 #include "engine/mvc/Mediator.h"
