@@ -16,6 +16,7 @@
 #include "game/core/ReloadDataManager.h"
 #include "game/core/UIViewManager.h"
 #include "game/core/Views.h"
+#include "game/screens/BattleView.h"
 #include "game/screens/GameTest.h"
 #include "game/screens/GradeView.h"
 #include "game/screens/TipView.h"
@@ -35,6 +36,7 @@ using GD = GameGlobalData;
 
 // The screens' view classes come with the screens; until then each is a placeholder of that name.
 std::unique_ptr<UIView> MakeView(const std::string& className) {
+  if (className == "BattleView") return std::make_unique<BattleView>();
   if (className == "GradeView") return std::make_unique<GradeView>();
   if (className == "TipView") return std::make_unique<TipView>();
   if (className == "BackgroundView") return std::make_unique<BackgroundView>();
