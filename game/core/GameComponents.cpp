@@ -32,6 +32,7 @@
 #include "game/services/CallbackHandler.h"
 #include "game/screens/CustomEventHandler.h"
 #include "game/screens/UIItemIcon.h"
+#include "game/screens/UnLockItem.h"
 #include "game/screens/UIItemIconRenderer.h"
 #include "game/screens/backdrop/UIBackgroundItem.h"
 #include "game/services/UrlController.h"
@@ -76,6 +77,7 @@ void RegisterGameComponents() {
   CustomEventHandler::Register(registry);
   UIItemIcon::Register(registry);
   UIItemIconRenderer::Register(registry);
+  UnLockItem::Register(registry);
   BoomerangBullet::Register(registry);
   DefenseBullet::Register(registry);
   FireBallBullet::Register(registry);

@@ -19,6 +19,7 @@
 #include "game/screens/BattleView.h"
 #include "game/screens/GameTest.h"
 #include "game/screens/GradeView.h"
+#include "game/screens/ResultView.h"
 #include "game/screens/TipView.h"
 #include "game/screens/backdrop/BackgroundView.h"
 #include "game/screens/backdrop/OldBackgroundView.h"
@@ -37,6 +38,7 @@ using GD = GameGlobalData;
 // The screens' view classes come with the screens; until then each is a placeholder of that name.
 std::unique_ptr<UIView> MakeView(const std::string& className) {
   if (className == "BattleView") return std::make_unique<BattleView>();
+  if (className == "ResultView") return std::make_unique<ResultView>();
   if (className == "GradeView") return std::make_unique<GradeView>();
   if (className == "TipView") return std::make_unique<TipView>();
   if (className == "BackgroundView") return std::make_unique<BackgroundView>();
