@@ -15,7 +15,7 @@
 #include "game/battle/PlayerManager.h"
 #include "game/battle/boosters/BattleItemBase.h"
 #include "game/battle/items/ItemBase.h"
-#include "game/battle/widgets/AnimatorWidget.h"
+#include "game/widgets/AnimatorWidget.h"
 #include "game/core/ApplicationFacade.h"
 #include "game/core/AudioManager.h"
 #include "game/core/Commands.h"
@@ -33,7 +33,7 @@
 #include "game/screens/UIItemIconRenderer.h"
 #include "game/services/GameAnalysisData.h"
 #include "game/services/SdkUtils.h"
-#include "game/services/ShareManager.h"
+#include "game/economy/ShareManager.h"
 
 #include <fmt/format.h>
 

@@ -3,7 +3,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/battle/BattleItemManager.h"
-#include "game/battle/widgets/AnimatorWidget.h"
+#include "game/widgets/AnimatorWidget.h"
 #include "game/core/Commands.h"
 #include "game/core/Mediators.h"
 #include "game/core/Views.h"

@@ -7,7 +7,7 @@
 #include "game/battle/BallManger.h"
 #include "game/core/ApplicationFacade.h"
 #include "game/core/ConfigTables.h"
-#include "game/core/GameComponents.h"
+#include "game/flow/GameComponents.h"
 #include "game/core/GameGlobalData.h"
 #include "game/core/PlayerPrefs.h"
 #include "game/core/Singleton.h"
