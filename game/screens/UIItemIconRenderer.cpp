@@ -3,6 +3,8 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/timing/TimerScheduler.h"
+#include "engine/tween/TweenManager.h"
 #include "engine/render/AtlasLibrary.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/ui/Image.h"
