@@ -229,7 +229,9 @@ TEST_F(ResultViewTest, TheSavingBoxComesFromLevelSixteenFillsAtTheCloseAndReadsF
     if (c.shown) {
       EXPECT_EQ(v.TxtFull->gameObject().activeSelf(), c.full);
       EXPECT_EQ(v.txtLuckyBoxProgress->gameObject().activeSelf(), !c.full);
-      if (c.full) EXPECT_EQ(v.TxtFull->text(), "FULL");
+      if (c.full) {
+        EXPECT_EQ(v.TxtFull->text(), "FULL");
+      }
     }
     const int diamonds = result().diamond();
     EXPECT_GE(diamonds, 5);
