@@ -30,6 +30,7 @@
 #include "game/battle/widgets/TextMesh.h"
 #include "game/core/GameManager.h"
 #include "game/services/CallbackHandler.h"
+#include "game/screens/CustomEventHandler.h"
 #include "game/screens/backdrop/UIBackgroundItem.h"
 #include "game/services/UrlController.h"
 
@@ -70,6 +71,7 @@ void RegisterGameComponents() {
   FloatProp::Register(registry);
   ItemBase::Register(registry);
   UIBackgroundItem::Register(registry);
+  CustomEventHandler::Register(registry);
   BoomerangBullet::Register(registry);
   DefenseBullet::Register(registry);
   FireBallBullet::Register(registry);

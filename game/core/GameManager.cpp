@@ -18,6 +18,7 @@
 #include "game/core/Views.h"
 #include "game/screens/GameTest.h"
 #include "game/screens/GradeView.h"
+#include "game/screens/MainView.h"
 #include "game/screens/TipView.h"
 #include "game/screens/backdrop/BackgroundView.h"
 #include "game/screens/backdrop/OldBackgroundView.h"
@@ -35,6 +36,7 @@ using GD = GameGlobalData;
 
 // The screens' view classes come with the screens; until then each is a placeholder of that name.
 std::unique_ptr<UIView> MakeView(const std::string& className) {
+  if (className == "MainView") return std::make_unique<MainView>();
   if (className == "GradeView") return std::make_unique<GradeView>();
   if (className == "TipView") return std::make_unique<TipView>();
   if (className == "BackgroundView") return std::make_unique<BackgroundView>();
