@@ -698,10 +698,11 @@ void MainViewMediator::SetPropShopState() {
 }
 
 void MainViewMediator::SetDiamondFull() {
-  if (GD::ActualLevel() < kSavingBoxLevel || GamePlatform::IsIOS()) {
-    SetActive(view_.btnFull, false);
-    return;
-  }
+  // Shown from its level on, also when that level is reached in the same run of the game (the
+  // panel opens by itself at that level to show it).
+  const bool unlocked = GD::ActualLevel() >= kSavingBoxLevel && !GamePlatform::IsIOS();
+  SetActive(view_.btnFull, unlocked);
+  if (!unlocked) return;
   Cancel(_fullTimer);
   SetActive(view_.TranFullTips, true);
   if (engine::World* world = World()) {
