@@ -7,26 +7,21 @@
 
 namespace engine {
 class ComponentRegistry;
-struct PointerEvent;
-}  // namespace engine
+}
 
 namespace drovelGame {
 
-// Hands the pointer events of its widget to whoever set the matching action; an unset action
-// ignores its event. A call without event data passes null.
+// Forwards the pointer events of its widget to whichever callbacks a screen set; an unset
+// callback ignores its event.
 class CustomEventHandler : public engine::Component,
+                           public engine::IDragHandler,
+                           public engine::IPointerClickHandler,
                            public engine::IPointerDownHandler,
                            public engine::IPointerUpHandler,
-                           public engine::IPointerClickHandler,
                            public engine::IPointerEnterHandler,
-                           public engine::IPointerExitHandler,
-                           public engine::IDragHandler {
+                           public engine::IPointerExitHandler {
  public:
-  using Action = std::function<void(engine::PointerEvent*)>;
-
-  CustomEventHandler() = default;
-  // A copy starts with no actions: they belong to whoever set them.
-  CustomEventHandler(const CustomEventHandler& other) : Component(other) {}
+  using Action = std::function<void(engine::PointerEvent&)>;
 
   static void Register(engine::ComponentRegistry& registry);
 
@@ -37,17 +32,16 @@ class CustomEventHandler : public engine::Component,
   Action ActionPointerEnter;
   Action ActionPointerExit;
 
-  void OnDrag(engine::PointerEvent& event) override { Invoke(ActionDrag, event); }
-  void OnPointerClick(engine::PointerEvent& event) override { Invoke(ActionPointerClick, event); }
-  void OnPointerDown(engine::PointerEvent& event) override { Invoke(ActionPointerDown, event); }
-  void OnPointerUp(engine::PointerEvent& event) override { Invoke(ActionPointerUp, event); }
-  void OnPointerEnter(engine::PointerEvent& event) override { Invoke(ActionPointerEnter, event); }
-  void OnPointerExit(engine::PointerEvent& event) override { Invoke(ActionPointerExit, event); }
+  void OnDrag(engine::PointerEvent& event) override { Raise(ActionDrag, event); }
+  void OnPointerClick(engine::PointerEvent& event) override { Raise(ActionPointerClick, event); }
+  void OnPointerDown(engine::PointerEvent& event) override { Raise(ActionPointerDown, event); }
+  void OnPointerUp(engine::PointerEvent& event) override { Raise(ActionPointerUp, event); }
+  void OnPointerEnter(engine::PointerEvent& event) override { Raise(ActionPointerEnter, event); }
+  void OnPointerExit(engine::PointerEvent& event) override { Raise(ActionPointerExit, event); }
 
  private:
-  // A copy of the action runs, so that an action may replace itself.
-  static void Invoke(const Action& action, engine::PointerEvent& event) {
-    if (Action run = action) run(&event);
+  static void Raise(const Action& action, engine::PointerEvent& event) {
+    if (action) action(event);
   }
 };
 

@@ -11,7 +11,6 @@
 #include "game/core/UIViewManager.h"
 #include "game/core/Views.h"
 #include "game/core/language/LanguageConfig.h"
-#include "game/screens/ViewBinding.h"
 #include "game/services/AppUrl.h"
 #include "game/services/GameAnalysisData.h"
 
@@ -21,6 +20,19 @@ namespace drovelGame {
 namespace {
 
 using GD = GameGlobalData;
+
+// The component T on the object at `path` below `root`, or null.
+template <class T>
+T* Bind(engine::GameObject* root, const std::string& path) {
+  if (!root) return nullptr;
+  engine::Transform* found = root->transform().Find(path);
+  return found ? found->gameObject().GetComponent<T>() : nullptr;
+}
+
+engine::GameObject* BindObject(engine::GameObject* root, const std::string& path) {
+  engine::Transform* found = root ? root->transform().Find(path) : nullptr;
+  return found ? &found->gameObject() : nullptr;
+}
 
 }  // namespace
 

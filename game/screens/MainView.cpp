@@ -30,7 +30,7 @@
 #include "game/economy/DiamondStorageManager.h"
 #include "game/economy/LuckyDrawManager.h"
 #include "game/screens/CustomEventHandler.h"
-#include "game/screens/ViewBinding.h"
+#include "game/screens/ScreenWidgets.h"
 #include "game/services/AdManager.h"
 #include "game/services/AnalyzeSdk.h"
 #include "game/services/GameAnalysisData.h"
@@ -45,6 +45,8 @@ namespace drovelGame {
 namespace {
 
 using GD = GameGlobalData;
+using screens::Find;
+using screens::FindObject;
 
 constexpr const char* kMainAtlas = "GameAtlas/MainAtlas";
 constexpr const char* kSideEntries = "root_extent/btn_extend/img_extend/";
@@ -118,71 +120,71 @@ void MainView::OnLoad() {
 void MainView::OnInit() {
   UIView::OnInit();
   engine::GameObject* root = Root();
-  engine::GameObject* start = BindObject(root, "BtnStart");
+  engine::GameObject* start = FindObject(root, "BtnStart");
   if (start) {
     eventStart = start->GetComponent<CustomEventHandler>();
     if (!eventStart) eventStart = start->AddComponent<CustomEventHandler>();
   }
-  engine::GameObject* coin = BindObject(root, "TranCoin");
-  txtCoin = Bind<engine::Text>(coin, "TxtCoin");
-  traIcon = BindObject(coin, "ImgIcon");
-  btnCoinAdd = Bind<engine::Button>(coin, "BtnAdd");
-  tranCoin = Bind<engine::RectTransform>(root, "TranCoin");
-  engine::GameObject* diamond = BindObject(root, "TranDiamond");
-  tranDiamond = Bind<engine::RectTransform>(root, "TranDiamond");
-  traDiamondIcon = BindObject(diamond, "ImgDiamond");
-  txtDiamond = Bind<engine::Text>(diamond, "TxtDiamond");
-  btnDiamondAdd = Bind<engine::Button>(diamond, "BtnAdd");
-  objShootText = BindObject(root, "ShootText");
-  shooterImg = Bind<engine::Image>(root, "ShootText");
-  engine::GameObject* offline = BindObject(root, "TranOffline");
-  tranOffline = Bind<engine::RectTransform>(root, "TranOffline");
-  btnOffline = Bind<engine::Button>(offline, "ImgOffline/BtnGet");
-  imgYellowBg = Bind<engine::Image>(offline, "ImgOffline/ImgBg");
-  imgProgress = Bind<engine::Image>(offline, "ImgOffline/ImgProgress");
-  txtOfflineCost = Bind<engine::Text>(offline, "ImgOffline/TxtCost");
-  txtOfflineTime = Bind<engine::Text>(offline, "ImgOffline/TxtTime");
-  txtCollect = Bind<engine::Text>(offline, "ImgOffline/TxtTip");
+  engine::GameObject* coin = FindObject(root, "TranCoin");
+  txtCoin = Find<engine::Text>(coin, "TxtCoin");
+  traIcon = FindObject(coin, "ImgIcon");
+  btnCoinAdd = Find<engine::Button>(coin, "BtnAdd");
+  tranCoin = Find<engine::RectTransform>(root, "TranCoin");
+  engine::GameObject* diamond = FindObject(root, "TranDiamond");
+  tranDiamond = Find<engine::RectTransform>(root, "TranDiamond");
+  traDiamondIcon = FindObject(diamond, "ImgDiamond");
+  txtDiamond = Find<engine::Text>(diamond, "TxtDiamond");
+  btnDiamondAdd = Find<engine::Button>(diamond, "BtnAdd");
+  objShootText = FindObject(root, "ShootText");
+  shooterImg = Find<engine::Image>(root, "ShootText");
+  engine::GameObject* offline = FindObject(root, "TranOffline");
+  tranOffline = Find<engine::RectTransform>(root, "TranOffline");
+  btnOffline = Find<engine::Button>(offline, "ImgOffline/BtnGet");
+  imgYellowBg = Find<engine::Image>(offline, "ImgOffline/ImgBg");
+  imgProgress = Find<engine::Image>(offline, "ImgOffline/ImgProgress");
+  txtOfflineCost = Find<engine::Text>(offline, "ImgOffline/TxtCost");
+  txtOfflineTime = Find<engine::Text>(offline, "ImgOffline/TxtTime");
+  txtCollect = Find<engine::Text>(offline, "ImgOffline/TxtTip");
   const std::string entries = kSideEntries;
-  btnTask = Bind<engine::Button>(root, entries + "BtnTask");
+  btnTask = Find<engine::Button>(root, entries + "BtnTask");
   engine::GameObject* task = btnTask ? &btnTask->gameObject() : nullptr;
-  tranTaskTip = BindObject(task, "ImgTip");
-  tranTaskUnlockTip = Bind<engine::RectTransform>(task, "ImgFinger");
-  tranDiamondOffline = Bind<engine::RectTransform>(root, entries + "TranDiamondOffline");
+  tranTaskTip = FindObject(task, "ImgTip");
+  tranTaskUnlockTip = Find<engine::RectTransform>(task, "ImgFinger");
+  tranDiamondOffline = Find<engine::RectTransform>(root, entries + "TranDiamondOffline");
   engine::GameObject* video = tranDiamondOffline ? &tranDiamondOffline->gameObject() : nullptr;
-  btnDiamondOffline = Bind<engine::Button>(video, "BtnGet");
+  btnDiamondOffline = Find<engine::Button>(video, "BtnGet");
   engine::GameObject* claim = btnDiamondOffline ? &btnDiamondOffline->gameObject() : nullptr;
-  tranDiamondOfflineTip = Bind<engine::RectTransform>(claim, "ImgFinger");
-  objDiamondOfflineBubble = BindObject(video, "img_bg_0");
-  imgDiamond = Bind<engine::Image>(video, "img_bg_0/TxtCost/ImgDiamond");
-  imgDiamondOffline = Bind<engine::Image>(claim, "img_bg");
-  txtDiamondOfflineTime = Bind<engine::Text>(video, "TxtTime");
-  txtDiamondOfflineFree = Bind<engine::Text>(video, "img_bg_0/TxtFree");
+  tranDiamondOfflineTip = Find<engine::RectTransform>(claim, "ImgFinger");
+  objDiamondOfflineBubble = FindObject(video, "img_bg_0");
+  imgDiamond = Find<engine::Image>(video, "img_bg_0/TxtCost/ImgDiamond");
+  imgDiamondOffline = Find<engine::Image>(claim, "img_bg");
+  txtDiamondOfflineTime = Find<engine::Text>(video, "TxtTime");
+  txtDiamondOfflineFree = Find<engine::Text>(video, "img_bg_0/TxtFree");
   txtFree = txtDiamondOfflineFree;
-  btnShop = Bind<engine::Button>(root, "BtnShop");
-  btnFull = Bind<engine::Button>(root, entries + "BtnFull");
-  txtFull = Bind<engine::Text>(root, entries + "BtnFull/FullTip/txtFull");
-  txtNum = Bind<engine::Text>(root, entries + "BtnFull/FullTip/txtNum");
-  fullImgDiamond = Bind<engine::Image>(root, entries + "BtnFull/FullTip/ImgDiamond");
-  TranFullTips = BindObject(root, entries + "BtnFull/FullTip");
-  btnProp = Bind<engine::Button>(root, entries + "BtnProp");
+  btnShop = Find<engine::Button>(root, "BtnShop");
+  btnFull = Find<engine::Button>(root, entries + "BtnFull");
+  txtFull = Find<engine::Text>(root, entries + "BtnFull/FullTip/txtFull");
+  txtNum = Find<engine::Text>(root, entries + "BtnFull/FullTip/txtNum");
+  fullImgDiamond = Find<engine::Image>(root, entries + "BtnFull/FullTip/ImgDiamond");
+  TranFullTips = FindObject(root, entries + "BtnFull/FullTip");
+  btnProp = Find<engine::Button>(root, entries + "BtnProp");
   engine::GameObject* prop = btnProp ? &btnProp->gameObject() : nullptr;
-  tranPropTip = BindObject(prop, "ImgTip");
-  tranPropUnlockTip = Bind<engine::RectTransform>(prop, "ImgFinger");
-  btnLuckDrawBox = Bind<engine::Button>(root, entries + "BtnLuckyBox");
+  tranPropTip = FindObject(prop, "ImgTip");
+  tranPropUnlockTip = Find<engine::RectTransform>(prop, "ImgFinger");
+  btnLuckDrawBox = Find<engine::Button>(root, entries + "BtnLuckyBox");
   engine::GameObject* lucky = btnLuckDrawBox ? &btnLuckDrawBox->gameObject() : nullptr;
-  imgLuckDrawBoxUnLock = Bind<engine::Image>(lucky, "img_bg_0");
-  imgLuckDrawBoxLock = Bind<engine::Image>(lucky, "img_bg_1");
-  txtLuckDrawBoxTime = Bind<engine::Text>(lucky, "txt_time");
-  objLuckUnlockRedTip = BindObject(lucky, "ImgTip");
-  tranLuckUnlockTip = Bind<engine::RectTransform>(lucky, "ImgFinger");
-  btnLevel = Bind<engine::Button>(root, "BtnLevel");
+  imgLuckDrawBoxUnLock = Find<engine::Image>(lucky, "img_bg_0");
+  imgLuckDrawBoxLock = Find<engine::Image>(lucky, "img_bg_1");
+  txtLuckDrawBoxTime = Find<engine::Text>(lucky, "txt_time");
+  objLuckUnlockRedTip = FindObject(lucky, "ImgTip");
+  tranLuckUnlockTip = Find<engine::RectTransform>(lucky, "ImgFinger");
+  btnLevel = Find<engine::Button>(root, "BtnLevel");
   if (btnLevel) txtLevelName = btnLevel->gameObject().GetComponentInChildren<engine::Text>(true);
-  btnExtend = Bind<engine::Button>(root, "root_extent/btn_extend");
+  btnExtend = Find<engine::Button>(root, "root_extent/btn_extend");
   engine::GameObject* extend = btnExtend ? &btnExtend->gameObject() : nullptr;
-  btnExtendClose = Bind<engine::Button>(extend, "btn_extend");
-  tranExtend = Bind<engine::RectTransform>(extend, "img_extend/img_extend");
-  objExtendTip = BindObject(extend, "img_redtip");
+  btnExtendClose = Find<engine::Button>(extend, "btn_extend");
+  tranExtend = Find<engine::RectTransform>(extend, "img_extend/img_extend");
+  objExtendTip = FindObject(extend, "img_redtip");
   if (root) ani = root->GetComponent<engine::Animator>();
 
   ApplicationFacade::Instance().RegisterMediator(std::make_unique<MainViewMediator>(Mediators::MAIN, *this));
@@ -265,8 +267,10 @@ void MainViewMediator::HandleNotification(const engine::mvc::Notification& notif
   } else if (name == Mediators::MAIN_PROPSHOP_TIP) {
     SetPropShopTip(notification.BodyBool());
   } else if (name == Mediators::MAIN_START_GAME) {
+    // A start without a touch: from screen point (0, 0).
     if (CustomEventHandler* start = view_.eventStart.Get(); start && start->ActionPointerDown) {
-      start->ActionPointerDown(nullptr);
+      engine::PointerEvent none;
+      start->ActionPointerDown(none);
     }
   } else if (name == Mediators::MAIN_EXTEND_INACTIVE) {
     if (_isExtend) CloseExtend();
@@ -275,8 +279,8 @@ void MainViewMediator::HandleNotification(const engine::mvc::Notification& notif
 
 void MainViewMediator::OnRegister() {
   if (CustomEventHandler* start = view_.eventStart.Get()) {
-    start->ActionPointerDown = [life = std::weak_ptr<char>(life_), this](engine::PointerEvent* event) {
-      if (!life.expired()) OnClickStart(event);
+    start->ActionPointerDown = [life = std::weak_ptr<char>(life_), this](engine::PointerEvent& event) {
+      if (!life.expired()) OnClickStart(&event);
     };
   }
   Listen(view_.btnOffline, [this] { OnClickOffline(); });

@@ -341,7 +341,7 @@ TEST_F(MainViewTest, TheStartAreaStartsARunFromTheTouch) {
   MainView& home = Enter();
   engine::PointerEvent press;
   press.currentRaycast.screenPosition = {300, 700};
-  home.eventStart->ActionPointerDown(&press);
+  home.eventStart->ActionPointerDown(press);
   EXPECT_THAT(sent, ElementsAre(Commands::GAME_START, Mediators::BG_ZOOM, Mediators::BATTLE_START_GAME));
   EXPECT_EQ(GD::ClickStartPos, (engine::Vec3{300, 700, 0}));
 
@@ -354,7 +354,8 @@ TEST_F(MainViewTest, TheStartAreaStartsARunFromTheTouch) {
 TEST_F(MainViewTest, ATouchWhileAnUpgradeTabIsOpenOnlyClosesTheTab) {
   MainView& home = Enter();
   views().SetPropertyViewShow(true);
-  home.eventStart->ActionPointerDown(nullptr);
+  engine::PointerEvent press;
+  home.eventStart->ActionPointerDown(press);
   EXPECT_THAT(sent, ElementsAre(Mediators::PROPERTY_HIDE_VIEW));
 }
 
