@@ -213,8 +213,8 @@ void MainView::RunKept(engine::Sequence& sequence, Callback& slot, Callback call
   if (!world) return;
   if (!sequence.IsActive()) {
     sequence = world->tweens().CreateSequence(Root());
-    sequence.SetAutoKill(false).OnComplete([&slot] {
-      if (slot) slot();
+    sequence.SetAutoKill(false).OnComplete([life = std::weak_ptr<char>(life_), &slot] {
+      if (!life.expired() && slot) slot();
     });
   } else {
     sequence.Restart();

@@ -111,6 +111,7 @@ class MainView : public UIView, public MainWidgets {
   engine::Sequence _sequenceOut;
   Callback showDone_;
   Callback hideDone_;
+  std::shared_ptr<char> life_ = std::make_shared<char>(0);
 };
 
 // Fills and answers the home screen. Lives as long as the view; a visit's state is rebuilt by
