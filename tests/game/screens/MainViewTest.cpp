@@ -6,7 +6,7 @@
 #include "engine/ui/Text.h"
 #include "engine/util/ManualClock.h"
 #include "game/core/Commands.h"
-#include "game/core/GameComponents.h"
+#include "game/flow/GameComponents.h"
 #include "game/core/GameClock.h"
 #include "game/core/config/GameJson.h"
 #include "game/core/language/LanguageConfig.h"
