@@ -77,7 +77,7 @@ VIRUS_HIT_EFFECT = 1.0
 
 # Weights of 1-, 2-, 3- and 4-split viruses by level: the first levels have few splitting viruses,
 # whose children scatter low over the field.
-SIZE_MIX = [(1, [100, 0, 0, 0]), (2, [90, 10, 0, 0]), (3, [75, 25, 0, 0]), (5, [30, 55, 15, 0]), (10, [15, 50, 35, 0]),
+SIZE_MIX = [(1, [90, 10, 0, 0]), (3, [75, 25, 0, 0]), (5, [30, 55, 15, 0]), (10, [15, 50, 35, 0]),
             (30, [5, 40, 45, 10]), (80, [0, 35, 45, 20]), (200, [0, 25, 45, 30])]
 REWARD_SIZE_MIX = [0, 10, 40, 50]
 # A new kind takes FEATURE_WEIGHT percent of the viruses at its first level and FEATURE_AFTER
