@@ -4,6 +4,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/timing/TimerScheduler.h"
+#include "engine/tween/TweenManager.h"
 #include "engine/render/AtlasLibrary.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
