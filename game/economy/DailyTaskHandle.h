@@ -12,6 +12,10 @@ class DailyTaskHandle : public Singleton<DailyTaskHandle> {
     (void)type;
     (void)count;
   }
+  // Regenerates or reloads the day's task rows.
+  virtual void Init() {}
+  // A task reward is waiting to be claimed.
+  virtual bool IsReward() const { return false; }
 
  protected:
   DailyTaskHandle() = default;

@@ -1,6 +1,8 @@
 // Builds the sprite atlases from the descriptions in atlases/*.json: every sprite is drawn from
 // vector shapes, packed into one texture per atlas, and written as <Atlas>.png beside <Atlas>.json
-// (the sprite rects the engine reads).
+// (the sprite rects the engine reads). An atlas may be described in several files, <Atlas>.json
+// and <Atlas>.<part>.json, so that each screen keeps its sprites in a file of its own; the first
+// file of an atlas sets its width and padding.
 //
 // Usage: artgen <description folder> <output folder> <font file>
 #include "Canvas.h"
@@ -16,6 +18,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <map>
 #include <stdexcept>
 
 namespace fs = std::filesystem;
@@ -170,17 +173,31 @@ int main(int argc, char** argv) {
       if (entry.path().extension() == ".json") files.push_back(entry.path());
     }
     std::sort(files.begin(), files.end());
+    // Atlas name (the file name up to its first dot) -> its description files: <Atlas>.json
+    // first, then the parts in name order.
+    std::map<std::string, std::vector<fs::path>> atlases;
     for (const auto& file : files) {
+      const std::string stem = file.stem().string();
+      std::vector<fs::path>& parts = atlases[stem.substr(0, stem.find('.'))];
+      parts.insert(stem.find('.') == std::string::npos ? parts.begin() : parts.end(), file);
+    }
+    for (const auto& [name, parts] : atlases) {
       try {
-        const json description = json::parse(std::ifstream(file));
         std::vector<Placed> sprites;
-        for (const auto& sprite : description.at("sprites")) {
-          for (const auto& one : Expand(sprite)) sprites.push_back(Render(one, painter));
+        int width = 1024, padding = 2;
+        for (size_t i = 0; i < parts.size(); ++i) {
+          const json description = json::parse(std::ifstream(parts[i]));
+          if (i == 0) {
+            width = description.value("width", 1024);
+            padding = description.value("padding", 2);
+          }
+          for (const auto& sprite : description.at("sprites")) {
+            for (const auto& one : Expand(sprite)) sprites.push_back(Render(one, painter));
+          }
         }
-        WriteAtlas(file.stem().string(), sprites, description.value("width", 1024), description.value("padding", 2),
-                   argv[2]);
+        WriteAtlas(name, sprites, width, padding, argv[2]);
       } catch (const std::exception& e) {
-        std::cerr << "artgen: " << file.string() << ": " << e.what() << "\n";
+        std::cerr << "artgen: atlas " << name << ": " << e.what() << "\n";
         status = 1;
       }
     }

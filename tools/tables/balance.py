@@ -20,8 +20,9 @@ Tables are piecewise linear in the level number where given as [(level, value), 
 LEVEL_COUNT = 999
 CHAPTER_LEVELS = [5, 10, 20, 40, 60, 80, 100, 120, 140, 160, 180, 200, 999]
 
-# Seconds of fire the design player needs, by level: short tutorial levels, then longer ones.
-FIRE_TIME = [(1, 6), (2, 8), (3, 10), (5, 13), (10, 18), (20, 26), (40, 32), (100, 37), (200, 40),
+# Seconds of fire the design player needs, by level: short tutorial levels that a new player who
+# only holds the finger and sweeps it slowly passes, then longer ones.
+FIRE_TIME = [(1, 3), (2, 4), (3, 5), (5, 12), (10, 18), (20, 26), (40, 32), (100, 37), (200, 40),
              (999, 40)]
 # A level that asks more seconds of fire than this is lost (too many viruses on screen too long).
 PASS_LIMIT = 60
@@ -74,8 +75,9 @@ VIRUS_BOMB_SCALE = [0.6, 0.8, 1.0, 1.3, 1.8]
 VIRUS_SHAKE = [0.05, 0.08, 0.12, 0.18, 0.3]
 VIRUS_HIT_EFFECT = 1.0
 
-# Weights of 1-, 2-, 3- and 4-split viruses by level.
-SIZE_MIX = [(1, [60, 40, 0, 0]), (3, [30, 55, 15, 0]), (10, [15, 50, 35, 0]),
+# Weights of 1-, 2-, 3- and 4-split viruses by level: the first levels have few splitting viruses,
+# whose children scatter low over the field.
+SIZE_MIX = [(1, [90, 10, 0, 0]), (3, [75, 25, 0, 0]), (5, [30, 55, 15, 0]), (10, [15, 50, 35, 0]),
             (30, [5, 40, 45, 10]), (80, [0, 35, 45, 20]), (200, [0, 25, 45, 30])]
 REWARD_SIZE_MIX = [0, 10, 40, 50]
 # A new kind takes FEATURE_WEIGHT percent of the viruses at its first level and FEATURE_AFTER
