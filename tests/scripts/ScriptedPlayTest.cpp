@@ -68,6 +68,23 @@ TEST_F(ScriptedPlay, StoredProgressSurvivesTwoLaunches) {
   }
 }
 
+TEST_F(ScriptedPlay, ANewPlayerSweepingTheFingerPassesTheFirstLevelMostOfTheTime) {
+  constexpr int kSeeds = 6;
+  int passes = 0;
+  std::string failures;
+  for (int seed = 1; seed <= kSeeds; ++seed) {
+    fs::remove(folder_ / "prefs.db");  // a fresh install for every seed
+    const PlayResult run = Play("first_level.script", "--seed " + std::to_string(seed));
+    if (run.exitCode == 0) {
+      ++passes;
+    } else {
+      const size_t line = run.errors.rfind("script line");
+      failures += "seed " + std::to_string(seed) + ": " + (line == std::string::npos ? run.errors : run.errors.substr(line));
+    }
+  }
+  EXPECT_GE(passes, kSeeds - 1) << failures;
+}
+
 TEST_F(ScriptedPlay, AScriptErrorNamesItsLineAndFailsTheRun) {
   const PlayResult run = Play("missing_widget.script");
   EXPECT_NE(run.exitCode, 0);
