@@ -194,10 +194,10 @@ void LevelCoomon::SetTimer() {
   engine::World* world = engine::World::Current();
   if (!world) return;
   _timer.Cancel();
-  // The period is one frame; with the clock stopped at this moment, one fixed step stands in.
-  float period = world->time().deltaTime;
-  if (period <= 0) period = world->time().fixedDeltaTime;
-  _timer = world->timers().Repeat(period, [] {}, [this](float elapsed) { UpdateSpawn(elapsed); });
+  // Runs at every update and adds the frame's scaled time, so the rounds keep their game-time
+  // spacing however the time scale changes before or during the release.
+  const engine::Time& clock = world->time();
+  _timer = world->timers().Repeat(0, [this, &clock] { UpdateSpawn(clock.deltaTime); });
 }
 
 void LevelCoomon::StopTimer() {
@@ -226,8 +226,8 @@ float LevelCoomon::GetCurProgress() {
   return static_cast<float>(_levelProgress) / static_cast<float>(_listLength);
 }
 
-void LevelCoomon::UpdateSpawn(float elapsed) {
-  _curTime += elapsed;
+void LevelCoomon::UpdateSpawn(float frameTime) {
+  _curTime += frameTime;
   if (GameGlobalData::ShowValue > _showBound || showTips) return;
   const bool tipLevel = lvType == LvNomal || lvType == LvBoss;
   if (_rounds.size() >= 2 && tipLevel && _roundsIndex == static_cast<int>(_rounds.size())) {

@@ -16,6 +16,32 @@ TEST_F(LevelSpawnTest, BigRoundsComeInGroupsOfThreeASecondApartAndRoundsAtLeastO
                   {2.6, 13}, {3.45, 16}, {3.6, 18}});
 }
 
+TEST_F(LevelSpawnTest, RoundsStayOneAndAHalfSecondsOfGameTimeApartWhateverTheTimeScaleDoes) {
+  // Rounds of 2, 3 and 5 (the 5 as 3 + 2). The frames step 1/60 s of real time.
+  struct Case {
+    const char* name;
+    float scaleAtStart;   // the finger was lifted just before the release began
+    float scaleAfterFirst;
+    std::vector<Sample> timeline;
+  };
+  const std::vector<Case> cases{
+      {"slowed at the start, then full speed", 0.1f, 1.0f, {{0.05, 2}, {1.45, 2}, {1.55, 5}}},
+      {"full speed at the start, then slowed", 1.0f, 0.1f, {{0.05, 2}, {14.9, 2}, {15.1, 5}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    world.time().timeScale = c.scaleAtStart;
+    world.StepFrames(1);
+    StartLevel(OneHitLevel("10"));
+    ASSERT_EQ(level().Rounds(), (std::vector<int>{2, 3, 5}));
+    EXPECT_EQ(OnFieldAt(1.0 / 60), 2);
+    world.time().timeScale = c.scaleAfterFirst;
+    ExpectTimeline(c.timeline);
+    balls().Clean();
+    world.time().timeScale = 1;
+  }
+}
+
 TEST_F(LevelSpawnTest, SmallRoundsGoOutAtOnceAndARoundOfSixAsTwoGroups) {
   // Rounds of 2, 3 and 5.
   StartLevel(OneHitLevel("10"));
