@@ -105,8 +105,6 @@ void VenomCommon::Awake() {
   }
   _venomAnimation = object.GetComponentInChildren<engine::Animation>(true);
   _circleCollider2D = object.GetComponent<engine::CircleCollider2D>();
-  // Viruses fly through each other; only walls and obstacles turn them.
-  world().physics().IgnoreLayerCollision(object.layer(), object.layer());
   _expandListener = ItemExpandVenom::EventOnGetExpandVenomItem.Add([this] { OnExpand(); });
 }
 
@@ -179,7 +177,8 @@ void VenomCommon::OnTriggerEnter(engine::Collider& other) {
 void VenomCommon::OnTriggerStay(engine::Collider& other) {
   engine::GameObject& object = other.gameObject();
   if (object.tag() != "Untagged") return;
-  _onTriggerStayTime -= world().time().deltaTime;
+  // Runs once per physics step, not per frame: in slow motion steps are fewer than frames.
+  _onTriggerStayTime -= world().time().fixedDeltaTime;
   if (_onTriggerStayTime > 0 || _isIgnoreBullet) return;
   Bullet* bullet = object.GetComponent<Bullet>();
   if (!bullet || bullet->isDirty || bullet->type != BulletType::Boomerang) return;
