@@ -51,9 +51,14 @@ TEST_F(ItemPoolTest, ReParentingLiftsTheSortingOrderByTheLayer) {
   EXPECT_EQ(orders(), (std::vector<int>{43, 43}));
   item->SetParent(&layer(UIViewManager::LAYER_SPRITE));
   EXPECT_EQ(orders(), (std::vector<int>{43, 43}));
-  // Added to, never reset.
-  item->SetParent(&layer(UIViewManager::LAYER_SPRITE_SHORT));
-  EXPECT_EQ(orders(), (std::vector<int>{153, 153}));
+  // Moved between the layers again and again, as pooled coins are: the template's order plus
+  // the layer it is on now.
+  for (int round = 0; round < 3; ++round) {
+    item->SetParent(&layer(UIViewManager::LAYER_SPRITE_SHORT));
+    EXPECT_EQ(orders(), (std::vector<int>{113, 113}));
+    item->SetParent(&layer(UIViewManager::LAYER_SPRITE));
+    EXPECT_EQ(orders(), (std::vector<int>{43, 43}));
+  }
 }
 
 TEST_F(ItemPoolTest, ReusedObjectMovesToTheAskedLayer) {
