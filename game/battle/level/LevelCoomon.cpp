@@ -114,10 +114,13 @@ std::vector<BallVO> LevelCoomon::CreateBattleData(const BarrierCombineStruct& co
   std::vector<BallVO> list;
   list.reserve(n);
   std::vector<int> candidates;
+  // Counted into the level only once the whole list holds: a list that fails part-way must not
+  // leave viruses to destroy that never come.
+  float hitCountHp = 0;
   for (size_t i = 0; i < n; ++i) {
     const int id = combine.BallID[i];
     const float hitCount = GameUtils::UnitToFloat(combine.HitCont[i]);
-    GameGlobalData::HitCountHp += hitCount;
+    hitCountHp += hitCount;
     const VenomStruct* row = VenomRow(id);
     if (!row) {
       engine::log::Warn("BarrierConfigStruct data is null:{}", id);
@@ -129,9 +132,10 @@ std::vector<BallVO> LevelCoomon::CreateBattleData(const BarrierCombineStruct& co
     record.InitPos = GetInitPos(level, 0, row->DivideCount);
     record.HitCount = hitCount;
     if (row->DivideCount >= 3) candidates.push_back(static_cast<int>(i));
-    GameGlobalData::SetNeedHitCount(row->DivideCount);
     list.push_back(std::move(record));
   }
+  GameGlobalData::HitCountHp += hitCountHp;
+  for (const BallVO& record : list) GameGlobalData::SetNeedHitCount(record.DivideCount);
   return GenerateItem(candidates, std::move(list));
 }
 
@@ -283,13 +287,18 @@ void LevelCoomon::SpawnRecord(int index) {
   if (index < 0 || index >= static_cast<int>(_dataList.size())) return;
   // A copy: spawning may reach back into the level and change the list.
   const BallVO record = _dataList[static_cast<size_t>(index)];
-  if (BarrierBase* barrier = GetVenomState(record.Type)) barrier->Spawn(record);
+  if (BarrierBase* barrier = GetVenomState(record.Type)) {
+    barrier->Spawn(record);
+  } else {
+    GameGlobalData::AddSplitHitCount(record.DivideCount);  // released, but no object to show it
+  }
 }
 
 void LevelCoomon::Divide(engine::Vec3 position, const BallVO& parent) {
   const VenomStruct* row = VenomRow(parent.DivideID);
   if (!row) {
     engine::log::Warn("BarrierConfigStruct data is null:{}", parent.DivideID);
+    GameGlobalData::AddSplitHitCount(parent.DivideCount);
     return;
   }
   BallVO child = RecordOf(parent.DivideID, *row);
@@ -313,7 +322,11 @@ void LevelCoomon::Divide(engine::Vec3 position, const BallVO& parent) {
 
   for (const BallVO* split : {&child, &second}) {
     GameGlobalData::HitCountHp += split->HitCount;
-    if (BarrierBase* barrier = GetVenomState(parent.Type)) barrier->Divide(*split);
+    if (BarrierBase* barrier = GetVenomState(parent.Type)) {
+      barrier->Divide(*split);
+    } else {
+      GameGlobalData::AddSplitHitCount(split->DivideCount);
+    }
   }
 }
 
@@ -323,15 +336,21 @@ BarrierBase* LevelCoomon::CreateOneBall(engine::Vec3 position, int venomID, floa
   if (row) {
     record = RecordOf(venomID, *row);
     record.CoinDatas = GetCoinVO(1, row->DivideCount);
-    GameGlobalData::SetNeedHitCount(row->DivideCount);
     record.ChildFlag = childFlag;
   } else {
     engine::log::Warn("BarrierConfigStruct data is null:{}", venomID);
+    // A plain virus of the smallest size that weighs on the load like one, so that it counts
+    // toward the level's end when destroyed.
+    record.DivideCount = 1;
+    record.ShowValue = 1;
   }
   record.InitPos = {position.x, position.y, 0};
   record.HitCount = hitCount;
   BarrierBase* barrier = GetVenomState(record.Type);
-  if (barrier) barrier->Spawn(record);
+  if (!barrier) return nullptr;
+  // Counted only once it is on the field.
+  GameGlobalData::SetNeedHitCount(record.DivideCount);
+  barrier->Spawn(record);
   return barrier;
 }
 
