@@ -174,6 +174,10 @@ TEST_F(CraftWeapons, AnOutOfRangeWeaponIdIsHarmless) {
   PlayerManager::Instance().LeaderRest();
   PlayerManager::Instance().SetWeaponsShooting(true);
   world.StepFrames(2);
+  // No weapon was mounted and none fires: only the main gun's pattern exists.
+  for (const auto& mount : player.shooterOtherPosArry) EXPECT_EQ(mount->transform().childCount(), 0);
+  EXPECT_EQ(player.weapon(0), nullptr);
+  EXPECT_EQ(shots.spawned.size(), 1u);
 }
 
 }  // namespace

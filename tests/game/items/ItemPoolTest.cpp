@@ -134,11 +134,19 @@ TEST_F(ItemPoolTest, DestroyDisposesEveryObjectOfTheKey) {
   EXPECT_TRUE(pool().Items(ResPath::ITEM_SLOW_PLAYER).empty());
   world.StepFrames(1);
   EXPECT_FALSE(kept);
-  // Keys nobody used: nothing happens.
+  // Keys nobody used: nothing happens to them or to the pickups of other keys.
+  coins().Sqawn({0, 0}, CoinManager::SlowPlayer, {0, 1}, false);
+  const std::vector<GameItem*> others = pool().Items(ResPath::ITEM_SLOW_PLAYER);
+  ASSERT_EQ(others.size(), 1u);
   pool().Destroy("GameObject/Item/Nothing");
   pool().Clean("GameObject/Item/Nothing");
   pool().Pause("GameObject/Item/Nothing");
   pool().Continue("GameObject/Item/Nothing");
+  world.StepFrames(1);
+  EXPECT_TRUE(pool().Items("GameObject/Item/Nothing").empty());
+  EXPECT_EQ(pool().Items(ResPath::ITEM_SLOW_PLAYER), others);
+  EXPECT_FALSE(others[0]->IsDirty());
+  EXPECT_FALSE(IsParked(*others[0]));
 }
 
 TEST_F(ItemPoolTest, ATemplateWithoutTheComponentGivesNothing) {

@@ -20,7 +20,8 @@ TEST_F(VenomTest, AReleasedVirusFallsInAndCountsOnTheLoad) {
   EXPECT_EQ(Text(*venom), "5");
 }
 
-// Each wall is met by flying straight at it; the wall turns the virus back the way the Part says.
+// Each wall is met by flying straight at it: the side walls always reflect the flight, the top
+// wall only a virus that may turn there.
 TEST_F(VenomTest, WallsReflectTheFlight) {
   struct Case {
     const char* wall;
