@@ -9,6 +9,7 @@
 #include "game/core/config/ConfigRecords.h"
 
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -48,8 +49,13 @@ class LevelBase {
   // virus.
   template <class T>
   T* GetBall(const std::string& key) {
-    return static_cast<T*>(
-        TakeFromPool(key, [](const BarrierBase& barrier) { return dynamic_cast<const T*>(&barrier) != nullptr; }));
+    return static_cast<T*>(TakeFromPool(key, [](const BarrierBase& barrier) {
+      if constexpr (std::is_same_v<T, BarrierBase>) {
+        return true;
+      } else {
+        return dynamic_cast<const T*>(&barrier) != nullptr;
+      }
+    }));
   }
 
   // Walks over the pool.
