@@ -1,4 +1,5 @@
 #include "engine/core/World.h"
+#include "game/battle/BattleLayers.h"
 #include "game/battle/BulletManager.h"
 #include "game/battle/ShooterManager.h"
 #include "game/battle/craft/ShooterVO.h"
@@ -33,6 +34,7 @@ void BM_BulletsInFlight(benchmark::State& state) {
   drovelGame::GameGlobalData::ResetToDefaults();
   drovelGame::RegisterGameComponents();
   engine::World world;
+  drovelGame::BattleLayers::Apply(world.physics());
   drovelGame::UIViewManager::Instance().Init();
   engine::GameObject* muzzle = world.CreateObject("ShooterPos");
   muzzle->transform().SetPosition({0, -6, 0});

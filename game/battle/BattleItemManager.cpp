@@ -57,6 +57,7 @@ bool BattleItemManager::ConsumeItem(int itemId) {
   if (!CheckItemNums(itemId) || GameGlobalData::GameState != GameState::Gaming) return false;
   if (item->CurrentBattleItemState != BattleItemBase::BattleItemState::Ready) return false;
   item->Employ();
+  if (!item->IsInUse()) return false;  // it could not start: nothing spent
   if (BattleItemPrefsData* data = BattleItemPrefsData::Loaded()) data->SaveOwnBattleItem(itemId, -1);
   AddUseItem(itemId);
   return true;
@@ -104,5 +105,9 @@ BattleItemStruct BattleItemManager::GetBattleItemStructByItemId(int itemId) cons
 }
 
 void BattleItemManager::CleanUseItem() { useItems = {0, 0}; }
+
+void BattleItemManager::EndAllEffects() {
+  for (auto& [id, item] : _battleItemsDict) item->End();
+}
 
 }  // namespace drovelGame

@@ -24,7 +24,7 @@ class BattleItemManager : public Singleton<BattleItemManager> {
   };
 
   // Starts the booster and spends one; refused for an unknown id (logged), with none owned, out
-  // of battle, and while that booster already runs.
+  // of battle, while that booster already runs, and when it cannot start (no scene).
   virtual bool ConsumeItem(int itemId);
   // At least one owned.
   virtual bool CheckItemNums(int itemId) const;
@@ -44,6 +44,9 @@ class BattleItemManager : public Singleton<BattleItemManager> {
   virtual std::array<int, 2> GetUseItems() const { return useItems; }
   // Forgets the boosters used in the level.
   virtual void CleanUseItem();
+  // The level is over: every running booster ends now, so no effect reaches the result screen,
+  // the home screen or the next level.
+  virtual void EndAllEffects();
 
  protected:
   BattleItemManager();

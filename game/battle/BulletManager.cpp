@@ -54,8 +54,6 @@ Bullet* BulletManager::Make(const std::string& resPath, KindCheck isKind) {
     world->Destroy(object);
     return nullptr;
   }
-  // Bullets pass through each other: only what they hit matters.
-  world->physics().IgnoreLayerCollision(object->layer(), object->layer());
   return bullet;
 }
 

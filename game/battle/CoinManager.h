@@ -35,13 +35,15 @@ class CoinManager : public Singleton<CoinManager>, public PickupKinds {
 
   // The reward fly-in: `count` icons T (FloatGold, FloatDiamond or FloatProp) of the template at
   // `path` burst around `startPos` under `tran` and fly to `endPos`. `onComplete` runs 1 s after
-  // the call, whether or not the icons have landed.
+  // the call, whether or not the icons have landed; without a scene (logged) it runs at once, so
+  // that a reward is never lost.
   template <class T>
   void FloatByCircle(const std::string& path, int count, engine::Vec2 startPos, engine::Vec2 endPos, float moveDuration,
                      std::function<void()> onComplete, engine::Transform* tran) {
     engine::World* world = engine::World::Current();
     if (!world) {
       engine::log::Warn("FloatByCircle without a world:{}", path);
+      if (onComplete) onComplete();
       return;
     }
     for (int i = 0; i < count; ++i) {

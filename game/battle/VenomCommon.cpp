@@ -20,6 +20,7 @@
 #include "game/battle/ItemDropManager.h"
 #include "game/battle/ItemExpandVenom.h"
 #include "game/battle/effects/EffectBehaviour.h"
+#include "game/battle/items/ItemTest.h"
 #include "game/battle/venom/VenomObstacle.h"
 #include "game/widgets/ParticleSystemWidget.h"
 #include "game/widgets/TextMesh.h"
@@ -105,8 +106,6 @@ void VenomCommon::Awake() {
   }
   _venomAnimation = object.GetComponentInChildren<engine::Animation>(true);
   _circleCollider2D = object.GetComponent<engine::CircleCollider2D>();
-  // Viruses fly through each other; only walls and obstacles turn them.
-  world().physics().IgnoreLayerCollision(object.layer(), object.layer());
   _expandListener = ItemExpandVenom::EventOnGetExpandVenomItem.Add([this] { OnExpand(); });
 }
 
@@ -179,7 +178,8 @@ void VenomCommon::OnTriggerEnter(engine::Collider& other) {
 void VenomCommon::OnTriggerStay(engine::Collider& other) {
   engine::GameObject& object = other.gameObject();
   if (object.tag() != "Untagged") return;
-  _onTriggerStayTime -= world().time().deltaTime;
+  // Runs once per physics step, not per frame: in slow motion steps are fewer than frames.
+  _onTriggerStayTime -= world().time().fixedDeltaTime;
   if (_onTriggerStayTime > 0 || _isIgnoreBullet) return;
   Bullet* bullet = object.GetComponent<Bullet>();
   if (!bullet || bullet->isDirty || bullet->type != BulletType::Boomerang) return;
@@ -234,6 +234,8 @@ void VenomCommon::InitState(const BallVO& ballVO) {
   _isDie = false;
   _isPaused = false;
   _isCanCopy = true;
+  _isCopyProess = false;  // a swallow cut short by a clean ends with it
+  _copyerTarget = nullptr;
   _canImpact = true;
   _coinBulletCreateCoinTimer = 0;
   transform().SetLocalPosition(ballVO.InitPos);
@@ -259,6 +261,7 @@ void VenomCommon::InitState(const BallVO& ballVO) {
     }
   }
   if (ParticleSystemWidget* heal = GetHealParticle()) heal->Stop();
+  ReleaseTeamrCaptured();
   if (engine::SpriteRenderer* light = hitLight.Get(); light && light->enabled()) light->SetColor({1, 1, 1, 0});
 }
 
@@ -472,6 +475,20 @@ void VenomCommon::StartDivide() {
 }
 
 void VenomCommon::CreateRandomItem(bool isDrop) {
+  DropRandomItem(isDrop);
+  DropTestItem();
+}
+
+void VenomCommon::DropTestItem() {
+  const ItemTest* test = ItemTest::Instance();
+  if (!test || _ballVO.DivideCount < test->MinVenomLevel) return;
+  if (!(world().random().Range(0.0f, 1.0f) < test->Chance)) return;
+  if (test->TestItem < CoinManager::WeakenVenom || test->TestItem > CoinManager::ItemWingman) return;
+  CoinManager::Instance().Sqawn(transform().localPosition().xy(), static_cast<CoinManager::Type>(test->TestItem),
+                                _curMoveSpeed.xy().Normalized(), false);
+}
+
+void VenomCommon::DropRandomItem(bool isDrop) {
   engine::Random& random = world().random();
   const float chance = isDrop ? 1.0f : _createItemLevelFactor;
   if (random.Range(0.0f, 1.0f) >= chance) return;
@@ -696,6 +713,30 @@ void VenomCommon::SpawnBomb(bool scaled) {
   }
   const float s = _ballVO.BombScale * GameGlobalData::ExpandVenomScaleFactor;
   _effBombAction->Spawn(here, {s, s, 0});
+}
+
+bool VenomCommon::StartCopyProcess(engine::Vec3 target, std::function<void()> onSwallowed, VenomCommon* copier) {
+  if (_isCopyProess) return _copyerTarget.Get() == copier;
+  _isCopyProess = true;
+  _copyerTarget = copier;
+  _isCanCopy = false;
+  _isIgnoreWall = true;
+  _isIgnoreBullet = true;
+  engine::TweenManager& tweens = world().tweens();
+  tweens.Kill(transform());
+  _tweem.Kill();
+  KillBodyTweens();
+  if (!_isDie) OnDie();
+  _isCanHit = false;
+  transform().SetLocalRotation(180);
+  _tweem = tweens.Move(transform(), target, kSwallowSeconds).OnComplete([this, done = std::move(onSwallowed)] {
+    if (done) done();
+    transform().SetLocalRotation(0);
+    gameObject().SetActive(false);
+    _isCopyProess = false;
+    _copyerTarget = nullptr;
+  });
+  return true;
 }
 
 void VenomCommon::KillBodyTweens() {

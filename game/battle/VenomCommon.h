@@ -8,7 +8,9 @@
 #include "game/battle/level/BarrierBase.h"
 
 #include <array>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -118,6 +120,8 @@ class VenomCommon : public BarrierBase {
   virtual void CreateRandomItem(bool isDrop);
   // After death or removal. Default: nothing.
   virtual void OnDie() {}
+  // A pooled virus taken again lets go of a teamer's hold. Default: nothing (no hold to let go).
+  virtual void ReleaseTeamrCaptured() {}
   // Sets the velocity: `speed` turned by `rotation` degrees, times the slow factor.
   virtual void SetMoveSpeed(float rotation, engine::Vec2 speed);
   virtual void SetSlowSpeed();
@@ -148,6 +152,14 @@ class VenomCommon : public BarrierBase {
   void AddHPRating(float rating);
   void IgnoreWallCollision(bool ignore) { _isIgnoreWall = ignore; }
   void IgnoreBulletCollision(bool ignore) { _isIgnoreBullet = ignore; }
+  // Swallowed by a copier: the first call takes the virus out of play (no copying, walls or
+  // bullets), turns it head down and moves it into `target` (world) in 1 s, then runs
+  // `onSwallowed` and frees it. Another copier asking meanwhile gives up (its CopyCanel).
+  template <class Copier>
+  void HandleCopyProess(engine::Vec3 target, std::function<void()> onSwallowed, Copier& copier) {
+    if (!StartCopyProcess(target, std::move(onSwallowed), &copier)) copier.CopyCanel();
+  }
+  bool GetIsCopyProess() const { return _isCopyProess; }
 
   engine::Color GetCurrentColor() const { return _colorCache; }
   engine::Vec3 GetCurrMoveSpeed() const { return _curMoveSpeed; }
@@ -193,14 +205,22 @@ class VenomCommon : public BarrierBase {
   engine::Ref<TextMesh> _textMeshSp;
   float _onTriggerStayTime = 0;
   engine::Tween _hitTween;
+  bool _isCopyProess = false;
+  engine::Ref<VenomCommon> _copyerTarget;  // the copier swallowing it
 
  private:
   // The boomerang hits again after this much contact.
   static constexpr float kStayHitPeriod = 0.1f;
+  static constexpr float kSwallowSeconds = 1;
 
   void SpawnEffect(unsigned key, engine::Vec3 position);
+  // The two steps of CreateRandomItem: the level's random drop, then the pickup under trial.
+  void DropRandomItem(bool isDrop);
+  void DropTestItem();
   void SpawnBomb(bool scaled);
   void KillBodyTweens();
+  // False when another copier is already swallowing it.
+  bool StartCopyProcess(engine::Vec3 target, std::function<void()> onSwallowed, VenomCommon* copier);
   // Every body sprite that takes the virus's colour.
   std::vector<engine::SpriteRenderer*> ColouredSprites() const;
 

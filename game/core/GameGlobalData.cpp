@@ -355,6 +355,10 @@ void GameGlobalData::SetNeedHitCount(int divideCount) {
   NeedHitCount = ClampToInt(NeedHitCount + SplitLeaves(divideCount));
 }
 
+void GameGlobalData::AddSplitHitCount(int divideCount) {
+  HitCount = ClampToInt(HitCount + SplitLeaves(divideCount));
+}
+
 void GameGlobalData::SetCleanVenomNeedHitCount(int divideCount) {
   NeedHitCount = ClampToInt(NeedHitCount - SplitLeaves(divideCount));
 }

@@ -402,6 +402,9 @@ class GameGlobalData {
   static void AddCurGetCoin(float n);
   // A virus of split count d needs 2^(d-1) hits more (or less, once cleaned).
   static void SetNeedHitCount(int divideCount);
+  // A virus of split count `divideCount` left play without splitting (it could not): its smallest
+  // descendants, counted in NeedHitCount at release, count as destroyed.
+  static void AddSplitHitCount(int divideCount);
   static void SetCleanVenomNeedHitCount(int divideCount);
   // HitCount / NeedHitCount; 0 while nothing is needed.
   static float GetCurHitCountPro();

@@ -209,6 +209,7 @@ void GameCommand::GamePass() {
   GD::AddCurLevel(1);
   GD::SetSlotProgress(GD::SlotProgress + 1);
   GameItemManager::Instance().CleanAllItems();
+  BattleItemManager::Instance().EndAllEffects();
   After(1.5f, [] { Send(Mediators::BATTLE_PASS_GAME); });
   DailyTaskHandle::Instance().AddProgress(DailyTaskType::PassLevel_5, 1);
   WeaponMaxManager::Instance().ShowMaxWeapon(true);
@@ -273,6 +274,7 @@ void GameCommand::GameResult() {
   GD::SetSlotProgress(GD::SlotProgress + 1);
   Send(Mediators::BATTLE_END_GAME);
   PlayerManager::Instance().WingmanOut();
+  BattleItemManager::Instance().EndAllEffects();
 }
 
 void GameCommand::SetUmStart(const std::string& type) {

@@ -18,6 +18,7 @@
 #include "game/battle/items/FloatDiamond.h"
 #include "game/battle/items/FloatGold.h"
 #include "game/battle/items/FloatProp.h"
+#include "game/battle/items/ItemTest.h"
 #include "game/battle/items/ItemBase.h"
 #include "game/battle/venom/VenomObstacle.h"
 #include "game/widgets/AnimatorWidget.h"
@@ -75,6 +76,7 @@ void RegisterGameComponents() {
   FloatGold::Register(registry);
   FloatDiamond::Register(registry);
   FloatProp::Register(registry);
+  ItemTest::Register(registry);
   ItemBase::Register(registry);
   UIBackgroundItem::Register(registry);
   CustomEventHandler::Register(registry);

@@ -1,6 +1,7 @@
 #include "game/flow/GameManager.h"
 
 #include "engine/core/World.h"
+#include "game/battle/BattleLayers.h"
 #include "game/battle/EffectManager.h"
 #include "game/battle/effects/BombEffect.h"
 #include "game/battle/effects/HitEffect.h"
@@ -59,6 +60,7 @@ void GameManager::Awake() {
   GD::IsGameManagerTest = isTest;
   GD::WithOutSDK = withOutSDK;
   world().time().targetFrameRate = 60;
+  BattleLayers::Apply(world().physics());
 
   if (const ConfigLoadResult tables = ConfigTables::Instance().Init(); !tables) {
     startUpError_ = tables.error.empty() ? "the config tables cannot be loaded" : tables.error;

@@ -26,6 +26,12 @@ void BattleItemBase::TimeOut() {
   if (TimeOutAction action = ActionItemTimeOut) action();
 }
 
+void BattleItemBase::End() {
+  if (!IsInUse()) return;
+  CloseTimer.Cancel();
+  TimeOut();
+}
+
 void BattleItemBase::Pause() { CloseTimer.Pause(); }
 
 void BattleItemBase::Continue() { CloseTimer.Resume(); }
@@ -37,15 +43,16 @@ void BattleItemBase::Employ() {
 }
 
 void BattleItemBase::StartTimer() {
-  CloseTimer.Cancel();
-  CurrentBattleItemState = BattleItemState::InUse;
-  ApplicationFacade::Instance().SendNotification(Mediators::BATTLE_ITEM_STATE_START,
-                                                 engine::mvc::Body::Record(engine::Ref<BattleItemBase>(this)));
+  // Without a scene there is no timer to end the effect: the booster does not start at all.
   engine::World* world = engine::World::Current();
   if (!world) {
     engine::log::Warn("[BattleItemBase] no scene for the booster's timer, id:{}", ItemId);
     return;
   }
+  CloseTimer.Cancel();
+  CurrentBattleItemState = BattleItemState::InUse;
+  ApplicationFacade::Instance().SendNotification(Mediators::BATTLE_ITEM_STATE_START,
+                                                 engine::mvc::Body::Record(engine::Ref<BattleItemBase>(this)));
   const float duration = static_cast<float>(ItemTime);
   // Owned by the booster, so that the timer never calls back into a booster that is gone.
   CloseTimer = world->timers().Once(

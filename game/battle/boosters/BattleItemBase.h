@@ -10,7 +10,7 @@ namespace drovelGame {
 
 // A booster: a timed effect the player starts from the battle HUD. Each kind applies its effect
 // in Employ and takes it back in TimeOut; the base runs the timer and tells the HUD. The booster
-// lives for the whole run and can run again once its time is up.
+// lives for the whole run and can run again once its time is up or the level is over.
 class BattleItemBase : public engine::Object {
  public:
   enum class BattleItemState { None = -1, Ready = 0, InUse = 1 };
@@ -41,11 +41,15 @@ class BattleItemBase : public engine::Object {
   virtual void Pause();
   virtual void Continue();
   // Starts the effect: forgets the HUD's callbacks and starts the timer. Kinds run this first,
-  // then apply their effect.
+  // then apply their effect only when it started (IsInUse).
   virtual void Employ();
+  bool IsInUse() const { return CurrentBattleItemState == BattleItemState::InUse; }
+  // Ends a running effect now, as if its time were up.
+  void End();
 
  protected:
-  // Restarts the effect timer of ItemTime seconds, scaled time, and announces the start.
+  // Restarts the effect timer of ItemTime seconds, scaled time, and announces the start; without
+  // a scene (logged) the booster stays ready.
   void StartTimer();
 };
 

@@ -14,6 +14,7 @@ void BattleItemEnhanceBulletDamage::TimeOut() {
 
 void BattleItemEnhanceBulletDamage::Employ() {
   BattleItemBase::Employ();
+  if (!IsInUse()) return;
   if (BattleItemPrefsData* data = BattleItemPrefsData::Loaded()) {
     data->BattleEnhanceBulletDamageFactor = kDamageFactor;
     data->BattleIsPlayerBulletEnhanced = true;

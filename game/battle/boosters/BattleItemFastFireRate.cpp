@@ -23,6 +23,7 @@ void BattleItemFastFireRate::TimeOut() {
 
 void BattleItemFastFireRate::Employ() {
   BattleItemBase::Employ();
+  if (!IsInUse()) return;
   if (BattleItemPrefsData* data = BattleItemPrefsData::Loaded()) {
     data->BattleItemAddfirespeed = kAddFireSpeed;
     data->BattleItemBullettimes = kBulletTimes;

@@ -11,6 +11,7 @@ void BattleItemInvincibleShield::TimeOut() {
 
 void BattleItemInvincibleShield::Employ() {
   BattleItemBase::Employ();
+  if (!IsInUse()) return;
   PlayerManager::Instance().BattleItemSetSheild(true);
 }
 

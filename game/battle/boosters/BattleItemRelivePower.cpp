@@ -12,6 +12,7 @@ BattleItemRelivePower::BattleItemRelivePower(std::string itemName, int itemPrice
 
 void BattleItemRelivePower::Employ() {
   BattleItemBase::Employ();
+  if (!IsInUse()) return;
   if (engine::Transform* leader = PlayerManager::Instance().GetLeader()) _impactWave.Spawn(leader->localPosition());
 }
 

@@ -11,6 +11,7 @@ void BattleItemWeakenVenom::TimeOut() {
 
 void BattleItemWeakenVenom::Employ() {
   BattleItemBase::Employ();
+  if (!IsInUse()) return;
   if (BattleItemPrefsData* data = BattleItemPrefsData::Loaded()) data->BattleItemWeakenVenomSpeedFactor = kSpeedFactor;
 }
 

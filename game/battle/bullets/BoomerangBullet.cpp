@@ -27,11 +27,9 @@ void BoomerangBullet::Awake() {
 }
 
 void BoomerangBullet::SetProperty(float atk, float scale, float speed, engine::Transform* tranShoot) {
-  if (atk != _atk) {
-    _atk = atk;
-    _speed = speed;
-    transform().SetLocalScale({scale, scale, scale});
-  }
+  _atk = atk;
+  _speed = speed;
+  transform().SetLocalScale({scale, scale, scale});
   _curMoveSpeed = {0, _speed, 0};
   _isBack = false;
   _player = tranShoot ? &tranShoot->gameObject() : nullptr;

@@ -18,11 +18,9 @@ void DefenseBullet::Register(engine::ComponentRegistry& registry) {
 void DefenseBullet::Start() { _speed = 3; }
 
 void DefenseBullet::SetProperty(float atk, float speed, float dir) {
-  if (atk != _atk) {
-    _atk = atk;
-    _dir = dir;
-    _angle = speed;
-  }
+  _atk = atk;
+  _dir = dir;
+  _angle = speed;
   if (trail) trail->SetActive(true);
   engine::Transform* craft = PlayerManager::Instance().GetLeader();
   _target = craft ? &craft->gameObject() : nullptr;

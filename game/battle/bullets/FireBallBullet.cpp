@@ -26,7 +26,6 @@ void FireBallBullet::Awake() {
 }
 
 void FireBallBullet::SetProperty(float atk, float speed) {
-  if (atk == _atk) return;
   _atk = atk;
   _speed = speed;
 }

@@ -12,7 +12,6 @@ void RockBombBullet::Register(engine::ComponentRegistry& registry) {
 }
 
 void RockBombBullet::SetProperty(float atk, float scale) {
-  if (atk == _atk) return;
   _atk = atk;
   _scale = scale;
   transform().SetLocalScale({scale, scale, scale});
@@ -23,12 +22,23 @@ void RockBombBullet::OnStart(engine::Vec3 position) {
   if (IEffectAction* blast = EffectManager::Instance().GetEffAction(kBlastEffect)) {
     blast->Spawn(transform().localPosition(), {_scale, _scale, _scale});
   }
-  _timer.Cancel();
-  _timer = world().timers().Once(DeltaTime(), [this] { Clean(); }, this);
+  _standing = true;
+  _seen = false;
+}
+
+// Runs before each physics step: the step that follows reports what the blast covers.
+void RockBombBullet::FixedUpdate() {
+  if (_standing) _seen = true;
+}
+
+// A blast placed during a frame's physics contacts was seen by none of its steps yet.
+void RockBombBullet::Update() {
+  if (_standing && _seen) Clean();
 }
 
 void RockBombBullet::Clean() {
-  _timer.Cancel();
+  _standing = false;
+  _seen = false;
   Bullet::Clean();
 }
 

@@ -41,7 +41,6 @@ void RockBullet::Register(engine::ComponentRegistry& registry) {
 }
 
 void RockBullet::SetProperty(float atk, float scale, float speed) {
-  if (atk == _bombAtk) return;
   _bombAtk = atk;
   _bombScale = scale;
   _speed = speed;

@@ -20,11 +20,8 @@ void ThunderBullet::Awake() {
 }
 
 void ThunderBullet::SetProperty(float atk, float scale, float netScale, float distance, float startAngle) {
-  if (atk != _atk) {
-    _atk = atk;
-    _speed = distance;
-  }
-  // The net's size is taken on every shot: a bolt already at its size still drops a net.
+  _atk = atk;
+  _speed = distance;
   _netScale = netScale;
   if (transform().localScale().x != scale) {
     transform().SetLocalScale({scale, scale, scale});

@@ -59,6 +59,7 @@ void Player::Awake() {
   shieldObject->transform().SetLocalScale({1, 1, 1});
   _objShield = shieldObject;
   _rendererShield = shieldObject->GetComponentInChildren<engine::SpriteRenderer>(true);
+  _orders.Keep(_rendererShield.Get());
   shieldObject->SetActive(false);
 }
 
@@ -68,11 +69,12 @@ void Player::Init(const PlayerVO& vo, engine::Transform* parent) {
   InitWeapons(vo);
   _playerVO = vo;
   transform().SetLocalPosition(GD::Player_InitPos);
-  if (_rendererShield) RaiseOrder(*_rendererShield, ParentOrder(transform()));
   ShowCoinBulletCoin(false);
 }
 
 void Player::InitWeapons(const PlayerVO& vo) {
+  // A craft spawned again replaces the weapons it had.
+  DestroyWeapons();
   _hasDefault = GD::WeaponID < 0;
   for (const auto& decoration : objDefaultWeapon) {
     if (decoration) decoration->SetActive(_hasDefault);
@@ -112,7 +114,6 @@ void Player::ChangeWeapon(const WeaponVOs& vos) {
   _hasDefault = GD::WeaponID < 0;
   if (_hasDefault) return;
   _playerVO.weapons = vos;
-  DestroyWeapons();
   InitWeapons(_playerVO);
 }
 
@@ -286,33 +287,51 @@ void Player::WhitenBody() {
 void Player::Protect() {
   SetShooting(true);
   _isShootWeapon = false;
-  GD::IsHurt = true;
   WhitenBody();
-  SetShieldShown(true);
-  engine::SpriteRenderer* shield = _rendererShield.Get();
-  if (!shield) return;
-  // A protection still running would otherwise end this one early.
-  world().tweens().Kill(*shield);
-  shield->SetColor(engine::Color::White());
-  world()
-      .tweens()
-      .Fade(*shield, 0, kShieldBlinkSeconds)
-      .SetDelay(kProtectSeconds)
-      .SetLoops(kShieldBlinks, engine::LoopType::Yoyo)
-      .OnComplete([this] {
-        SetShieldShown(false);
-        GD::IsHurt = false;
-      });
+  _isProtected = true;
+  // The protection's end is a timer of its own: the blink is only its look, and a new
+  // protection replaces one still running.
+  _protectTimer.Cancel();
+  _protectTimer = world().timers().Once(kProtectSeconds + kShieldBlinks * kShieldBlinkSeconds,
+                                        [this] { EndProtect(); }, this);
+  SolidShield();
+  if (engine::SpriteRenderer* shield = _rendererShield.Get(); shield && !_isShielded) {
+    world()
+        .tweens()
+        .Fade(*shield, 0, kShieldBlinkSeconds)
+        .SetDelay(kProtectSeconds)
+        .SetLoops(kShieldBlinks, engine::LoopType::Yoyo);
+  }
+  UpdateGuard();
+}
+
+void Player::EndProtect() {
+  _isProtected = false;
+  _protectTimer.Cancel();
+  SolidShield();
+  UpdateGuard();
 }
 
 void Player::ShieldItemActive(bool isActive) {
   if (isActive) {
     _isShootWeapon = false;
     WhitenBody();
-    if (_rendererShield) _rendererShield->SetColor(engine::Color::White());
+    SolidShield();
   }
-  GD::IsHurt = isActive;
-  SetShieldShown(isActive);
+  _isShielded = isActive;
+  UpdateGuard();
+}
+
+void Player::SolidShield() {
+  if (engine::SpriteRenderer* shield = _rendererShield.Get()) {
+    world().tweens().Kill(*shield);
+    shield->SetColor(engine::Color::White());
+  }
+}
+
+void Player::UpdateGuard() {
+  GD::IsHurt = _isProtected || _isShielded;
+  SetShieldShown(GD::IsHurt);
 }
 
 void Player::Hurt() {
@@ -330,8 +349,8 @@ void Player::StopFade() {
     world().tweens().Kill(*first);
     first->SetColor(engine::Color::White());
   }
-  if (_rendererShield) world().tweens().Kill(*_rendererShield);
-  SetShieldShown(false);
+  // Ends a running protection; a shield booster holds on.
+  EndProtect();
 }
 
 void Player::ZoomOut() {

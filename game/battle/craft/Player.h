@@ -54,12 +54,15 @@ class Player : public RoleBase {
   virtual void ApproachPos(engine::Vec3 pos, float speed);
 
   void Hurt();
-  // Shooting, invulnerable and shielded for 4.6 s.
+  // Shooting, invulnerable and shielded for 4.6 s (the revive's protection).
   void Protect();
+  // The shield booster: invulnerable and shielded until turned off. The craft stays
+  // invulnerable while either this or a protection runs.
   void ShieldItemActive(bool isActive);
   void ZoomOut();
   void Die();
   void Reset(bool isTouch);
+  // Stops the tints and ends a running protection.
   void StopFade();
   // The collider follows the component's enabled flag; the argument is not read.
   void SetCollider2DEnable(bool enable);
@@ -105,6 +108,11 @@ class Player : public RoleBase {
   void StopFireLoops();
   void SetShieldShown(bool shown);
   void WhitenBody();
+  void EndProtect();
+  // The shield at full colour, its blink stopped.
+  void SolidShield();
+  // Invulnerability and the shield's visibility follow the protection and the shield booster.
+  void UpdateGuard();
 
   engine::Vec3 _touchPrePos;
   float _waitForSeconds = 0;
@@ -125,6 +133,9 @@ class Player : public RoleBase {
   std::array<engine::RaycastHit2D, 25> _hits{};
   engine::Ref<engine::GameObject> _objShield;
   engine::Ref<engine::SpriteRenderer> _rendererShield;
+  bool _isProtected = false;  // the revive's protection runs
+  bool _isShielded = false;   // the shield booster runs
+  engine::Timer _protectTimer;
   bool _isDead = false;
   float testSpeedScale = 1;
   // The next shot of each running fire loop.

@@ -26,6 +26,7 @@ void RoleBase::InitAwake() {
   _renderers.clear();
   for (engine::SpriteRenderer* renderer : gameObject().GetComponentsInChildren<engine::SpriteRenderer>(true)) {
     _renderers.emplace_back(renderer);
+    _orders.Keep(renderer);
   }
 }
 
@@ -47,19 +48,12 @@ void RoleBase::SetShooter(const ShooterVO& vo, bool isChange) {
 void RoleBase::SetParent(engine::Transform* parent, int orderInLayer) {
   if (parent) transform().SetParent(parent, false);
   if (orderInLayer < 0) orderInLayer = ParentOrder(transform());
-  for (const auto& renderer : _renderers) {
-    if (renderer) RaiseOrder(*renderer, orderInLayer);
-  }
+  _orders.Lift(orderInLayer);
 }
 
 int RoleBase::ParentOrder(const engine::Transform& node) {
   const engine::Transform* parent = node.parent();
   return parent ? TruncatedOrder(parent->localPosition().z) : 0;
-}
-
-void RoleBase::RaiseOrder(engine::SpriteRenderer& renderer, int by) {
-  const long long sum = static_cast<long long>(renderer.sortingOrder()) + by;
-  renderer.SetSortingOrder(sum > INT_MAX ? INT_MAX : sum < INT_MIN ? INT_MIN : static_cast<int>(sum));
 }
 
 engine::SpriteRenderer* RoleBase::RendererAt(int index) const {

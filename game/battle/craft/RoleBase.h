@@ -5,6 +5,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/battle/LayeredSortingOrders.h"
 #include "game/battle/Shooter.h"
 #include "game/battle/craft/PlayerVO.h"
 #include "game/battle/craft/ShooterVO.h"
@@ -31,8 +32,8 @@ class RoleBase : public engine::Component {
   virtual void SetShooter(const ShooterVO& vo, bool isChange);
   // Starts or stops the gun; the base has none of its own.
   virtual void SetShooting(bool isShooting) { (void)isShooting; }
-  // Re-parents under `parent` when given; then `orderInLayer` (the parent's z when negative) is
-  // added to the sorting order of every sprite.
+  // Re-parents under `parent` when given; then every sprite sorts at its own order plus
+  // `orderInLayer` (the parent's z when negative), however often it is called.
   virtual void SetParent(engine::Transform* parent, int orderInLayer);
 
   Shooter* shooter() const { return _shooter.get(); }
@@ -41,8 +42,6 @@ class RoleBase : public engine::Component {
  protected:
   // The z of `node`'s parent truncated to a sorting order (0 without a parent).
   static int ParentOrder(const engine::Transform& node);
-  // Raises a sprite's sorting order, saturating at the int range.
-  static void RaiseOrder(engine::SpriteRenderer& renderer, int by);
   // The sprite at `index`, null when there is none.
   engine::SpriteRenderer* RendererAt(int index) const;
 
@@ -50,6 +49,7 @@ class RoleBase : public engine::Component {
   std::unique_ptr<Shooter> _shooter;
   engine::Transform* _shooterTran = nullptr;
   std::vector<engine::Ref<engine::SpriteRenderer>> _renderers;
+  LayeredSortingOrders _orders;  // every sprite of the role, the shield's included
 };
 
 }  // namespace drovelGame

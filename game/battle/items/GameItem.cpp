@@ -25,22 +25,20 @@ int WholeZ(const engine::Transform* parent) {
 
 void GameItem::AwakeInit() {
   _renderers.clear();
-  for (auto* renderer : gameObject().GetComponentsInChildren<engine::SpriteRenderer>(true))
+  _orders = {};
+  for (auto* renderer : gameObject().GetComponentsInChildren<engine::SpriteRenderer>(true)) {
     _renderers.emplace_back(renderer);
+    _orders.Keep(renderer);
+  }
   _isDirty = false;
 }
 
 void GameItem::SetParent(engine::Transform* parent) {
   if (transform().parent() == parent) return;
   transform().SetParent(parent, true);
-  if (_renderers.empty()) return;
-  engine::SpriteRenderer* first = _renderers.front().Get();
-  if (!first) return;
-  // Added to, never reset: an object moved between layers keeps every lift it got.
-  first->SetSortingOrder(first->sortingOrder() + WholeZ(parent));
-  for (const auto& ref : _renderers) {
-    if (auto* renderer = ref.Get()) renderer->SetSortingOrder(first->sortingOrder());
-  }
+  // Pooled coins move between the field and the screens' layer: each move sets the template's
+  // order plus the new layer, so reuse never drifts above the screens.
+  _orders.LiftAllAsFirst(WholeZ(parent));
 }
 
 void GameItem::SetActive(bool isActive) { (void)isActive; }

@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "game/battle/LayeredSortingOrders.h"
 
 #include <vector>
 
@@ -19,9 +20,9 @@ class GameItem : public engine::Component {
  public:
   bool IsDirty() const { return _isDirty; }
 
-  // Re-parents keeping the world position, and lifts the sorting order by the new parent's local z
-  // (the layers sit at z = their key), so the object sorts with the layer it now lives on. Every
-  // renderer takes the first one's order. Nothing when `parent` already is the parent.
+  // Re-parents keeping the world position; every renderer then sorts at the first one's template
+  // order plus the new parent's local z (the layers sit at z = their key), so the object sorts
+  // with the layer it now lives on. Nothing when `parent` already is the parent.
   virtual void SetParent(engine::Transform* parent);
   // Called by the pool's owners to show or hide the object; nothing by default.
   virtual void SetActive(bool isActive);
@@ -39,6 +40,7 @@ class GameItem : public engine::Component {
   void AwakeInit();
 
   std::vector<engine::Ref<engine::SpriteRenderer>> _renderers;
+  LayeredSortingOrders _orders;
   bool _isDirty = false;
 };
 

@@ -74,12 +74,13 @@ std::vector<engine::Ref<BarrierBase>>& LevelBase::PoolList(const std::string& ke
   return _objPool.emplace_back(key, std::vector<engine::Ref<BarrierBase>>{}).second;
 }
 
-BarrierBase* LevelBase::TakeFromPool(const std::string& key) {
+BarrierBase* LevelBase::TakeFromPool(const std::string& key, bool (*isKind)(const BarrierBase&)) {
   std::vector<engine::Ref<BarrierBase>>& list = PoolList(key);
   // Objects freed behind the pool's back (a world torn down) are forgotten.
   std::erase_if(list, [](const engine::Ref<BarrierBase>& member) { return !member; });
   for (const auto& member : list) {
     if (IsFree(*member)) {
+      if (!isKind(*member)) return nullptr;  // checked before it is woken: it stays free
       member->gameObject().SetActive(true);
       return member.Get();
     }
@@ -96,6 +97,10 @@ BarrierBase* LevelBase::TakeFromPool(const std::string& key) {
   }
   barrier->SetParent(UIViewManager::Instance().GetLayerTran(UIViewManager::LAYER_SPRITE));
   list.emplace_back(barrier);
+  if (!isKind(*barrier)) {
+    object->SetActive(false);  // pooled, free for a caller that asks for its kind
+    return nullptr;
+  }
   return barrier;
 }
 

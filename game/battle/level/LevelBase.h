@@ -9,6 +9,7 @@
 #include "game/core/config/ConfigRecords.h"
 
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -44,10 +45,17 @@ class LevelBase {
   virtual BarrierBase* CreateOneBall(engine::Vec3 position, int venomID, float hitCount, int childFlag);
 
   // A free pooled object of the template at `key` (activated), or a new one under the play
-  // field's layer; none when the object found is not a T or the template has no virus.
+  // field's layer; none when the object found is not a T (it stays free) or the template has no
+  // virus.
   template <class T>
   T* GetBall(const std::string& key) {
-    return dynamic_cast<T*>(TakeFromPool(key));
+    return static_cast<T*>(TakeFromPool(key, [](const BarrierBase& barrier) {
+      if constexpr (std::is_same_v<T, BarrierBase>) {
+        return true;
+      } else {
+        return dynamic_cast<const T*>(&barrier) != nullptr;
+      }
+    }));
   }
 
   // Walks over the pool.
@@ -89,7 +97,7 @@ class LevelBase {
   int _levelProgress = 0;
 
  private:
-  BarrierBase* TakeFromPool(const std::string& key);
+  BarrierBase* TakeFromPool(const std::string& key, bool (*isKind)(const BarrierBase&));
   std::vector<engine::Ref<BarrierBase>>& PoolList(const std::string& key);
   template <typename Visit>
   void ForEachMember(bool activeOnly, Visit&& visit) const;

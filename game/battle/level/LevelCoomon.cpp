@@ -115,10 +115,13 @@ std::vector<BallVO> LevelCoomon::CreateBattleData(const BarrierCombineStruct& co
   std::vector<BallVO> list;
   list.reserve(n);
   std::vector<int> candidates;
+  // Counted into the level only once the whole list holds: a list that fails part-way must not
+  // leave viruses to destroy that never come.
+  float hitCountHp = 0;
   for (size_t i = 0; i < n; ++i) {
     const int id = combine.BallID[i];
     const float hitCount = GameUtils::UnitToFloat(combine.HitCont[i]);
-    GameGlobalData::HitCountHp += hitCount;
+    hitCountHp += hitCount;
     const VenomStruct* row = VenomRow(id);
     if (!row) {
       engine::log::Warn("BarrierConfigStruct data is null:{}", id);
@@ -130,9 +133,10 @@ std::vector<BallVO> LevelCoomon::CreateBattleData(const BarrierCombineStruct& co
     record.InitPos = GetInitPos(level, 0, row->DivideCount);
     record.HitCount = hitCount;
     if (row->DivideCount >= 3) candidates.push_back(static_cast<int>(i));
-    GameGlobalData::SetNeedHitCount(row->DivideCount);
     list.push_back(std::move(record));
   }
+  GameGlobalData::HitCountHp += hitCountHp;
+  for (const BallVO& record : list) GameGlobalData::SetNeedHitCount(record.DivideCount);
   return GenerateItem(candidates, std::move(list));
 }
 
@@ -195,10 +199,10 @@ void LevelCoomon::SetTimer() {
   engine::World* world = engine::World::Current();
   if (!world) return;
   _timer.Cancel();
-  // The period is one frame; with the clock stopped at this moment, one fixed step stands in.
-  float period = world->time().deltaTime;
-  if (period <= 0) period = world->time().fixedDeltaTime;
-  _timer = world->timers().Repeat(period, [] {}, [this](float elapsed) { UpdateSpawn(elapsed); });
+  // Runs at every update and adds the frame's scaled time, so the rounds keep their game-time
+  // spacing however the time scale changes before or during the release.
+  const engine::Time& clock = world->time();
+  _timer = world->timers().Repeat(0, [this, &clock] { UpdateSpawn(clock.deltaTime); });
 }
 
 void LevelCoomon::StopTimer() {
@@ -227,8 +231,8 @@ float LevelCoomon::GetCurProgress() {
   return static_cast<float>(_levelProgress) / static_cast<float>(_listLength);
 }
 
-void LevelCoomon::UpdateSpawn(float elapsed) {
-  _curTime += elapsed;
+void LevelCoomon::UpdateSpawn(float frameTime) {
+  _curTime += frameTime;
   if (GameGlobalData::ShowValue > _showBound || showTips) return;
   const bool tipLevel = lvType == LvNomal || lvType == LvBoss;
   if (_rounds.size() >= 2 && tipLevel && _roundsIndex == static_cast<int>(_rounds.size())) {
@@ -284,13 +288,18 @@ void LevelCoomon::SpawnRecord(int index) {
   if (index < 0 || index >= static_cast<int>(_dataList.size())) return;
   // A copy: spawning may reach back into the level and change the list.
   const BallVO record = _dataList[static_cast<size_t>(index)];
-  if (BarrierBase* barrier = GetVenomState(record.Type)) barrier->Spawn(record);
+  if (BarrierBase* barrier = GetVenomState(record.Type)) {
+    barrier->Spawn(record);
+  } else {
+    GameGlobalData::AddSplitHitCount(record.DivideCount);  // released, but no object to show it
+  }
 }
 
 void LevelCoomon::Divide(engine::Vec3 position, const BallVO& parent) {
   const VenomStruct* row = VenomRow(parent.DivideID);
   if (!row) {
     engine::log::Warn("BarrierConfigStruct data is null:{}", parent.DivideID);
+    GameGlobalData::AddSplitHitCount(parent.DivideCount);
     return;
   }
   BallVO child = RecordOf(parent.DivideID, *row);
@@ -314,7 +323,11 @@ void LevelCoomon::Divide(engine::Vec3 position, const BallVO& parent) {
 
   for (const BallVO* split : {&child, &second}) {
     GameGlobalData::HitCountHp += split->HitCount;
-    if (BarrierBase* barrier = GetVenomState(parent.Type)) barrier->Divide(*split);
+    if (BarrierBase* barrier = GetVenomState(parent.Type)) {
+      barrier->Divide(*split);
+    } else {
+      GameGlobalData::AddSplitHitCount(split->DivideCount);
+    }
   }
 }
 
@@ -324,15 +337,21 @@ BarrierBase* LevelCoomon::CreateOneBall(engine::Vec3 position, int venomID, floa
   if (row) {
     record = RecordOf(venomID, *row);
     record.CoinDatas = GetCoinVO(1, row->DivideCount);
-    GameGlobalData::SetNeedHitCount(row->DivideCount);
     record.ChildFlag = childFlag;
   } else {
     engine::log::Warn("BarrierConfigStruct data is null:{}", venomID);
+    // A plain virus of the smallest size that weighs on the load like one, so that it counts
+    // toward the level's end when destroyed.
+    record.DivideCount = 1;
+    record.ShowValue = 1;
   }
   record.InitPos = {position.x, position.y, 0};
   record.HitCount = hitCount;
   BarrierBase* barrier = GetVenomState(record.Type);
-  if (barrier) barrier->Spawn(record);
+  if (!barrier) return nullptr;
+  // Counted only once it is on the field.
+  GameGlobalData::SetNeedHitCount(record.DivideCount);
+  barrier->Spawn(record);
   return barrier;
 }
 

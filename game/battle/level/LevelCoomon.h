@@ -45,8 +45,8 @@ class LevelCoomon : public LevelBase {
   std::vector<int> GetDisorderBytes(std::vector<int>& list);
   // The pooled object for a virus kind.
   BarrierBase* GetVenomState(int type);
-  // One update of the spawn timer with the time elapsed in its period.
-  void UpdateSpawn(float elapsed);
+  // One update of the spawner with the frame's scaled time.
+  void UpdateSpawn(float frameTime);
   // Dispatches the next round when its time has come; also run when the boss tip closes.
   void Invading();
   // Hit points eased after the third failure in a row, at most by a fifth.

@@ -14,6 +14,7 @@ namespace {
 constexpr float kRowRise = 1.5f;       // the row forms this far above the muzzle
 constexpr float kRowSeconds = 0.1f;    // time to form the row
 constexpr float kSpeedUnit = 100;      // BulletMoveSpeed is in hundreds of units per second
+constexpr float kMaxBulletsPerShot = 40;  // a row wider than the field shows nothing more
 
 }  // namespace
 
@@ -21,21 +22,28 @@ void ShooterChange::Operation(const ShooterVO& vo) {
   _atk = vo.FirePower;
   _buttleSpeed = vo.BulletMoveSpeed;
   if (!(vo.FireBulletCount > 0) || !std::isfinite(vo.FireBulletCount)) {
-    // No rate to fire at: the gun waits a whole period and fires nothing.
+    // No rate to fire at: the gun waits a whole period and fires nothing, not even the carry.
     _distance = kCountPeriod;
     _fireCountFrame = 0;
+    _fireOffset = 0;
+    _curFireOffset = 0;
     return;
   }
   _distance = kCountPeriod / vo.FireBulletCount;
-  if (_distance >= vo.FireSpeedMax) {
+  if (!(_distance < vo.FireSpeedMax)) {  // also a shortest interval that is not a number
     _fireCountFrame = 1;
     return;
   }
   const float ratio = vo.FireSpeedMax / _distance;
+  _distance = vo.FireSpeedMax;
+  _curFireOffset = 0;
+  if (!(ratio < kMaxBulletsPerShot)) {
+    _fireCountFrame = kMaxBulletsPerShot;
+    _fireOffset = 0;
+    return;
+  }
   _fireCountFrame = std::floor(ratio);
   _fireOffset = ratio - _fireCountFrame;
-  _curFireOffset = 0;
-  _distance = vo.FireSpeedMax;
 }
 
 void ShooterChange::Fire() {

@@ -152,17 +152,49 @@ TEST_F(BoosterEffect, PauseAndContinueFreezeTheRemainingTime) {
   EXPECT_EQ(data().BattleItemWeakenVenomSpeedFactor, 1);
 }
 
-TEST_F(BoosterEffect, AnEffectOutlivesTheLevelEndUntilItsTimeIsUp) {
-  Own(Id::InvincibleShield, 1);
-  ASSERT_TRUE(Use(Id::InvincibleShield));
+TEST_F(BoosterEffect, TheLevelsEndEndsEveryRunningBooster) {
+  for (Id id : {Id::InvincibleShield, Id::EnhanceBulletDamage, Id::WeakenVenom}) {
+    Own(id, 1);
+    ASSERT_TRUE(Use(id));
+  }
   world.StepSeconds(2);
-  GD::GameState = GameState::Pass;
+  GD::GameState = GameState::Result;
   PlayerManager::Instance().PauseLeader(false, false);
-  world.StepSeconds(3);
-  EXPECT_TRUE(GD::IsHurt);
-  world.StepSeconds(3.1f);
+  lines.clear();
+  manager().EndAllEffects();
   EXPECT_FALSE(GD::IsHurt);
-  EXPECT_EQ(lines.back(), "timeout 4");
+  EXPECT_FALSE(player.shield()->activeSelf());
+  EXPECT_EQ(data().BattleEnhanceBulletDamageFactor, 1);
+  EXPECT_EQ(data().BattleItemWeakenVenomSpeedFactor, 1);
+  EXPECT_EQ(lines, (std::vector<std::string>{"timeout 1", "timeout 3", "timeout 4"}));
+  // Nothing runs on to end a second time.
+  world.StepSeconds(30);
+  EXPECT_EQ(lines.size(), 3u);
+  for (Id id : {Id::InvincibleShield, Id::EnhanceBulletDamage, Id::WeakenVenom}) {
+    EXPECT_TRUE(manager().CheckItemStateReady(static_cast<int>(id)));
+  }
+}
+
+// Without a scene there is no timer to end an effect: the booster stays ready and keeps its stock.
+TEST(BoosterWithoutScene, DoesNotStart) {
+  Singletons::ResetAll();
+  GameGlobalData::ResetToDefaults();
+  engine::KeyValueStore store{":memory:"};
+  PlayerPrefs::Use(&store);
+  GameJson::Instance().BattleItemJson.Assign({{3, "weaken", 10, 20, "Weaken virus"}});
+  GameGlobalData::BattleItemData = std::make_unique<BattleItemPrefsData>();
+  GameGlobalData::BattleItemData->InitLoadData();
+  GameGlobalData::BattleItemData->SaveOwnBattleItem(3, 1);
+  GameGlobalData::GameState = GameState::Gaming;
+  ASSERT_EQ(engine::World::Current(), nullptr);
+  EXPECT_FALSE(BattleItemManager::Instance().ConsumeItem(3));
+  EXPECT_EQ(GameGlobalData::BattleItemData->GetOwnBattleItem(3), 1);
+  EXPECT_EQ(GameGlobalData::BattleItemData->BattleItemWeakenVenomSpeedFactor, 1);
+  EXPECT_TRUE(BattleItemManager::Instance().CheckItemStateReady(3));
+  Singletons::ResetAll();
+  GameJson::Instance().Reset();
+  GameGlobalData::ResetToDefaults();
+  PlayerPrefs::Use(nullptr);
 }
 
 }  // namespace

@@ -288,5 +288,51 @@ TEST_F(BulletKinds, GreenBallBouncesOffTheSidesAndEndsAtItsThirdHit) {
   EXPECT_EQ(green->count(), 3);
 }
 
+// An upgrade can change a weapon's size, speed or side without changing its power: a bullet taken
+// back from the pool takes every parameter of its new shot.
+TEST_F(BulletKinds, AReusedBulletTakesTheNewShotsParametersAtTheSameAttack) {
+  Player* craft = PlayerManager::Instance().LeaderSpawn();
+  ASSERT_NE(craft, nullptr);
+  auto* boomerang = Take<BoomerangBullet>(BulletType::Boomerang, ResPath::BULLET_BOOMERANG);
+  boomerang->SetProperty(3, 1, 8, &muzzle->transform());
+  pool().Clean();
+  ASSERT_EQ(Take<BoomerangBullet>(BulletType::Boomerang, ResPath::BULLET_BOOMERANG), boomerang);
+  boomerang->SetProperty(3, 1.5f, 12, &muzzle->transform());
+  boomerang->transform().SetPosition({0, -2, 0});
+  EXPECT_FLOAT_EQ(boomerang->transform().localScale().x, 1.5f);
+  Seconds(0.5);
+  EXPECT_NEAR(boomerang->transform().position().y, -2 + 12 * 0.5f, 0.25f);
+
+  auto* fire = Take<FireBallBullet>(BulletType::FireBall, ResPath::BULLET_FIRE_BULLET);
+  fire->SetProperty(3, 5);
+  pool().Clean();
+  ASSERT_EQ(Take<FireBallBullet>(BulletType::FireBall, ResPath::BULLET_FIRE_BULLET), fire);
+  fire->SetProperty(3, 10);
+  fire->transform().SetPosition({0, -2, 0});
+  fire->SetMoveSpeed(0);
+  Seconds(0.3);
+  EXPECT_NEAR(fire->transform().position().y, 1, 0.2f);
+
+  // The rocket's blast takes the rocket's new size.
+  auto* rocket = Take<RockBullet>(BulletType::Rocket, ResPath::BULLET_ROCKET);
+  rocket->SetProperty(3, 1, 10);
+  rocket->OnTriggerLogic(0);
+  pool().Clean();
+  ASSERT_EQ(Take<RockBullet>(BulletType::Rocket, ResPath::BULLET_ROCKET), rocket);
+  rocket->SetProperty(3, 2, 10);
+  rocket->OnTriggerLogic(0);
+  ASSERT_EQ(pool().Pool(BulletType::RocketBomb).size(), 1u);
+  EXPECT_FLOAT_EQ(pool().Pool(BulletType::RocketBomb)[0]->transform().localScale().x, 2);
+
+  // The orb takes its new side of the craft.
+  auto* orb = Take<DefenseBullet>(BulletType::DefenseBullet, ResPath::BULLET_DEFENSE);
+  orb->SetProperty(3, 0, 1);
+  pool().Clean();
+  ASSERT_EQ(Take<DefenseBullet>(BulletType::DefenseBullet, ResPath::BULLET_DEFENSE), orb);
+  orb->SetProperty(3, 0, -1);
+  world.StepFrames(1);
+  EXPECT_GT(orb->transform().position().x, craft->transform().position().x);
+}
+
 }  // namespace
 }  // namespace drovelGame::testing

@@ -47,7 +47,9 @@ TEST_F(BulletPool, CleanParksEveryBulletInUseOfEveryKindOrOfOneKind) {
   pool().Clean(BulletType::FireBall);
   EXPECT_TRUE(IsParked(*ball));
   EXPECT_FALSE(small->isDirty);
-  pool().Clean(BulletType::Thunder);  // no such pool yet: nothing
+  pool().Clean(BulletType::Thunder);  // no such pool yet: the others are left as they are
+  EXPECT_FALSE(small->isDirty);
+  EXPECT_TRUE(pool().Pool(BulletType::Thunder).empty());
 
   Ball();
   pool().Clean();

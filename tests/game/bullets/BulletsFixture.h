@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "game/battle/BallManger.h"
+#include "game/battle/BattleLayers.h"
 #include "game/battle/BulletManager.h"
 #include "game/battle/EffectManager.h"
 #include "game/battle/IEffectAction.h"
@@ -56,6 +57,7 @@ class BulletsFixture : public ::testing::Test {
     GameJson::Instance().Reset();
     GameGlobalData::ResetToDefaults();
     RegisterGameComponents();
+    BattleLayers::Apply(world.physics());
     auto ball = std::make_unique<TargetBall>();
     this->ball = ball.get();
     Singleton<BallManger>::Install(std::move(ball));

@@ -19,6 +19,7 @@
 #include "game/battle/shooters/ShooterThunder.h"
 #include "tests/game/bullets/BulletsFixture.h"
 
+#include <limits>
 #include <string>
 #include <typeinfo>
 
@@ -228,6 +229,26 @@ TEST_F(FirePatterns, ANonPositiveRateFiresNothing) {
     EXPECT_GT(gun->distance(), 0);
     gun->Fire();
     EXPECT_EQ(InUse(BulletType::SmallBullet), 0);
+  }
+  // A gun that had a fraction to carry and then loses its rate fires nothing either.
+  std::unique_ptr<Shooter> gun = Make(MainGun(25, 0.0714f));  // 2.23 bullets per shot
+  gun->Operation(MainGun(0, 0.0714f));
+  for (int shot = 0; shot < 10; ++shot) gun->Fire();
+  EXPECT_EQ(InUse(BulletType::SmallBullet), 0);
+}
+
+TEST_F(FirePatterns, BulletsPerShotHaveAnUpperBound) {
+  struct Case {
+    float count, fireSpeedMax;
+  };
+  for (const Case& c : {Case{1e9f, 0.0714f}, Case{25, 1e9f}, Case{25, std::numeric_limits<float>::infinity()}}) {
+    SCOPED_TRACE(::testing::Message() << c.count << " " << c.fireSpeedMax);
+    std::unique_ptr<Shooter> gun = Make(MainGun(c.count, c.fireSpeedMax));
+    gun->Fire();
+    gun->Fire();
+    EXPECT_GE(InUse(BulletType::SmallBullet), 1);
+    EXPECT_LE(InUse(BulletType::SmallBullet), 80);
+    pool().Clean();
   }
 }
 

@@ -1,5 +1,7 @@
 #include "tests/game/craft/CraftFixture.h"
 
+#include <functional>
+
 namespace drovelGame::testing {
 namespace {
 
@@ -129,6 +131,79 @@ TEST_F(CraftFlow, ShieldBoosterHoldsUntilTurnedOff) {
   manager.BattleItemSetSheild(false);
   EXPECT_FALSE(GD::IsHurt);
   EXPECT_FALSE(player.shield()->activeSelf());
+}
+
+// The revive's protection and the shield booster each keep the craft safe for as long as they
+// run, whichever ends first; a pause during a protection never leaves the craft safe for good.
+TEST_F(CraftFlow, ProtectionAndShieldBoosterEachHoldForTheirOwnTime) {
+  struct Case {
+    const char* name;
+    std::function<void()> act;  // from the start of a protection
+    double waitAfter;                     // then this long
+    bool safe;
+  };
+  auto protect = [this] { manager.ContinueLeader(true, true); };
+  const std::vector<Case> cases{
+      {"the booster outlasts a protection",
+       [&] {
+         protect();
+         manager.BattleItemSetSheild(true);
+       },
+       6, true},
+      {"a protection outlasts the booster",
+       [&] {
+         manager.BattleItemSetSheild(true);
+         protect();
+         world.StepSeconds(1);
+         manager.BattleItemSetSheild(false);
+       },
+       2, true},
+      {"a protection then ends by itself",
+       [&] {
+         manager.BattleItemSetSheild(true);
+         protect();
+         world.StepSeconds(1);
+         manager.BattleItemSetSheild(false);
+       },
+       4, false},
+      {"a pause ends a protection",
+       [&] {
+         protect();
+         world.StepSeconds(1);
+         manager.PauseLeader(false, false);
+         manager.ContinueLeader(false, true);
+       },
+       0.1, false},
+      {"a pause keeps the booster",
+       [&] {
+         manager.BattleItemSetSheild(true);
+         protect();
+         manager.PauseLeader(false, false);
+         manager.ContinueLeader(false, true);
+       },
+       6, true},
+  };
+  StartLevel();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.act();
+    world.StepSeconds(c.waitAfter);
+    EXPECT_EQ(GD::IsHurt, c.safe);
+    EXPECT_EQ(player.shield()->activeSelf(), c.safe);
+    manager.BattleItemSetSheild(false);
+    world.StepSeconds(5);
+    EXPECT_FALSE(GD::IsHurt);
+  }
+}
+
+// Without a shield sprite the protection still ends on time.
+TEST_F(CraftFlow, AProtectionWithoutAShieldSpriteStillEnds) {
+  StartLevel();
+  world.DestroyImmediate(&player.shield()->GetComponentInChildren<engine::SpriteRenderer>(true)->gameObject());
+  manager.ContinueLeader(true, true);
+  EXPECT_TRUE(GD::IsHurt);
+  world.StepSeconds(4.7);
+  EXPECT_FALSE(GD::IsHurt);
 }
 
 TEST_F(CraftFlow, DialogueResumeNeitherShootsNorKeepsTheTouch) {

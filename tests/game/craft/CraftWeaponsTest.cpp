@@ -138,6 +138,26 @@ TEST_F(CraftWeapons, TheStoredWeaponIsMountedLeftAndRightAndRebuiltOnChange) {
   EXPECT_EQ(player.shooterOtherPosArry[0]->transform().childCount(), 1);
 }
 
+TEST_F(CraftWeapons, ASecondSpawnKeepsTheSortingOrdersAndOnePairOfWeapons) {
+  GD::WeaponID = 2;
+  Player& player = Spawn();
+  std::vector<int> orders;
+  for (const auto& renderer : player.renderers()) orders.push_back(renderer->sortingOrder());
+  const int shieldOrder = player.shield()->GetComponentInChildren<engine::SpriteRenderer>(true)->sortingOrder();
+  ASSERT_EQ(&Spawn(), &player);
+  world.StepFrames(1);
+  std::vector<int> again;
+  for (const auto& renderer : player.renderers()) again.push_back(renderer->sortingOrder());
+  EXPECT_EQ(again, orders);
+  EXPECT_EQ(player.shield()->GetComponentInChildren<engine::SpriteRenderer>(true)->sortingOrder(), shieldOrder);
+  for (int index = 0; index < 2; ++index) {
+    EXPECT_EQ(player.shooterOtherPosArry[static_cast<size_t>(index)]->transform().childCount(), 1) << index;
+    ASSERT_NE(player.weapon(index), nullptr);
+    EXPECT_EQ(player.weapon(index)->transform().parent(),
+              &player.shooterOtherPosArry[static_cast<size_t>(index)]->transform());
+  }
+}
+
 TEST_F(CraftWeapons, AnOutOfRangeWeaponIdIsHarmless) {
   for (int id : {5, 9, 1000}) {
     GD::WeaponID = id;
@@ -154,6 +174,10 @@ TEST_F(CraftWeapons, AnOutOfRangeWeaponIdIsHarmless) {
   PlayerManager::Instance().LeaderRest();
   PlayerManager::Instance().SetWeaponsShooting(true);
   world.StepFrames(2);
+  // No weapon was mounted and none fires: only the main gun's pattern exists.
+  for (const auto& mount : player.shooterOtherPosArry) EXPECT_EQ(mount->transform().childCount(), 0);
+  EXPECT_EQ(player.weapon(0), nullptr);
+  EXPECT_EQ(shots.spawned.size(), 1u);
 }
 
 }  // namespace

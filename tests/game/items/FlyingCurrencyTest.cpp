@@ -199,5 +199,17 @@ TEST_F(RewardFlyInTest, NoIconsStillCompletes) {
   EXPECT_TRUE(pool().Items(ResPath::FLOATCOIN).empty());
 }
 
+// Without a scene no icon can fly, but the reward the completion credits still arrives.
+TEST(RewardFlyInWithoutScene, StillCompletesAtOnce) {
+  ASSERT_EQ(engine::World::Current(), nullptr);
+  engine::log::Capture log;
+  int completions = 0;
+  CoinManager::Instance().FloatByCircle<FloatGold>(ResPath::FLOATCOIN, 20, {0, 0}, {0, 9}, 0.25f,
+                                                   [&] { ++completions; }, nullptr);
+  EXPECT_EQ(completions, 1);
+  EXPECT_TRUE(log.Contains("FloatByCircle without a world:GameObject/Item/FloatCoin"));
+  Singletons::ResetAll();
+}
+
 }  // namespace
 }  // namespace drovelGame::testing

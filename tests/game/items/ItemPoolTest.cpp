@@ -51,9 +51,14 @@ TEST_F(ItemPoolTest, ReParentingLiftsTheSortingOrderByTheLayer) {
   EXPECT_EQ(orders(), (std::vector<int>{43, 43}));
   item->SetParent(&layer(UIViewManager::LAYER_SPRITE));
   EXPECT_EQ(orders(), (std::vector<int>{43, 43}));
-  // Added to, never reset.
-  item->SetParent(&layer(UIViewManager::LAYER_SPRITE_SHORT));
-  EXPECT_EQ(orders(), (std::vector<int>{153, 153}));
+  // Moved between the layers again and again, as pooled coins are: the template's order plus
+  // the layer it is on now.
+  for (int round = 0; round < 3; ++round) {
+    item->SetParent(&layer(UIViewManager::LAYER_SPRITE_SHORT));
+    EXPECT_EQ(orders(), (std::vector<int>{113, 113}));
+    item->SetParent(&layer(UIViewManager::LAYER_SPRITE));
+    EXPECT_EQ(orders(), (std::vector<int>{43, 43}));
+  }
 }
 
 TEST_F(ItemPoolTest, ReusedObjectMovesToTheAskedLayer) {
@@ -129,11 +134,19 @@ TEST_F(ItemPoolTest, DestroyDisposesEveryObjectOfTheKey) {
   EXPECT_TRUE(pool().Items(ResPath::ITEM_SLOW_PLAYER).empty());
   world.StepFrames(1);
   EXPECT_FALSE(kept);
-  // Keys nobody used: nothing happens.
+  // Keys nobody used: nothing happens to them or to the pickups of other keys.
+  coins().Sqawn({0, 0}, CoinManager::SlowPlayer, {0, 1}, false);
+  const std::vector<GameItem*> others = pool().Items(ResPath::ITEM_SLOW_PLAYER);
+  ASSERT_EQ(others.size(), 1u);
   pool().Destroy("GameObject/Item/Nothing");
   pool().Clean("GameObject/Item/Nothing");
   pool().Pause("GameObject/Item/Nothing");
   pool().Continue("GameObject/Item/Nothing");
+  world.StepFrames(1);
+  EXPECT_TRUE(pool().Items("GameObject/Item/Nothing").empty());
+  EXPECT_EQ(pool().Items(ResPath::ITEM_SLOW_PLAYER), others);
+  EXPECT_FALSE(others[0]->IsDirty());
+  EXPECT_FALSE(IsParked(*others[0]));
 }
 
 TEST_F(ItemPoolTest, ATemplateWithoutTheComponentGivesNothing) {

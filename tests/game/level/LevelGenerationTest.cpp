@@ -226,13 +226,25 @@ TEST_F(LevelGenerationTest, BadRowsLogAndLeaveAnEmptyLevel) {
 }
 
 TEST_F(LevelGenerationTest, TheFacadeAnswersHarmlesslyBeforeAnyLevel) {
+  engine::log::Capture log;
   EXPECT_EQ(balls().GetProgress(), 0);
   EXPECT_EQ(balls().GetBarrierTran(), nullptr);
   EXPECT_EQ(balls().CreateOne({0, 0, 0}, 1, 3, 0), nullptr);
   balls().Clean();
   balls().Pause();
   balls().Continue();
+  balls().Stop();
   balls().Destroy();
+  balls().Invading();
+  world.StepFrames(120);
+  // Nothing was made, counted or released, and nothing went wrong.
+  EXPECT_TRUE(UIViewManager::Instance().GetLayerTran(UIViewManager::LAYER_SPRITE)->gameObject().children().empty());
+  EXPECT_TRUE(balls().GetBarrierTrans().empty());
+  EXPECT_EQ(GameGlobalData::NeedHitCount, 0);
+  EXPECT_EQ(GameGlobalData::ShowValue, 0);
+  EXPECT_EQ(balls().GetProgress(), 0);
+  EXPECT_EQ(balls().GetCurProgress(), 0);
+  EXPECT_EQ(log.Count(""), 0);  // nothing logged
 }
 
 TEST_F(LevelGenerationTest, ARewardLevelFirstInTheRunStillGetsItsViruses) {

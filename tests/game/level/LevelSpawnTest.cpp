@@ -1,5 +1,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
+#include "game/core/ResPath.h"
 #include "tests/game/level/LevelFixture.h"
 
 namespace drovelGame::testing {
@@ -14,6 +15,32 @@ TEST_F(LevelSpawnTest, BigRoundsComeInGroupsOfThreeASecondApartAndRoundsAtLeastO
   ASSERT_EQ(level().Rounds(), (std::vector<int>{7, 11, 18}));
   ExpectTimeline({{0.02, 0}, {0.05, 3}, {0.95, 3}, {1.05, 6}, {1.45, 6}, {1.6, 7}, {1.95, 7}, {2.1, 10}, {2.45, 10},
                   {2.6, 13}, {3.45, 16}, {3.6, 18}});
+}
+
+TEST_F(LevelSpawnTest, RoundsStayOneAndAHalfSecondsOfGameTimeApartWhateverTheTimeScaleDoes) {
+  // Rounds of 2, 3 and 5 (the 5 as 3 + 2). The frames step 1/60 s of real time.
+  struct Case {
+    const char* name;
+    float scaleAtStart;   // the finger was lifted just before the release began
+    float scaleAfterFirst;
+    std::vector<Sample> timeline;
+  };
+  const std::vector<Case> cases{
+      {"slowed at the start, then full speed", 0.1f, 1.0f, {{0.05, 2}, {1.45, 2}, {1.55, 5}}},
+      {"full speed at the start, then slowed", 1.0f, 0.1f, {{0.05, 2}, {14.9, 2}, {15.1, 5}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    world.time().timeScale = c.scaleAtStart;
+    world.StepFrames(1);
+    StartLevel(OneHitLevel("10"));
+    ASSERT_EQ(level().Rounds(), (std::vector<int>{2, 3, 5}));
+    EXPECT_EQ(OnFieldAt(1.0 / 60), 2);
+    world.time().timeScale = c.scaleAfterFirst;
+    ExpectTimeline(c.timeline);
+    balls().Clean();
+    world.time().timeScale = 1;
+  }
 }
 
 TEST_F(LevelSpawnTest, SmallRoundsGoOutAtOnceAndARoundOfSixAsTwoGroups) {
@@ -160,6 +187,56 @@ TEST_F(LevelSpawnTest, AnExtraVirusOfAnUnknownIdIsAPlainOneWithItsHitCount) {
   EXPECT_EQ(spawned->GetBallVO().ChildFlag, 1);
   EXPECT_EQ(spawned->GetBallVO().CoinDatas.size(), 4u);
   EXPECT_EQ(GameGlobalData::NeedHitCount, 4);
+}
+
+// NeedHitCount counts the smallest viruses of what is released, and every one of them is counted
+// once it is gone, so that a level can always be passed.
+TEST_F(LevelSpawnTest, ALevelCountsOnlyWhatIsReleasedSoItCanAlwaysEnd) {
+  engine::log::Capture log;
+  balls().Init(0, OneHitLevel("10"));
+  GameGlobalData::NeedHitCount = 0;
+  GameGlobalData::HitCount = 0;
+  const float hitPoints = GameGlobalData::HitCountHp;
+
+  // A list that fails part-way counts nothing.
+  BarrierCombineStruct combine;
+  combine.BallID = {3, 999};
+  combine.HitCont = {"5", "5"};
+  combine.Dir = {0, 0};
+  EXPECT_TRUE(level().CreateBattleData(combine, OneHitLevel("10")).empty());
+  EXPECT_EQ(GameGlobalData::NeedHitCount, 0);
+  EXPECT_EQ(GameGlobalData::HitCountHp, hitPoints);
+
+  // A split without a child row: the parent's four smallest count as destroyed.
+  BallVO parent;
+  parent.DivideCount = 3;
+  parent.DivideID = 999;
+  parent.HitCount = 6;
+  balls().Divide({0, 0, 0}, parent);
+  EXPECT_EQ(OnField(), 0);
+  EXPECT_EQ(GameGlobalData::HitCount, 4);
+
+  // An extra virus of an unknown id is one to destroy, and destroying it counts.
+  GameGlobalData::HitCount = 0;
+  GameGlobalData::ShowValue = 0;
+  BarrierBase* extra = balls().CreateOne({0, 3, 0}, 999, 2, 1);
+  ASSERT_NE(extra, nullptr);
+  EXPECT_EQ(GameGlobalData::NeedHitCount, 1);
+  EXPECT_EQ(GameGlobalData::ShowValue, 1);
+  extra->Hitting(5);
+  EXPECT_EQ(GameGlobalData::HitCount, 1);
+  EXPECT_EQ(GameGlobalData::ShowValue, 0);
+}
+
+TEST_F(LevelSpawnTest, AFreeObjectOfAnotherClassIsLeftFree) {
+  balls().Init(0, OneHitLevel("10"));
+  BarrierBase* plain = balls().CreateOne({0, 0, 0}, 1, 1, 0);
+  ASSERT_NE(plain, nullptr);
+  plain->Clean();
+  ASSERT_EQ(OnField(), 0);
+  EXPECT_EQ(level().GetBall<RecordingVenom>(ResPath::VENOM_0), nullptr);
+  EXPECT_EQ(OnField(), 0);
+  EXPECT_EQ(level().GetBall<VenomCommon>(ResPath::VENOM_0), plain);
 }
 
 TEST_F(LevelSpawnTest, ASplitMakesTwoChildrenOfTheParentsKind) {

@@ -1,5 +1,7 @@
 #include "tests/game/venom/VenomFixture.h"
 
+#include "game/battle/items/ItemTest.h"
+
 #include <cmath>
 
 namespace drovelGame::testing {
@@ -20,7 +22,8 @@ TEST_F(VenomTest, AReleasedVirusFallsInAndCountsOnTheLoad) {
   EXPECT_EQ(Text(*venom), "5");
 }
 
-// Each wall is met by flying straight at it; the wall turns the virus back the way the Part says.
+// Each wall is met by flying straight at it: the side walls always reflect the flight, the top
+// wall only a virus that may turn there.
 TEST_F(VenomTest, WallsReflectTheFlight) {
   struct Case {
     const char* wall;
@@ -271,6 +274,68 @@ TEST(VenomColour, TheHitCountPicksTheColourBand) {
   EXPECT_NEAR(low.r, engine::Color::Lerp(c[0], c[1], 0.4f).r, 1e-4);
   GameGlobalData::BallRedValue = 0;  // no level yet: no division by zero
   EXPECT_EQ(VenomCommon::GetBallColor(3), c[8]);
+}
+
+// A copier stand-in: it only hears that it has to give up.
+class CopierStandIn : public VenomCommon {
+ public:
+  int cancels = 0;
+  void CopyCanel() { ++cancels; }
+};
+
+TEST_F(VenomTest, ASwallowedVirusGoesIntoTheCopierAndAnotherCopierGivesUp) {
+  VenomCommon* venom = Release(Record(1, 5, {0, 4, 0}));
+  CopierStandIn& first = *world.CreateObject("CopierA")->AddComponent<CopierStandIn>();
+  CopierStandIn& second = *world.CreateObject("CopierB")->AddComponent<CopierStandIn>();
+  int swallowed = 0;
+  venom->HandleCopyProess({2, 4, 0}, [&] { ++swallowed; }, first);
+  venom->HandleCopyProess({2, 4, 0}, [&] { ++swallowed; }, first);  // the same copier again: nothing
+  EXPECT_TRUE(venom->GetIsCopyProess());
+  EXPECT_FALSE(venom->GetCanCopy());
+  EXPECT_FALSE(venom->IsCanHit());
+  EXPECT_FLOAT_EQ(venom->transform().localRotation(), 180);
+  venom->HandleCopyProess({0, 0, 0}, [&] { ++swallowed; }, second);
+  EXPECT_EQ(second.cancels, 1);
+  EXPECT_EQ(first.cancels, 0);
+  // Bullets pass through it on the way.
+  TestBullet& bullet = MakeBullet(BulletType::SmallBullet, 2);
+  venom->OnTriggerEnter(*bullet.gameObject().AddComponent<engine::CircleCollider2D>());
+  EXPECT_EQ(venom->HitCountLeft(), 5);
+  world.StepSeconds(0.5);
+  EXPECT_TRUE(venom->gameObject().activeSelf());
+  world.StepSeconds(0.55);
+  EXPECT_EQ(swallowed, 1);
+  EXPECT_FALSE(venom->gameObject().activeSelf());
+  EXPECT_FALSE(venom->GetIsCopyProess());
+  EXPECT_FLOAT_EQ(venom->transform().localRotation(), 0);
+  EXPECT_NEAR(venom->transform().position().x, 2, 1e-3f);  // where the copier took it in
+  EXPECT_NEAR(venom->transform().position().y, 4, 1e-3f);
+}
+
+TEST_F(VenomTest, ThePickupUnderTrialDropsFromBigEnoughViruses) {
+  engine::GameObject* trial = world.CreateObject("ItemTest");
+  auto* test = trial->AddComponent<ItemTest>();
+  test->TestItem = CoinManager::SlowPlayer;
+  test->MinVenomLevel = 2;
+  struct Case {
+    int venomId;  // Venom rows 1 and 2 are of split level 1 and 2
+    float chance;
+    int testItem;
+    size_t drops;
+  };
+  for (const Case& c : {Case{2, 1, CoinManager::SlowPlayer, 1}, Case{1, 1, CoinManager::SlowPlayer, 0},
+                        Case{2, 0, CoinManager::SlowPlayer, 0}, Case{2, 1, 0, 0}, Case{2, 1, 9, 0}}) {
+    SCOPED_TRACE(::testing::Message() << c.venomId << " " << c.chance << " " << c.testItem);
+    test->Chance = c.chance;
+    test->TestItem = c.testItem;
+    pickups->spawned.clear();
+    GameGlobalData::NeedHitCount = 100;  // this death does not pass the level
+    VenomCommon* venom = Release(Record(c.venomId, 1));
+    venom->Hitting(5);
+    EXPECT_EQ(pickups->spawned.size(), c.drops);
+    if (c.drops) EXPECT_EQ(pickups->spawned.back(), CoinManager::SlowPlayer);
+    for (VenomCommon* left : OnField()) left->Clean();
+  }
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/store/KeyValueStore.h"
 #include "game/battle/BallManger.h"
+#include "game/battle/BattleLayers.h"
 #include "game/battle/Bullet.h"
 #include "game/battle/CoinManager.h"
 #include "game/battle/ItemDropManager.h"
@@ -82,7 +83,7 @@ class BattleListener : public engine::mvc::Mediator {
   std::vector<std::string>& sent_;
 };
 
-// The play field with its walls, the committed tables, a level facade ready for splits and
+// The play field with its walls and layers, the committed tables, a level facade ready for splits and
 // stand-ins for the coin table, the drop rules and the pickups. The game state is left at Main
 // so that the flow's command does not run on the notifications.
 class VenomFixture : public ::testing::Test {
@@ -92,6 +93,7 @@ class VenomFixture : public ::testing::Test {
     GameGlobalData::ResetToDefaults();
     PlayerPrefs::Use(&store);
     RegisterGameComponents();
+    BattleLayers::Apply(world.physics());
     EXPECT_TRUE(GameJson::Instance().Load().ok);
     world.random().Seed(7);
     coins = Install<CoinDataHandle, FixedCoins>();

@@ -1,0 +1,25 @@
+#include "game/battle/BattleLayers.h"
+
+#include "engine/physics/Physics2D.h"
+#include "engine/physics/PhysicsLayers.h"
+
+namespace drovelGame {
+
+void BattleLayers::Apply(engine::Physics2D& physics) {
+  engine::PhysicsLayers& layers = physics.layers();
+  layers.SetLayerName(Venom, "Venom");
+  layers.SetLayerName(Bullet, "Bullet");
+  layers.SetLayerName(Obstacle, "Obstacle");
+  struct Pair {
+    int a, b;
+    bool meet;
+  };
+  const Pair matrix[] = {
+      {Venom, Venom, false},       {Venom, Bullet, true},     {Venom, Obstacle, true},   {Venom, Default, true},
+      {Bullet, Bullet, false},     {Bullet, Obstacle, true},  {Bullet, Default, false},  {Obstacle, Obstacle, false},
+      {Obstacle, Default, true},
+  };
+  for (const Pair& pair : matrix) physics.IgnoreLayerCollision(pair.a, pair.b, !pair.meet);
+}
+
+}  // namespace drovelGame
