@@ -247,6 +247,10 @@ void Physics2D::SilenceContacts() { dispatcher_->Silence(); }
 void Physics2D::SyncToBody(PhysicsBody& body) {
   const GameObject& object = *body.object;
   const Transform& transform = object.transform();
+  body.underBody = false;
+  for (const GameObject* above = object.parent(); above && !body.underBody; above = above->parent()) {
+    body.underBody = bodyOf_.contains(above);
+  }
   if (object.layer() != body.layer) {
     body.layer = object.layer();
     Refilter(body);

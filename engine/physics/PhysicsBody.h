@@ -26,6 +26,7 @@ struct PhysicsBody {
   Vec2 scale{1, 1};  // transform world scale the shapes were built for
   int layer = 0;
   const GameObject* parent = nullptr;
+  bool underBody = false;  // an ancestor object has a body too, as of the last sync
   b2Vec2 bodyPosition{0, 0};  // the body's pose as last synced
   float bodyAngle = 0;
 
