@@ -25,7 +25,12 @@ bool ContactRules::Meet(const Collider& a, const PhysicsBody& bodyA, const Colli
   return familyAllowed || !Related(bodyA, bodyB);
 }
 
+bool ContactRules::LayersMeet(int layerA, int layerB) const { return layers_.Collides(layerA, layerB); }
+
+// Each fixture carries its body's layer as its group, so that most pairs are refused without
+// reaching the bodies.
 bool ContactRules::ShouldCollide(b2Fixture* fixtureA, b2Fixture* fixtureB) {
+  if (!LayersMeet(fixtureA->GetFilterData().groupIndex, fixtureB->GetFilterData().groupIndex)) return false;
   return Meet(*ColliderOf(*fixtureA), BodyOf(*fixtureA), *ColliderOf(*fixtureB), BodyOf(*fixtureB));
 }
 

@@ -237,7 +237,7 @@ void Physics2D::PlaceColliders() {
     for (Collider* collider : body->colliders) {
       if (collider->link_.shape.IsEmpty()) continue;
       const PlacedShape shape = Placed(*collider);
-      placed_.push_back({collider, body.get(), shape, shape.bounds(), collider->link_.trigger});
+      placed_.push_back({collider, body.get(), shape, shape.bounds(), collider->link_.trigger, body->layer});
     }
   }
 }
@@ -353,6 +353,7 @@ void Physics2D::BuildShape(Collider& collider) {
   definition.restitution = 0;
   definition.density = 1;
   definition.userData.pointer = reinterpret_cast<uintptr_t>(&collider);
+  definition.filter.groupIndex = static_cast<int16_t>(body.layer);
   collider.link_.fixture = body.body->CreateFixture(&definition);
 }
 
@@ -428,7 +429,11 @@ void Physics2D::ApplyMass(PhysicsBody& body) {
 
 void Physics2D::Refilter(PhysicsBody& body) {
   b2Body& b = *body.body;
-  for (b2Fixture* fixture = b.GetFixtureList(); fixture; fixture = fixture->GetNext()) fixture->Refilter();
+  for (b2Fixture* fixture = b.GetFixtureList(); fixture; fixture = fixture->GetNext()) {
+    b2Filter filter = fixture->GetFilterData();
+    filter.groupIndex = static_cast<int16_t>(body.layer);
+    fixture->SetFilterData(filter);  // refilters
+  }
   // Setting the pose makes the next step look for new pairs at its start rather than at its end.
   b.SetTransform(b.GetPosition(), b.GetAngle());
 }

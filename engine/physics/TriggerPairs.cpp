@@ -120,6 +120,7 @@ void TriggerPairs::FindTouching(std::span<const Entry> entries, const ContactRul
       if (layout.ColumnOf(std::max(a.crossMin, b.crossMin)) != a.column) continue;
       const Entry& one = entries[a.index];
       const Entry& other = entries[b.index];
+      if (!rules.LayersMeet(one.layer, other.layer)) continue;
       if (!rules.Meet(*one.collider, *one.body, *other.collider, *other.body) || !Overlaps(one.shape, other.shape)) continue;
       const bool oneFirst = one.collider->sequence() < other.collider->sequence();
       Collider* first = oneFirst ? one.collider : other.collider;

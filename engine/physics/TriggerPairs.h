@@ -28,6 +28,7 @@ class TriggerPairs {
     PlacedShape shape;
     Bounds2D bounds;
     bool trigger = false;
+    int layer = 0;  // the body's
   };
 
   // Up to 2^24 entries.
