@@ -109,12 +109,17 @@ void TriggerPairs::FindTouching(std::span<const Entry> entries, const ContactRul
                       static_cast<uint32_t>(key >> 56), entries[i].trigger});
   }
   const size_t count = sweep_.size();
+  // A solid meets only triggers, so it is swept past the solids after it: a crowd of solids in one
+  // place costs no more than the triggers among them.
+  nextTrigger_.assign(count + 1, static_cast<uint32_t>(count));
+  for (size_t k = count; k-- > 0;) nextTrigger_[k] = sweep_[k].trigger ? static_cast<uint32_t>(k) : nextTrigger_[k + 1];
   for (size_t i = 0; i < count; ++i) {
     const SweepItem& a = sweep_[i];
-    for (size_t j = i + 1; j < count && sweep_[j].column == a.column && sweep_[j].lead <= a.trail; ++j) {
+    auto after = [&](size_t j) -> size_t { return a.trigger ? j : nextTrigger_[j]; };
+    for (size_t j = after(i + 1); j < count && sweep_[j].column == a.column && sweep_[j].lead <= a.trail; j = after(j + 1)) {
       const SweepItem& b = sweep_[j];
-      // Without short cuts: one branch that is almost never taken costs less than three that guess badly.
-      const bool near = (a.trigger | b.trigger) & (b.crossMin <= a.crossMax) & (a.crossMin <= b.crossMax);
+      // Without short cuts: one branch that is almost never taken costs less than two that guess badly.
+      const bool near = (b.crossMin <= a.crossMax) & (a.crossMin <= b.crossMax);
       if (!near) continue;
       // Bounds that share several columns are taken in the one that holds the larger of their cross starts.
       if (layout.ColumnOf(std::max(a.crossMin, b.crossMin)) != a.column) continue;

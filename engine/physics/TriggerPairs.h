@@ -60,6 +60,7 @@ class TriggerPairs {
   std::vector<Pair> found_;
   std::vector<uint64_t> keys_;
   std::vector<SweepItem> sweep_;  // by column, then lead
+  std::vector<uint32_t> nextTrigger_;  // by sweep position: the first trigger there or after it
 };
 
 }  // namespace engine
