@@ -20,7 +20,7 @@ bool Related(const PhysicsBody& a, const PhysicsBody& b) {
 bool ContactRules::Meet(const Collider& a, const PhysicsBody& bodyA, const Collider& b, const PhysicsBody& bodyB) const {
   if (&bodyA == &bodyB) return false;
   if (!layers_.Collides(bodyA.layer, bodyB.layer)) return false;
-  if (bodyA.type() != RigidbodyType2D::Dynamic && bodyB.type() != RigidbodyType2D::Dynamic) return false;
+  if (!bodyA.meetsEveryType() && !bodyB.meetsEveryType()) return false;
   const bool familyAllowed = a.contactsWithOwnHierarchy() || b.contactsWithOwnHierarchy();
   return familyAllowed || !Related(bodyA, bodyB);
 }

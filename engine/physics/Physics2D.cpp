@@ -7,6 +7,7 @@
 #include "engine/physics/ContactRules.h"
 #include "engine/physics/PhysicsBody.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/physics/SolidContact.h"
 
 #include <box2d/b2_circle_shape.h>
 #include <box2d/b2_collision.h>
@@ -109,11 +110,12 @@ PlacedShape Physics2D::Placed(const Collider& collider) const {
 }
 
 template <typename Visit>
-void Physics2D::ForEachTrigger(Visit visit) {
+void Physics2D::ForEachOwnShape(Visit visit) {
   for (auto& body : bodies_) {
     if (!body->simulated()) continue;
     for (Collider* collider : body->colliders) {
-      if (collider->link_.trigger && !collider->link_.shape.IsEmpty()) visit(*collider);
+      const Collider::Link& link = collider->link_;
+      if ((link.trigger || link.swept) && !link.shape.IsEmpty()) visit(*collider);
     }
   }
 }
@@ -131,7 +133,7 @@ int Physics2D::LineCast(Vec2 from, Vec2 to, int layerMask, std::span<RaycastHit2
   rayScratch_.clear();
   RayCollector solids(layerMask, rayScratch_);
   world_->RayCast(&solids, ToB2(from), ToB2(to));
-  ForEachTrigger([&](Collider& trigger) {
+  ForEachOwnShape([&](Collider& trigger) {
     if (!PhysicsLayers::InMask(trigger.link_.body->layer, layerMask)) return;
     if (const auto hit = Intersect(Placed(trigger), from, to)) {
       rayScratch_.push_back({&trigger, hit->point, hit->normal, 0, hit->fraction});
@@ -190,7 +192,7 @@ int Physics2D::CollectOverlaps(const PlacedShape& query, int layerMask, std::spa
   };
   FixtureQuery solids([&](b2Fixture& fixture) { consider(*ColliderOf(fixture)); });
   world_->QueryAABB(&solids, b2AABB{ToB2(bounds.min), ToB2(bounds.max)});
-  ForEachTrigger(consider);
+  ForEachOwnShape(consider);
   std::sort(overlapScratch_.begin(), overlapScratch_.end(), BySequence);
   const size_t count = std::min(overlapScratch_.size(), results.size());
   std::copy_n(overlapScratch_.begin(), count, results.begin());
@@ -237,7 +239,13 @@ void Physics2D::PlaceColliders() {
     for (Collider* collider : body->colliders) {
       if (collider->link_.shape.IsEmpty()) continue;
       const PlacedShape shape = Placed(*collider);
-      placed_.push_back({collider, body.get(), shape, shape.bounds(), collider->link_.trigger, body->layer});
+      const bool swept = collider->link_.swept;
+      Bounds2D bounds = shape.bounds();
+      if (swept) {  // the library's skin: shapes with a box among them touch a little before they overlap
+        const Vec2 skin{SolidContact::Skin(), SolidContact::Skin()};
+        bounds = {bounds.min - skin, bounds.max + skin};
+      }
+      placed_.push_back({collider, body.get(), shape, bounds, collider->link_.trigger, swept, body->layer});
     }
   }
 }
@@ -336,7 +344,8 @@ void Physics2D::BuildShape(Collider& collider) {
   PhysicsBody& body = *collider.link_.body;
   const ColliderShape& shape = collider.link_.shape = collider.ShapeFor(body.scale);
   collider.link_.trigger = collider.isTrigger();
-  if (collider.link_.trigger || shape.IsEmpty()) return;
+  collider.link_.swept = !collider.link_.trigger && body.sweptSolids();
+  if (collider.link_.trigger || collider.link_.swept || shape.IsEmpty()) return;
   b2CircleShape circle;
   b2PolygonShape box;
   b2FixtureDef definition;
@@ -370,7 +379,7 @@ void Physics2D::DropShape(Collider& collider) {
 void Physics2D::RebuildShape(Collider& collider) {
   PhysicsBody& body = *collider.link_.body;
   const ColliderShape shape = collider.ShapeFor(body.scale);
-  if (shape.IsEmpty() || collider.link_.shape.IsEmpty() || collider.isTrigger() != collider.link_.trigger) {
+  if (shape.IsEmpty() || collider.link_.shape.IsEmpty() || !BuiltAsAsked(collider)) {
     DropShape(collider);
     BuildShape(collider);
     UpdateEnabled(body);
@@ -391,6 +400,11 @@ void Physics2D::RebuildShape(Collider& collider) {
   ApplyMass(body);
 }
 
+bool Physics2D::BuiltAsAsked(const Collider& collider) {
+  const Collider::Link& link = collider.link_;
+  return collider.isTrigger() == link.trigger && (link.trigger || link.body->sweptSolids() == link.swept);
+}
+
 void Physics2D::UpdateEnabled(PhysicsBody& body) {
   // Disabling ends the body's solid contacts.
   body.body->SetEnabled(body.simulated() && body.body->GetFixtureList() != nullptr);
@@ -402,6 +416,13 @@ void Physics2D::ApplyBodySettings(PhysicsBody& body) {
   const RigidbodyType2D type = body.type();
   if (b.GetType() != LibraryType(type)) b.SetType(LibraryType(type));
   b.SetFixedRotation(rigidbody && rigidbody->freezeRotation_);
+  // Full kinematic contacts taken up or given up: the solids move between the library and the engine.
+  for (Collider* collider : body.colliders) {
+    if (!collider->link_.shape.IsEmpty() && !BuiltAsAsked(*collider)) {
+      DropShape(*collider);
+      BuildShape(*collider);
+    }
+  }
   UpdateEnabled(body);
   if (!body.simulated()) {
     for (Collider* collider : body.colliders) triggerPairs_.EndPairsOf(*collider, *dispatcher_);

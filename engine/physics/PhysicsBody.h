@@ -32,6 +32,12 @@ struct PhysicsBody {
 
   RigidbodyType2D type() const { return rigidbody ? rigidbody->bodyType() : RigidbodyType2D::Static; }
   bool simulated() const { return !rigidbody || rigidbody->simulated(); }
+  // A kinematic body with full contacts: its solids are the engine's, not the library's.
+  bool sweptSolids() const {
+    return rigidbody && rigidbody->bodyType() == RigidbodyType2D::Kinematic && rigidbody->useFullKinematicContacts();
+  }
+  // Meets bodies of every type (others meet only these).
+  bool meetsEveryType() const { return type() == RigidbodyType2D::Dynamic || sweptSolids(); }
 };
 
 // The records the library's user data point to.
