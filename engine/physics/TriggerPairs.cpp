@@ -105,6 +105,7 @@ void TriggerPairs::Update(std::span<const Entry> entries, const ContactRules& ru
 
 void TriggerPairs::FindTouching(std::span<const Entry> entries, const ContactRules& rules) {
   found_.clear();
+  contacts_.clear();
   if (entries.size() < 2) return;
   const Layout layout(entries);
   // Sorting plain numbers (column, lead, index) is several times quicker than sorting items.
@@ -163,8 +164,12 @@ void TriggerPairs::FindTouching(std::span<const Entry> entries, const ContactRul
       const bool oneFirst = one.collider->sequence() < other.collider->sequence();
       Collider* first = oneFirst ? one.collider : other.collider;
       Collider* second = oneFirst ? other.collider : one.collider;
-      Pair& pair = found_.emplace_back(Pair{first->sequence(), second->sequence(), first, second, !trigger, {}});
-      if (contact) pair.contact = oneFirst ? *contact : contact->Reversed();
+      uint32_t index = kTrigger;
+      if (contact) {
+        index = static_cast<uint32_t>(contacts_.size());
+        contacts_.push_back(oneFirst ? *contact : contact->Reversed());
+      }
+      found_.push_back({first->sequence(), second->sequence(), first, second, index});
     }
   }
   std::sort(found_.begin(), found_.end());
@@ -178,9 +183,9 @@ void TriggerPairs::EndPairsOf(const Collider& collider, ContactDispatcher& dispa
   });
 }
 
-void TriggerPairs::Queue(const Pair& pair, bool begin, ContactDispatcher& dispatcher) {
-  if (pair.solid) {
-    dispatcher.QueueCollision(*pair.first, *pair.second, begin ? &pair.contact : nullptr);
+void TriggerPairs::Queue(const Pair& pair, bool begin, ContactDispatcher& dispatcher) const {
+  if (pair.contact != kTrigger) {
+    dispatcher.QueueCollision(*pair.first, *pair.second, begin ? &contacts_[pair.contact] : nullptr);
   } else {
     dispatcher.QueueTrigger(*pair.first, *pair.second, begin);
   }

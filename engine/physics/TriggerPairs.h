@@ -45,8 +45,9 @@ class TriggerPairs {
     uint64_t firstSequence = 0, secondSequence = 0;  // the first is the lower
     Collider* first = nullptr;
     Collider* second = nullptr;
-    bool solid = false;
-    SolidContact contact;  // a solid pair's, from the first toward the second, as it began
+    // A solid pair's contact in this step's `contacts_`, from the first toward the second; kTrigger
+    // for a trigger pair.
+    uint32_t contact = kTrigger;
     bool operator<(const Pair& other) const {
       return firstSequence != other.firstSequence ? firstSequence < other.firstSequence
                                                   : secondSequence < other.secondSequence;
@@ -62,11 +63,14 @@ class TriggerPairs {
   };
 
   void FindTouching(std::span<const Entry> entries, const ContactRules& rules);
-  // A begin (with its contact for a solid pair) or an end.
-  static void Queue(const Pair& pair, bool begin, ContactDispatcher& dispatcher);
+  static constexpr uint32_t kTrigger = ~0u;
+
+  // A begin (with its contact for a solid pair, from this step) or an end.
+  void Queue(const Pair& pair, bool begin, ContactDispatcher& dispatcher) const;
 
   std::vector<Pair> touching_;  // as of the last step, sorted
   std::vector<Pair> found_;
+  std::vector<SolidContact> contacts_;  // of the solid pairs found in this step
   std::vector<uint64_t> keys_;
   std::vector<SweepItem> sweep_;  // by column, then lead
   // By sweep position: the first item there or after it that is a trigger or a swept solid, and
