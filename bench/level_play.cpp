@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
 #include "engine/platform/RecordingBridge.h"
 #include "engine/platform/ScriptedAds.h"
 #include "engine/store/KeyValueStore.h"
