@@ -21,8 +21,8 @@ struct PhysicsBody;
 //
 // Contacts are reported to every component of both objects (enabled or not, as long as the object
 // is active). Two colliders meet, as triggers or solids, when at least one of their bodies is
-// dynamic (static and kinematic bodies meet only dynamic ones, as in the engine the game was
-// written for), their layers touch, and neither object is the other's ancestor (unless either
+// dynamic or kinematic with full contacts (other static and kinematic bodies meet only those, as
+// in the engine the game was written for), their layers touch, and neither object is the other's ancestor (unless either
 // collider allows it). Two triggers meet too.
 class Collider : public Component {
  public:
@@ -67,6 +67,7 @@ class Collider : public Component {
     PhysicsBody* body = nullptr;
     ColliderShape shape;           // as last built for the body's scale; empty while not built
     bool trigger = false;          // built as a trigger: no fixture (see TriggerPairs)
+    bool swept = false;            // built as a solid of a body with full kinematic contacts: no fixture
     b2Fixture* fixture = nullptr;  // a built solid's
     uint64_t sequence = 0;
     Link() = default;

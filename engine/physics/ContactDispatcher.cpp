@@ -4,6 +4,7 @@
 #include "engine/core/GuardedCall.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsBody.h"
+#include "engine/physics/SolidContact.h"
 
 #include <box2d/b2_collision.h>
 #include <box2d/b2_contact.h>
@@ -55,6 +56,17 @@ void ContactDispatcher::EndContact(b2Contact* contact) {
 
 void ContactDispatcher::QueueTrigger(Collider& a, Collider& b, bool begin) {
   if (!silenced_) pending_.push_back(MakeReport(&a, &b, begin, true));
+}
+
+void ContactDispatcher::QueueCollision(Collider& first, Collider& second, const SolidContact* begun) {
+  if (silenced_) return;
+  Report report = MakeReport(&first, &second, begun != nullptr, false);
+  if (begun) {
+    report.normal = begun->normal;
+    report.pointCount = begun->pointCount;
+    report.points = begun->points;
+  }
+  pending_.push_back(std::move(report));
 }
 
 void ContactDispatcher::DeliverStep() {

@@ -15,6 +15,7 @@ namespace engine {
 
 class Collider;
 class Component;
+struct SolidContact;
 
 // Turns contact reports into the components' contact hooks: the physics library's reports of solid
 // contacts and the trigger pairs that begin and end (see TriggerPairs).
@@ -33,6 +34,9 @@ class ContactDispatcher : public b2ContactListener {
   void BeginContact(b2Contact* contact) override;
   void EndContact(b2Contact* contact) override;
   void QueueTrigger(Collider& a, Collider& b, bool begin);
+  // A solid contact found by the engine (see TriggerPairs): a begin with its contact, from the first
+  // collider (the one created first) toward the second, or an end without one.
+  void QueueCollision(Collider& first, Collider& second, const SolidContact* begun);
 
   // Reports are kept back while the physics world is changed in bulk (a sync, a step).
   void Hold() { ++holds_; }

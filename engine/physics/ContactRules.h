@@ -16,6 +16,8 @@ class ContactRules : public b2ContactFilter {
   explicit ContactRules(const PhysicsLayers& layers) : layers_(layers) {}
 
   bool Meet(const Collider& a, const PhysicsBody& bodyA, const Collider& b, const PhysicsBody& bodyB) const;
+  // The first of Meet's tests, on the layers alone: most pairs fail it.
+  bool LayersMeet(int layerA, int layerB) const;
   bool ShouldCollide(b2Fixture* fixtureA, b2Fixture* fixtureB) override;
 
  private:

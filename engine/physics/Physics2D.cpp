@@ -8,6 +8,7 @@
 #include "engine/physics/ContactRules.h"
 #include "engine/physics/PhysicsBody.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/physics/SolidContact.h"
 
 #include <box2d/b2_circle_shape.h>
 #include <box2d/b2_collision.h>
@@ -110,11 +111,12 @@ PlacedShape Physics2D::Placed(const Collider& collider) const {
 }
 
 template <typename Visit>
-void Physics2D::ForEachTrigger(Visit visit) {
+void Physics2D::ForEachOwnShape(Visit visit) {
   for (auto& body : bodies_) {
     if (!body->simulated()) continue;
     for (Collider* collider : body->colliders) {
-      if (collider->link_.trigger && !collider->link_.shape.IsEmpty()) visit(*collider);
+      const Collider::Link& link = collider->link_;
+      if ((link.trigger || link.swept) && !link.shape.IsEmpty()) visit(*collider);
     }
   }
 }
@@ -132,7 +134,7 @@ int Physics2D::LineCast(Vec2 from, Vec2 to, int layerMask, std::span<RaycastHit2
   rayScratch_.clear();
   RayCollector solids(layerMask, rayScratch_);
   world_->RayCast(&solids, ToB2(from), ToB2(to));
-  ForEachTrigger([&](Collider& trigger) {
+  ForEachOwnShape([&](Collider& trigger) {
     if (!PhysicsLayers::InMask(trigger.link_.body->layer, layerMask)) return;
     if (const auto hit = Intersect(Placed(trigger), from, to)) {
       rayScratch_.push_back({&trigger, hit->point, hit->normal, 0, hit->fraction});
@@ -191,7 +193,7 @@ int Physics2D::CollectOverlaps(const PlacedShape& query, int layerMask, std::spa
   };
   FixtureQuery solids([&](b2Fixture& fixture) { consider(*ColliderOf(fixture)); });
   world_->QueryAABB(&solids, b2AABB{ToB2(bounds.min), ToB2(bounds.max)});
-  ForEachTrigger(consider);
+  ForEachOwnShape(consider);
   std::sort(overlapScratch_.begin(), overlapScratch_.end(), BySequence);
   const size_t count = std::min(overlapScratch_.size(), results.size());
   std::copy_n(overlapScratch_.begin(), count, results.begin());
@@ -238,7 +240,13 @@ void Physics2D::PlaceColliders() {
     for (Collider* collider : body->colliders) {
       if (collider->link_.shape.IsEmpty()) continue;
       const PlacedShape shape = Placed(*collider);
-      placed_.push_back({collider, body.get(), shape, shape.bounds(), collider->link_.trigger});
+      const bool swept = collider->link_.swept;
+      Bounds2D bounds = shape.bounds();
+      if (swept) {  // the library's skin: shapes with a box among them touch a little before they overlap
+        const Vec2 skin{SolidContact::Skin(), SolidContact::Skin()};
+        bounds = {bounds.min - skin, bounds.max + skin};
+      }
+      placed_.push_back({collider, body.get(), shape, bounds, collider->link_.trigger, swept, body->layer});
     }
   }
 }
@@ -248,6 +256,10 @@ void Physics2D::SilenceContacts() { dispatcher_->Silence(); }
 void Physics2D::SyncToBody(PhysicsBody& body) {
   const GameObject& object = *body.object;
   const Transform& transform = object.transform();
+  body.underBody = false;
+  for (const GameObject* above = object.parent(); above && !body.underBody; above = above->parent()) {
+    body.underBody = bodyOf_.contains(above);
+  }
   if (object.layer() != body.layer) {
     body.layer = object.layer();
     Refilter(body);
@@ -333,7 +345,8 @@ void Physics2D::BuildShape(Collider& collider) {
   PhysicsBody& body = *collider.link_.body;
   const ColliderShape& shape = collider.link_.shape = collider.ShapeFor(body.scale);
   collider.link_.trigger = collider.isTrigger();
-  if (collider.link_.trigger || shape.IsEmpty()) return;
+  collider.link_.swept = !collider.link_.trigger && body.sweptSolids();
+  if (collider.link_.trigger || collider.link_.swept || shape.IsEmpty()) return;
   b2CircleShape circle;
   b2PolygonShape box;
   b2FixtureDef definition;
@@ -350,6 +363,7 @@ void Physics2D::BuildShape(Collider& collider) {
   definition.restitution = 0;
   definition.density = 1;
   definition.userData.pointer = reinterpret_cast<uintptr_t>(&collider);
+  definition.filter.groupIndex = static_cast<int16_t>(body.layer);
   collider.link_.fixture = body.body->CreateFixture(&definition);
 }
 
@@ -366,7 +380,7 @@ void Physics2D::DropShape(Collider& collider) {
 void Physics2D::RebuildShape(Collider& collider) {
   PhysicsBody& body = *collider.link_.body;
   const ColliderShape shape = collider.ShapeFor(body.scale);
-  if (shape.IsEmpty() || collider.link_.shape.IsEmpty() || collider.isTrigger() != collider.link_.trigger) {
+  if (shape.IsEmpty() || collider.link_.shape.IsEmpty() || !BuiltAsAsked(collider)) {
     DropShape(collider);
     BuildShape(collider);
     UpdateEnabled(body);
@@ -387,6 +401,11 @@ void Physics2D::RebuildShape(Collider& collider) {
   ApplyMass(body);
 }
 
+bool Physics2D::BuiltAsAsked(const Collider& collider) {
+  const Collider::Link& link = collider.link_;
+  return collider.isTrigger() == link.trigger && (link.trigger || link.body->sweptSolids() == link.swept);
+}
+
 void Physics2D::UpdateEnabled(PhysicsBody& body) {
   // Disabling ends the body's solid contacts.
   body.body->SetEnabled(body.simulated() && body.body->GetFixtureList() != nullptr);
@@ -398,6 +417,13 @@ void Physics2D::ApplyBodySettings(PhysicsBody& body) {
   const RigidbodyType2D type = body.type();
   if (b.GetType() != LibraryType(type)) b.SetType(LibraryType(type));
   b.SetFixedRotation(rigidbody && rigidbody->freezeRotation_);
+  // Full kinematic contacts taken up or given up: the solids move between the library and the engine.
+  for (Collider* collider : body.colliders) {
+    if (!collider->link_.shape.IsEmpty() && !BuiltAsAsked(*collider)) {
+      DropShape(*collider);
+      BuildShape(*collider);
+    }
+  }
   UpdateEnabled(body);
   if (!body.simulated()) {
     for (Collider* collider : body.colliders) triggerPairs_.EndPairsOf(*collider, *dispatcher_);
@@ -425,7 +451,11 @@ void Physics2D::ApplyMass(PhysicsBody& body) {
 
 void Physics2D::Refilter(PhysicsBody& body) {
   b2Body& b = *body.body;
-  for (b2Fixture* fixture = b.GetFixtureList(); fixture; fixture = fixture->GetNext()) fixture->Refilter();
+  for (b2Fixture* fixture = b.GetFixtureList(); fixture; fixture = fixture->GetNext()) {
+    b2Filter filter = fixture->GetFilterData();
+    filter.groupIndex = static_cast<int16_t>(body.layer);
+    fixture->SetFilterData(filter);  // refilters
+  }
   // Setting the pose makes the next step look for new pairs at its start rather than at its end.
   b.SetTransform(b.GetPosition(), b.GetAngle());
 }

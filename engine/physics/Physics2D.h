@@ -83,15 +83,19 @@ class Physics2D {
   PhysicsBody& BodyFor(GameObject& object);
   // Drops the body when nothing uses it any more; true when it was dropped.
   bool ReleaseIfUnused(PhysicsBody& body);
-  // Builds the collider's shape for its body's scale: a fixture for a solid, nothing more for a trigger.
+  // Builds the collider's shape for its body's scale: a fixture for a solid, nothing more for a
+  // trigger or a solid of a body with full kinematic contacts.
   void BuildShape(Collider& collider);
   // Takes the shape away, ending its contacts.
   void DropShape(Collider& collider);
+  // Whether the built shape is of the kind its settings now ask for.
+  static bool BuiltAsAsked(const Collider& collider);
   void RebuildShape(Collider& collider);
   PlacedShape Placed(const Collider& collider) const;
-  // Every built trigger of an enabled body.
+  // Every built shape of an enabled body that the library does not hold: triggers, and the solids
+  // of bodies with full kinematic contacts.
   template <typename Visit>
-  void ForEachTrigger(Visit visit);
+  void ForEachOwnShape(Visit visit);
   void PlaceColliders();
   // The library simulates a body only while it is simulated and has solid shapes.
   void UpdateEnabled(PhysicsBody& body);

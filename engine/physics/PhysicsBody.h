@@ -26,11 +26,18 @@ struct PhysicsBody {
   Vec2 scale{1, 1};  // transform world scale the shapes were built for
   int layer = 0;
   const GameObject* parent = nullptr;
+  bool underBody = false;  // an ancestor object has a body too, as of the last sync
   b2Vec2 bodyPosition{0, 0};  // the body's pose as last synced
   float bodyAngle = 0;
 
   RigidbodyType2D type() const { return rigidbody ? rigidbody->bodyType() : RigidbodyType2D::Static; }
   bool simulated() const { return !rigidbody || rigidbody->simulated(); }
+  // A kinematic body with full contacts: its solids are the engine's, not the library's.
+  bool sweptSolids() const {
+    return rigidbody && rigidbody->bodyType() == RigidbodyType2D::Kinematic && rigidbody->useFullKinematicContacts();
+  }
+  // Meets bodies of every type (others meet only these).
+  bool meetsEveryType() const { return type() == RigidbodyType2D::Dynamic || sweptSolids(); }
 };
 
 // The records the library's user data point to.

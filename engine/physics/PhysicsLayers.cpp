@@ -60,8 +60,4 @@ void PhysicsLayers::IgnoreLayerCollision(int a, int b, bool ignore) {
 
 bool PhysicsLayers::GetIgnoreLayerCollision(int a, int b) const { return !Collides(a, b); }
 
-bool PhysicsLayers::Collides(int a, int b) const {
-  return IsValid(a) && IsValid(b) && ((collides_[a] >> b) & 1u);
-}
-
 }  // namespace engine

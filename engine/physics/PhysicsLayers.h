@@ -29,7 +29,7 @@ class PhysicsLayers {
 
   void IgnoreLayerCollision(int a, int b, bool ignore = true);
   bool GetIgnoreLayerCollision(int a, int b) const;
-  bool Collides(int a, int b) const;
+  bool Collides(int a, int b) const { return IsValid(a) && IsValid(b) && ((collides_[a] >> b) & 1u); }
 
   static bool InMask(int layer, int mask) { return IsValid(layer) && ((static_cast<uint32_t>(mask) >> layer) & 1u); }
   static bool IsValid(int layer) { return layer >= 0 && layer < kCount; }

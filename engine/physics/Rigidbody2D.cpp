@@ -71,6 +71,12 @@ void Rigidbody2D::SetFreezeRotation(bool freeze) {
   SettingsChanged();
 }
 
+void Rigidbody2D::SetUseFullKinematicContacts(bool full) {
+  if (full == useFullKinematicContacts_) return;
+  useFullKinematicContacts_ = full;
+  SettingsChanged();
+}
+
 void Rigidbody2D::SettingsChanged() {
   if (!link_.body) return;
   // The body goes on at the speed it had.
@@ -94,7 +100,8 @@ void Rigidbody2D::Register(ComponentRegistry& registry) {
       .Field("velocity", &Rigidbody2D::velocity_)
       .Field("angularVelocity", &Rigidbody2D::angularVelocity_)
       .Field("simulated", &Rigidbody2D::simulated_)
-      .Field("freezeRotation", &Rigidbody2D::freezeRotation_);
+      .Field("freezeRotation", &Rigidbody2D::freezeRotation_)
+      .Field("useFullKinematicContacts", &Rigidbody2D::useFullKinematicContacts_);
 }
 
 }  // namespace engine

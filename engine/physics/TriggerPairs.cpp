@@ -3,10 +3,12 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/ContactDispatcher.h"
 #include "engine/physics/ContactRules.h"
+#include "engine/physics/PhysicsLayers.h"
 
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <optional>
 
 namespace engine {
 namespace {
@@ -59,6 +61,21 @@ class Layout {
   float origin_ = 0, width_ = 0;
 };
 
+// Whether any two swept solids (any one with itself included) are on layers that touch.
+bool SweptLayersMeet(std::span<const TriggerPairs::Entry> entries, const ContactRules& rules) {
+  uint32_t layers = 0;
+  for (const auto& entry : entries) {
+    if (entry.swept && PhysicsLayers::IsValid(entry.layer)) layers |= 1u << entry.layer;
+  }
+  for (int a = 0; a < PhysicsLayers::kCount; ++a) {
+    if (!(layers >> a & 1u)) continue;
+    for (int b = a; b < PhysicsLayers::kCount; ++b) {
+      if ((layers >> b & 1u) && rules.LayersMeet(a, b)) return true;
+    }
+  }
+  return false;
+}
+
 // The bits of a float, flipped so that they sort as the numbers do.
 uint32_t OrderedBits(float value) {
   const auto bits = std::bit_cast<uint32_t>(value);
@@ -73,10 +90,10 @@ void TriggerPairs::Update(std::span<const Entry> entries, const ContactRules& ru
   size_t old = 0, now = 0;
   while (old < touching_.size() || now < found_.size()) {
     if (now == found_.size() || (old < touching_.size() && touching_[old] < found_[now])) {
-      dispatcher.QueueTrigger(*touching_[old].first, *touching_[old].second, false);
+      Queue(touching_[old], false, dispatcher);
       ++old;
     } else if (old == touching_.size() || found_[now] < touching_[old]) {
-      dispatcher.QueueTrigger(*found_[now].first, *found_[now].second, true);
+      Queue(found_[now], true, dispatcher);
       ++now;
     } else {
       ++old;
@@ -88,6 +105,7 @@ void TriggerPairs::Update(std::span<const Entry> entries, const ContactRules& ru
 
 void TriggerPairs::FindTouching(std::span<const Entry> entries, const ContactRules& rules) {
   found_.clear();
+  contacts_.clear();
   if (entries.size() < 2) return;
   const Layout layout(entries);
   // Sorting plain numbers (column, lead, index) is several times quicker than sorting items.
@@ -106,25 +124,52 @@ void TriggerPairs::FindTouching(std::span<const Entry> entries, const ContactRul
     const auto i = static_cast<uint32_t>(key & 0xFFFFFFu);
     const Bounds2D& b = entries[i].bounds;
     sweep_.push_back({layout.Lead(b), layout.Trail(b), layout.CrossMin(b), layout.CrossMax(b), i,
-                      static_cast<uint32_t>(key >> 56), entries[i].trigger});
+                      static_cast<uint32_t>(key >> 56), entries[i].trigger, entries[i].swept});
   }
   const size_t count = sweep_.size();
+  // The library's solids meet here only triggers and swept solids, and swept solids meet each other
+  // only when some of their layers touch; so a solid is swept past the items it cannot meet, and a
+  // crowd of swept solids that ignore each other costs no more than what is among them.
+  const bool sweptMeetSwept = SweptLayersMeet(entries, rules);
+  const auto end = static_cast<uint32_t>(count);
+  nextTriggerOrSwept_.assign(count + 1, end);
+  nextNotSwept_.assign(count + 1, end);
+  for (size_t k = count; k-- > 0;) {
+    const auto here = static_cast<uint32_t>(k);
+    nextTriggerOrSwept_[k] = sweep_[k].trigger || sweep_[k].swept ? here : nextTriggerOrSwept_[k + 1];
+    nextNotSwept_[k] = !sweep_[k].swept ? here : nextNotSwept_[k + 1];
+  }
   for (size_t i = 0; i < count; ++i) {
     const SweepItem& a = sweep_[i];
-    for (size_t j = i + 1; j < count && sweep_[j].column == a.column && sweep_[j].lead <= a.trail; ++j) {
+    const std::vector<uint32_t>* skip = a.trigger                          ? nullptr
+                                        : !a.swept                         ? &nextTriggerOrSwept_
+                                        : sweptMeetSwept ? nullptr : &nextNotSwept_;
+    auto after = [&](size_t j) -> size_t { return skip ? (*skip)[j] : j; };
+    for (size_t j = after(i + 1); j < count && sweep_[j].column == a.column && sweep_[j].lead <= a.trail; j = after(j + 1)) {
       const SweepItem& b = sweep_[j];
-      // Without short cuts: one branch that is almost never taken costs less than three that guess badly.
-      const bool near = (a.trigger | b.trigger) & (b.crossMin <= a.crossMax) & (a.crossMin <= b.crossMax);
+      // Without short cuts: one branch that is almost never taken costs less than two that guess badly.
+      const bool near = (b.crossMin <= a.crossMax) & (a.crossMin <= b.crossMax);
       if (!near) continue;
       // Bounds that share several columns are taken in the one that holds the larger of their cross starts.
       if (layout.ColumnOf(std::max(a.crossMin, b.crossMin)) != a.column) continue;
       const Entry& one = entries[a.index];
       const Entry& other = entries[b.index];
-      if (!rules.Meet(*one.collider, *one.body, *other.collider, *other.body) || !Overlaps(one.shape, other.shape)) continue;
+      if (!rules.LayersMeet(one.layer, other.layer)) continue;
+      if (!rules.Meet(*one.collider, *one.body, *other.collider, *other.body)) continue;
+      const bool trigger = one.trigger || other.trigger;
+      std::optional<SolidContact> contact;
+      if (trigger ? !Overlaps(one.shape, other.shape) : !(contact = SolidContact::Between(one.shape, other.shape))) {
+        continue;
+      }
       const bool oneFirst = one.collider->sequence() < other.collider->sequence();
       Collider* first = oneFirst ? one.collider : other.collider;
       Collider* second = oneFirst ? other.collider : one.collider;
-      found_.push_back({first->sequence(), second->sequence(), first, second});
+      uint32_t index = kTrigger;
+      if (contact) {
+        index = static_cast<uint32_t>(contacts_.size());
+        contacts_.push_back(oneFirst ? *contact : contact->Reversed());
+      }
+      found_.push_back({first->sequence(), second->sequence(), first, second, index});
     }
   }
   std::sort(found_.begin(), found_.end());
@@ -133,9 +178,17 @@ void TriggerPairs::FindTouching(std::span<const Entry> entries, const ContactRul
 void TriggerPairs::EndPairsOf(const Collider& collider, ContactDispatcher& dispatcher) {
   std::erase_if(touching_, [&](const Pair& pair) {
     if (pair.first != &collider && pair.second != &collider) return false;
-    dispatcher.QueueTrigger(*pair.first, *pair.second, false);
+    Queue(pair, false, dispatcher);
     return true;
   });
+}
+
+void TriggerPairs::Queue(const Pair& pair, bool begin, ContactDispatcher& dispatcher) const {
+  if (pair.contact != kTrigger) {
+    dispatcher.QueueCollision(*pair.first, *pair.second, begin ? &contacts_[pair.contact] : nullptr);
+  } else {
+    dispatcher.QueueTrigger(*pair.first, *pair.second, begin);
+  }
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/physics/PlacedShape.h"
+#include "engine/physics/SolidContact.h"
 
 #include <cstdint>
 #include <span>
@@ -13,10 +14,12 @@ class ContactDispatcher;
 class ContactRules;
 struct PhysicsBody;
 
-// Which triggers touch which colliders. The physics library's sensors cost it a tree update each
+// Which triggers touch which colliders, and which solids of bodies with full kinematic contacts
+// ("swept" solids) touch which solids. The physics library's sensors cost it a tree update each
 // time a moving one leaves its margin, and the game moves hundreds of bullets every step, so
-// triggers are not given to the library: once per step the physics world hands every placed
-// collider here. The field is cut into columns across the axis the shapes spread most on; within
+// triggers are not given to the library; nor are the swept solids, of which the game moves
+// thousands that ignore each other. Once per step the physics world hands every placed collider
+// here. The field is cut into columns across the axis the shapes spread most on; within
 // a column the bounds are sorted along that axis and swept for overlaps, and the shapes of
 // overlapping bounds are tested exactly. Pairs that begin or end against the last step are queued
 // on the dispatcher.
@@ -28,6 +31,8 @@ class TriggerPairs {
     PlacedShape shape;
     Bounds2D bounds;
     bool trigger = false;
+    bool swept = false;
+    int layer = 0;  // the body's
   };
 
   // Up to 2^24 entries.
@@ -40,6 +45,9 @@ class TriggerPairs {
     uint64_t firstSequence = 0, secondSequence = 0;  // the first is the lower
     Collider* first = nullptr;
     Collider* second = nullptr;
+    // A solid pair's contact in this step's `contacts_`, from the first toward the second; kTrigger
+    // for a trigger pair.
+    uint32_t contact = kTrigger;
     bool operator<(const Pair& other) const {
       return firstSequence != other.firstSequence ? firstSequence < other.firstSequence
                                                   : secondSequence < other.secondSequence;
@@ -51,14 +59,23 @@ class TriggerPairs {
     uint32_t index = 0;
     uint32_t column = 0;
     bool trigger = false;
+    bool swept = false;
   };
 
   void FindTouching(std::span<const Entry> entries, const ContactRules& rules);
+  static constexpr uint32_t kTrigger = ~0u;
+
+  // A begin (with its contact for a solid pair, from this step) or an end.
+  void Queue(const Pair& pair, bool begin, ContactDispatcher& dispatcher) const;
 
   std::vector<Pair> touching_;  // as of the last step, sorted
   std::vector<Pair> found_;
+  std::vector<SolidContact> contacts_;  // of the solid pairs found in this step
   std::vector<uint64_t> keys_;
   std::vector<SweepItem> sweep_;  // by column, then lead
+  // By sweep position: the first item there or after it that is a trigger or a swept solid, and
+  // that is not a swept solid.
+  std::vector<uint32_t> nextTriggerOrSwept_, nextNotSwept_;
 };
 
 }  // namespace engine

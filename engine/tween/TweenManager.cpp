@@ -22,6 +22,7 @@ void TweenManager::Register(const std::shared_ptr<detail::TweenCore>& tween) {
   if (!(std::isfinite(tween->duration) && tween->duration > 0)) tween->duration = 0;
   tween->createdFrame = clock_->frameCount;
   tweens_.push_back(tween);
+  targetIds_.push_back(tween->targetId);
 }
 
 Tween TweenManager::Move(Transform& transform, Vec3 to, float seconds) {
@@ -96,10 +97,12 @@ template <typename Fn>
 int TweenManager::ForTarget(TweenTarget target, Fn&& fn) const {
   if (!target.id()) return 0;
   int reached = 0;
-  // By index: a completion fired by `fn` may create tweens.
-  for (size_t i = 0; i < tweens_.size(); ++i) {
+  // By index: a completion fired by `fn` may create tweens. The targets are searched in their own
+  // list, which is quicker to read than the tweens.
+  for (size_t i = 0; i < targetIds_.size(); ++i) {
+    if (targetIds_[i] != target.id()) continue;
     detail::TweenCore* tween = tweens_[i].get();
-    if (tween->killed || tween->nested || tween->targetId != target.id()) continue;
+    if (tween->killed || tween->nested) continue;
     fn(*tween);
     ++reached;
   }
@@ -152,8 +155,15 @@ void TweenManager::Update() {
     tween->Advance(tween->mode == TimeMode::Unscaled ? clock_->unscaledDeltaTime : clock_->deltaTime);
   }
   updating_ = false;
-  std::erase_if(tweens_,
-                [](const std::shared_ptr<detail::TweenCore>& tween) { return tween->killed || tween->nested; });
+  size_t kept = 0;
+  for (size_t i = 0; i < tweens_.size(); ++i) {
+    if (tweens_[i]->killed || tweens_[i]->nested) continue;
+    tweens_[kept] = std::move(tweens_[i]);
+    targetIds_[kept] = targetIds_[i];
+    ++kept;
+  }
+  tweens_.resize(kept);
+  targetIds_.resize(kept);
 }
 
 int TweenManager::activeCount() const {

@@ -146,6 +146,7 @@ class TweenManager {
   const Time* clock_;
   Random* random_;
   std::vector<std::shared_ptr<detail::TweenCore>> tweens_;
+  std::vector<const Object*> targetIds_;  // of `tweens_`, index by index
   bool updating_ = false;
 };
 
