@@ -227,7 +227,7 @@ void World::RunFixedSteps() {
 }
 
 void World::Step(float unscaledDelta) {
-  dispatcher_.Drain();
+  dispatcher_->Drain();
   time_.Advance(unscaledDelta);
   input_.BeginFrame();
   ui_->BeginFrame(input_);

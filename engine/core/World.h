@@ -76,7 +76,9 @@ class World {
 
   TemplateLibrary& templates() { return templates_; }
   // Other threads post here; the queue is drained at the start of every frame.
-  MainThreadDispatcher& dispatcher() { return dispatcher_; }
+  MainThreadDispatcher& dispatcher() { return *dispatcher_; }
+  // The same queue for holders that may outlive the world: it reads expired once the world is gone.
+  std::weak_ptr<MainThreadDispatcher> dispatcherHandle() const { return dispatcher_; }
 
   // The window's size in pixels; headless, the reference size.
   Screen& screen() { return screen_; }
@@ -129,7 +131,7 @@ class World {
   Input input_;
   std::unique_ptr<UiSystem> ui_;
   std::unique_ptr<AudioBackend> audio_;
-  MainThreadDispatcher dispatcher_;
+  std::shared_ptr<MainThreadDispatcher> dispatcher_ = std::make_shared<MainThreadDispatcher>();
   World* previousCurrent_ = nullptr;
 };
 

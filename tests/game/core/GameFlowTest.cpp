@@ -232,6 +232,28 @@ TEST_F(GameFlow, AFailPausesTheBattleInNormalTimeAndKeepsTheStateGaming) {
   EXPECT_TRUE(trace.Has("show RESULT_VIEW"));
 }
 
+TEST_F(GameFlow, ARunLeftBeforeItsTimerFiresSeesNothingOfIt) {
+  struct Case {
+    std::vector<std::string> notifications;  // what arms the timer
+    const char* effect;                      // what the timer would do
+  };
+  const Case cases[] = {
+      {{Commands::GAME_START}, "ball.Start"},
+      {{Commands::GAME_START, Commands::GAME_PASS}, "send BATTLE_PASS_GAME"},
+      {{Commands::GAME_START, Commands::GAME_FAIL}, "show RESULT_VIEW"},
+  };
+  Launch();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.effect);
+    for (const std::string& name : c.notifications) Send(name);
+    Send(Commands::GAME_MAIN);  // back home before the timer fires
+    trace.Clear();
+    world.StepSeconds(2);
+    EXPECT_FALSE(trace.Has(c.effect));
+    EXPECT_EQ(GD::GameState, GameState::Main);
+  }
+}
+
 TEST_F(GameFlow, ARevivePaysAndResumes) {
   Launch();
   Send(Commands::GAME_START);
