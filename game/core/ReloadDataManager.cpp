@@ -8,6 +8,7 @@
 #include "game/core/GameUtils.h"
 #include "game/core/PlayerPrefs.h"
 #include "game/core/config/GameJson.h"
+#include "game/services/SdkUtils.h"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -201,11 +202,7 @@ bool ReloadDataManager::RecoveryData(const std::string& json) {
 }
 
 bool ReloadDataManager::GetReloadData() {
-  if (!reloadSource_) {
-    engine::log::Warn("GetReloadData has no source to ask");
-    return false;
-  }
-  const std::string text = reloadSource_();
+  const std::string text = SdkUtils::Instance().GetReloadData();
   return !text.empty() && RecoveryData(text);
 }
 
