@@ -4,11 +4,11 @@
 
 #include "engine/core/Log.h"
 #include "game/core/ConfigTables.h"
+#include "game/core/CoreServices.h"
 #include "game/core/GameGlobalData.h"
 #include "game/core/GameUtils.h"
 #include "game/core/PlayerPrefs.h"
 #include "game/core/config/GameJson.h"
-#include "game/services/SdkUtils.h"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -202,7 +202,12 @@ bool ReloadDataManager::RecoveryData(const std::string& json) {
 }
 
 bool ReloadDataManager::GetReloadData() {
-  const std::string text = SdkUtils::Instance().GetReloadData();
+  CoreServices* services = CoreServices::Current();
+  if (!services) {
+    engine::log::Warn("GetReloadData has no Android side to ask");
+    return false;
+  }
+  const std::string text = services->GetReloadData();
   return !text.empty() && RecoveryData(text);
 }
 

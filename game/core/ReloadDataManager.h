@@ -28,7 +28,8 @@ class ReloadDataManager : public Singleton<ReloadDataManager> {
   // and nothing changes. An empty text does nothing. True when the snapshot was applied.
   bool RecoveryData(const std::string& json);
   bool GetRemoteData(const std::string& json) { return RecoveryData(json); }
-  // Restores the snapshot that the Android side's "GetReloadData" answers, when it answers one.
+  // Restores the snapshot that the Android side's "GetReloadData" answers (through the services of
+  // the ground floor), when it answers one.
   bool GetReloadData();
 
  protected:

@@ -3,6 +3,7 @@
 #include "engine/store/KeyValueStore.h"
 #include "engine/util/ManualClock.h"
 #include "game/core/ApplicationFacade.h"
+#include "game/flow/StoredState.h"
 #include "game/core/ConfigTables.h"
 #include "game/core/GameClock.h"
 #include "game/core/GameGlobalData.h"
@@ -59,7 +60,7 @@ class PlayerStateStore : public ::testing::Test {
     Singletons::ResetAll();
     GD::ResetToDefaults();
     Open();
-    GD::InitPlayerPrefs();
+    InitStoredState();
   }
   void ListenTo(std::vector<std::string> names) {
     ApplicationFacade::Instance().RegisterMediator(std::make_unique<TraceMediator>(trace, std::move(names)));
@@ -72,7 +73,7 @@ class PlayerStateStore : public ::testing::Test {
 };
 
 TEST_F(PlayerStateStore, AFreshInstallStartsFromTheDefaults) {
-  GD::InitPlayerPrefs();
+  InitStoredState();
   EXPECT_TRUE(GD::IsMusice);
   EXPECT_EQ(GD::CurLevel, 0);
   EXPECT_EQ(GD::CurCoin, 0);
@@ -99,7 +100,7 @@ TEST_F(PlayerStateStore, AFreshInstallStartsFromTheDefaults) {
 }
 
 TEST_F(PlayerStateStore, ValuesSurviveARelaunchOverTheSameFile) {
-  GD::InitPlayerPrefs();
+  InitStoredState();
   GD::SetIsMusice(false);
   GD::CurLevel = 12;
   GD::SetCurLevel(12);
@@ -182,7 +183,7 @@ TEST_F(PlayerStateStore, MusicIsStoredInverted) {
 }
 
 TEST_F(PlayerStateStore, AWeaponChosenWithoutSavingIsForThisRunOnly) {
-  GD::InitPlayerPrefs();
+  InitStoredState();
   GD::SetWeaponID(1, true);
   GD::SetWeaponID(3, false);
   EXPECT_EQ(GD::WeaponID, 3);
@@ -275,7 +276,7 @@ TEST_F(PlayerStateStore, StoredValuesOutOfRangeFallBackToTheDefaultsAndAreLogged
     GD::ResetToDefaults();
     c.store();
     engine::log::Capture log;
-    GD::InitPlayerPrefs();
+    InitStoredState();
     EXPECT_TRUE(c.isDefault());
     EXPECT_TRUE(log.Contains(c.key));
   }
@@ -283,7 +284,7 @@ TEST_F(PlayerStateStore, StoredValuesOutOfRangeFallBackToTheDefaultsAndAreLogged
 
 TEST_F(PlayerStateStore, ANegativeStoredTimeIsStillATime) {
   store->SetString("RefreshTime", "-86400000");
-  GD::InitPlayerPrefs();
+  InitStoredState();
   EXPECT_EQ(GD::RefreshTime, -86'400'000);
 }
 

@@ -7,6 +7,8 @@
 #include "game/core/ReloadDataManager.h"
 #include "game/core/Singleton.h"
 #include "game/core/config/GameJson.h"
+#include "game/core/CoreServices.h"
+#include "game/services/SdkCoreServices.h"
 #include "game/services/SdkUtils.h"
 #include "engine/platform/RecordingBridge.h"
 #include "tests/game/core/StandIns.h"
@@ -237,6 +239,13 @@ TEST_F(Snapshot, ATextThatIsNoSnapshotObjectIsLoggedAndIgnored) {
 }
 
 TEST_F(Snapshot, GetReloadDataRestoresWhatTheAndroidSideAnswers) {
+  {
+    engine::log::Capture log;
+    EXPECT_FALSE(reload().GetReloadData());
+    EXPECT_TRUE(log.Contains("GetReloadData has no Android side to ask"));
+  }
+  SdkCoreServices services;
+  CoreServices::Use(&services);
   engine::RecordingBridge bridge;
   SdkUtils::UseBridge(&bridge);
   struct Case {
@@ -255,6 +264,7 @@ TEST_F(Snapshot, GetReloadDataRestoresWhatTheAndroidSideAnswers) {
   EXPECT_EQ(std::count_if(calls.begin(), calls.end(), [](const auto& call) { return call.method == "GetReloadData"; }),
             3);
   SdkUtils::UseBridge(nullptr);
+  CoreServices::Use(nullptr);
 }
 
 TEST_F(Snapshot, TheReloadFlagIsStored) {

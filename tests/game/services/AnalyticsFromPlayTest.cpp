@@ -1,5 +1,5 @@
 #include "game/economy/DiamondManager.h"
-#include "game/services/ShareManager.h"
+#include "game/economy/ShareManager.h"
 #include "tests/game/services/AnalyticsFixture.h"
 
 #include <gmock/gmock.h>
