@@ -21,7 +21,7 @@ using Value = StorePreset::Value;
 // The value to store, or nothing when the JSON value is not one the store keeps.
 std::optional<Value> StoredValue(const nlohmann::json& value) {
   if (value.is_number_integer()) {
-    if (value.is_number_unsigned() ? value.get<uint64_t>() > INT_MAX
+    if (value.is_number_unsigned() ? value.get<uint64_t>() > static_cast<uint64_t>(INT_MAX)
                                    : (value.get<int64_t>() < INT_MIN || value.get<int64_t>() > INT_MAX)) {
       return std::nullopt;
     }

@@ -119,7 +119,7 @@ TEST_F(Diamonds, AClockSetBackAfterATakeWaitsNoLongerThanTheCoolDown) {
 TEST_F(Diamonds, AStoredTakeInTheFutureIsHeldAtNowAtStartUp) {
   store.SetString("GotShowVideoRewardTime", std::to_string(kNow + 86'400'000));
   engine::log::Capture log;
-  GD::InitPlayerPrefs();
+  InitStoredState();
   DiamondManager& loaded = DiamondManager::Instance();
   EXPECT_TRUE(log.Contains("GotShowVideoRewardTime"));
   EXPECT_EQ(loaded.RemainGetShowVideoRewardTime(), kCoolDown);

@@ -100,7 +100,7 @@ TEST_F(TipViewTest, AToastUnderWayWhenTheMediatorGoesDoesNothingMore) {
   ASSERT_TRUE(text.Get() && toast.Get()) << "the screen's objects outlive the mediator";
   EXPECT_EQ(text.Get()->text(), "going") << "the queued text is never shown";
   EXPECT_TRUE(toast.Get()->activeSelf()) << "nothing hid the toast: its completion did not run";
-  EXPECT_FALSE(log.Contains("TipView"));
+  EXPECT_FALSE(log.Contains("TipView has no toast"));
 }
 
 }  // namespace

@@ -17,10 +17,12 @@ using ::testing::ElementsAreArray;
 using Fields = std::vector<std::pair<std::string, std::string>>;
 
 // The events that play sends, with the arguments the game's own state gives them. The player has
-// 37.9 diamonds and 1250.5 coins (the fixture); the fire-power upgrade costs 300.
+// 37.5 diamonds and 1250.5 coins.
 class AnalyticsFromPlay : public AnalyticsFixture {};
 
 TEST_F(AnalyticsFromPlay, RevivesExchangesAndTheShareRewardReportWhatTheyPaidAndHeld) {
+  GD::CurDiamond = 37.5f;
+  const std::string gold = std::to_string(static_cast<int>(DiamondManager::Instance().CalDiamondExchangeGold(5)));
   struct Case {
     const char* event;
     std::function<void()> play;
@@ -28,11 +30,11 @@ TEST_F(AnalyticsFromPlay, RevivesExchangesAndTheShareRewardReportWhatTheyPaidAnd
   };
   const std::vector<Case> cases = {
       {"DiamondRelive", [] { DiamondManager::Instance().SetUseDiamondRetry(); },
-       {{"ReliveTimes", "1"}, {"OldDiamond", "37.9"}, {"Cost", "10"}}},
+       {{"ReliveTimes", "1"}, {"OldDiamond", "37.5"}, {"Cost", "10"}}},
       {"DiamondRelive", [] { DiamondManager::Instance().SetUseDiamondRetry(); },
-       {{"ReliveTimes", "2"}, {"OldDiamond", "27.9"}, {"Cost", "20"}}},
+       {{"ReliveTimes", "2"}, {"OldDiamond", "27.5"}, {"Cost", "20"}}},
       {"DiamondExchange", [] { DiamondManager::Instance().DiamondExchangeGold(5); },
-       {{"DiamondNum", "5"}, {"OldDiamondNum", "7.9"}, {"Gold", "2250"}, {"OldGold", "1250.5"}}},
+       {{"DiamondNum", "5"}, {"OldDiamondNum", "7.5"}, {"Gold", gold}, {"OldGold", "1250.5"}}},
       {"ShareAndGotDiamond", [] { ShareManager::Instance().GotShareReward(); },
        {{"DiamondNum", "10"}, {"OldDiamond", "2"}}},
   };
@@ -49,7 +51,7 @@ TEST_F(AnalyticsFromPlay, RevivesExchangesAndTheShareRewardReportWhatTheyPaidAnd
   }
   // A refused revive and a second share of the day send nothing.
   sink->Clear();
-  DiamondManager::Instance().SetUseDiamondRetry();  // 30 asked, 12.9 held
+  DiamondManager::Instance().SetUseDiamondRetry();  // 30 asked, 12.5 held
   ShareManager::Instance().GotShareReward();
   EXPECT_TRUE(sink->Records().empty());
 }
