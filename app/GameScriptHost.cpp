@@ -1,27 +1,29 @@
 #include "app/GameScriptHost.h"
 
+#include "app/GameClockDriver.h"
 #include "engine/core/World.h"
+#include "engine/platform/RecordingBridge.h"
 #include "engine/platform/SystemLanguage.h"
 #include "engine/sdl/SdlRunner.h"
-#include "engine/util/DateTime.h"
-#include "engine/util/ManualClock.h"
-#include "engine/util/SystemTimeZone.h"
-#include "game/core/GameClock.h"
 #include "game/core/language/LanguageManager.h"
+#include "game/services/CallbackHandler.h"
 
-#include <cmath>
-#include <cstdio>
-#include <memory>
-
-GameScriptHost::GameScriptHost(engine::SdlRunner& runner, engine::World& world, engine::ScriptedAds& ads)
-    : runner_(runner), world_(world), ads_(ads) {}
+GameScriptHost::GameScriptHost(engine::SdlRunner& runner, engine::World& world, engine::ScriptedAds& ads,
+                               engine::RecordingBridge& bridge, int frameBudget)
+    : runner_(runner), world_(world), ads_(ads), bridge_(bridge), frameBudget_(frameBudget) {}
 
 void GameScriptHost::Advance(double seconds) {
-  if (windowClosed_) return;
-  const double before = world_.time().unscaledTime;
-  windowClosed_ = !runner_.Advance(world_, seconds);
-  // The injected clock runs with the game, so that waits move the day forward as play does.
-  if (clock_) clock_->Advance(std::llround((world_.time().unscaledTime - before) * 1000.0));
+  if (finished_) return;
+  const long long wanted = engine::SdlRunner::FrameLimit(seconds, -1);
+  const long long left = frameBudget_ - world_.time().frameCount;
+  if (frameBudget_ >= 0 && left <= wanted) {
+    // The command line's bound ends the run here: the frames it allows, then no more.
+    finished_ = true;
+    // Half a frame short, so that rounding cannot add a frame past the bound.
+    if (left > 0) runner_.Advance(world_, (static_cast<double>(left) - 0.5) / 60.0);
+    return;
+  }
+  finished_ = !runner_.Advance(world_, seconds);
 }
 
 std::string GameScriptHost::Screenshot(const std::string& file) {
@@ -36,18 +38,9 @@ std::string GameScriptHost::SetLanguage(const std::string& code) {
 }
 
 std::string GameScriptHost::SetClock(const std::string& text) {
-  int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
-  if (std::sscanf(text.c_str(), "%d-%d-%dT%d:%d:%d", &year, &month, &day, &hour, &minute, &second) != 6 ||
-      month < 1 || month > 12 || day < 1 || day > engine::DaysInMonth(year, month) || hour > 23 || minute > 59 ||
-      second > 59) {
-    return "not a date and time: " + text;
-  }
-  if (!clock_) {
-    auto clock = std::make_unique<engine::ManualClock>(0, std::make_unique<engine::SystemTimeZone>());
-    clock_ = clock.get();
-    drovelGame::GameClock::Set(std::move(clock));
-  }
-  clock_->Set(engine::DateTime::Of(year, month, day, hour, minute, second));
+  const auto local = GameClockDriver::ParseLocalDateTime(text);
+  if (!local) return "not a date and time: " + text;
+  GameClockDriver::In(world_).SetLocalTime(*local);
   return {};
 }
 
@@ -59,5 +52,10 @@ std::string GameScriptHost::SetAds(const std::string& answer) {
   else if (answer == "failed") script.answer = Answer::Failed;
   else if (answer == "never") script.answer = Answer::Never;
   ads_.SetScript(script);
+  return {};
+}
+
+std::string GameScriptHost::SetBridgeReply(const std::string& method, const std::string& message) {
+  bridge_.SetReply(method, CallbackHandler::kObjectName, message);
   return {};
 }

@@ -2,6 +2,7 @@
 
 #include "engine/platform/Platform.h"
 #include "engine/sdl/SdlRunner.h"
+#include "engine/util/DateTime.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -10,6 +11,11 @@
 
 // What the command line asks of a run of the game.
 struct Options {
+  // Exit codes of the program.
+  static constexpr int kExitOk = 0;
+  static constexpr int kExitFailure = 1;     // something failed at run time
+  static constexpr int kExitBadCommand = 2;  // the command line (or a file it names) is not usable
+
   bool headless = false;
   double seconds = -1;     // below 0: no limit
   int frames = -1;         // below 0: no limit
@@ -20,10 +26,12 @@ struct Options {
   std::optional<uint32_t> seed;
   std::string script;      // a play script to run instead of free play; empty: none
   std::string dumpStore;   // every stored key and value written here as JSON at exit; empty: none
+  std::string preset;      // stored keys and values (JSON) merged into the store before start-up
+  std::optional<engine::DateTime> clock;  // the game clock's local start; none: the device's clock
   std::string configServer;  // the configuration server's address (https://host); empty: none
 
-  // Reads the command line; an exit code when the program is to stop at once (0 after --help,
-  // non-zero for a bad command line, the message printed either way).
+  // Reads the command line; an exit code when the program is to stop at once (kExitOk after
+  // --help, kExitBadCommand for a bad command line, the message printed either way).
   std::optional<int> Parse(int argc, const char* const* argv);
 
   engine::SdlRunner::Settings runSettings() const;

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the game and the tests need.
-# Idempotent and quiet when everything is present; runs apt-get update at most once.
+# Idempotent and quiet when everything is present; otherwise it says what it installs, shows apt's
+# progress, and without root (no sudo, or sudo refused) prints the exact line to run as root.
 set -euo pipefail
 
 packages=(
@@ -21,9 +22,36 @@ for p in "${packages[@]}"; do
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
 
-echo "deps: installing ${missing[*]}"
-sudo=""
-if [ "$(id -u)" -ne 0 ]; then sudo="sudo"; fi
+# The line to run as root when this script cannot install by itself.
+apt_line="apt-get install -y --no-install-recommends ${missing[*]}"
+echo "deps: ${#missing[@]} Debian package(s) missing: ${missing[*]}"
+
+if [ "$(id -u)" -eq 0 ]; then
+  sudo=""
+elif command -v sudo >/dev/null 2>&1 && sudo -n true 2>/dev/null; then
+  sudo="sudo"
+elif command -v sudo >/dev/null 2>&1 && [ -t 0 ]; then
+  echo "deps: installing needs root; sudo will ask for your password."
+  sudo="sudo"
+else
+  echo "deps: installing needs root and sudo is not available here. As root, run:" >&2
+  echo "  apt-get update && $apt_line" >&2
+  exit 1
+fi
+
 export DEBIAN_FRONTEND=noninteractive
-$sudo apt-get update -qq
-$sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+echo "deps: updating the package lists (apt-get update) ..."
+if ! $sudo apt-get update -q; then
+  echo "deps: apt-get update failed. As root, run:" >&2
+  echo "  apt-get update && $apt_line" >&2
+  exit 1
+fi
+size=$(apt-get install -s --no-install-recommends "${missing[@]}" 2>/dev/null | grep -c '^Inst ' || true)
+echo "deps: installing ${size} package(s) with their dependencies (a first set-up downloads about 380 MB"
+echo "      and takes a few minutes; apt's progress follows) ..."
+if ! $sudo apt-get install -y --no-install-recommends -o Dpkg::Progress-Fancy=0 "${missing[@]}"; then
+  echo "deps: the installation failed (or sudo was refused). As root, run:" >&2
+  echo "  apt-get update && $apt_line" >&2
+  exit 1
+fi
+echo "deps: done."

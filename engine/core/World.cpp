@@ -223,7 +223,7 @@ void World::RunFixedSteps() {
 }
 
 void World::Step(float unscaledDelta) {
-  dispatcher_.Drain();
+  dispatcher_->Drain();
   time_.Advance(unscaledDelta);
   ForEachSystem([](WorldSystem& system) { system.BeginFrame(); });
   RunStarts();

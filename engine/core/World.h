@@ -80,7 +80,9 @@ class World {
 
   TemplateLibrary& templates() { return templates_; }
   // Other threads post here; the queue is drained at the start of every frame.
-  MainThreadDispatcher& dispatcher() { return dispatcher_; }
+  MainThreadDispatcher& dispatcher() { return *dispatcher_; }
+  // The same queue for holders that may outlive the world: it reads expired once the world is gone.
+  std::weak_ptr<MainThreadDispatcher> dispatcherHandle() const { return dispatcher_; }
 
   // The window's size in pixels; headless, the reference size.
   Screen& screen() { return screen_; }
@@ -139,7 +141,7 @@ class World {
   std::vector<Ref<Component>> destroyComponentQueue_;
   TemplateLibrary templates_;
   Screen screen_;
-  MainThreadDispatcher dispatcher_;
+  std::shared_ptr<MainThreadDispatcher> dispatcher_ = std::make_shared<MainThreadDispatcher>();
   World* previousCurrent_ = nullptr;
 };
 

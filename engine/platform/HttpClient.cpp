@@ -6,6 +6,7 @@
 
 #include <httplib.h>
 
+#include <algorithm>
 #include <condition_variable>
 #include <exception>
 #include <iterator>
@@ -42,17 +43,40 @@ std::string NoAnswerText(httplib::Error error) {
   }
 }
 
-HttpResponse Perform(httplib::Client& connection, const std::string& target, bool post, const std::string& body) {
+HttpResponse Perform(httplib::Client& connection, const std::string& target, bool post, const std::string& body,
+                     size_t maxBodyBytes) {
   HttpResponse response;
   try {
-    httplib::Result result =
-        post ? connection.Post(target, body, "application/x-www-form-urlencoded") : connection.Get(target);
+    httplib::Request request;
+    request.method = post ? "POST" : "GET";
+    request.path = target;
+    if (post) {
+      request.body = body;
+      request.set_header("Content-Type", "application/x-www-form-urlencoded");
+    }
+    // The body is taken piece by piece and the read stops once it is too large.
+    std::string received;
+    bool tooLarge = false;
+    request.content_receiver = [&](const char* data, size_t length, uint64_t, uint64_t) {
+      if (length > maxBodyBytes - std::min(received.size(), maxBodyBytes)) {
+        tooLarge = true;
+        return false;
+      }
+      received.append(data, length);
+      return true;
+    };
+    httplib::Result result = connection.send(request);
+    if (tooLarge) {
+      response.error = fmt::format("Answer larger than {} bytes, cut off", maxBodyBytes);
+      log::Warn("HTTP answer to {} cut off: larger than {} bytes", target, maxBodyBytes);
+      return response;
+    }
     if (!result) {
       response.error = NoAnswerText(result.error());
       return response;
     }
     response.status = result->status;
-    response.body = std::move(result->body);
+    response.body = std::move(received);
     if (response.status >= 400) {
       response.error = fmt::format("HTTP/1.1 {}", response.status);
       if (!result->reason.empty()) response.error += " " + result->reason;
@@ -166,13 +190,13 @@ void HttpClient::Start(std::string_view url, bool post, std::string body, Callba
   worker.done = std::make_shared<bool>(false);
 
   auto run = [shared = shared_, connection = worker.connection, doneFlag = worker.done, target = address->target, post,
-              body = std::move(body), post_answer]() mutable {
+              body = std::move(body), maxBody = settings_.maxBodyBytes, post_answer]() mutable {
     bool cutOff = false;
     {
       std::lock_guard lock(shared->mutex);
       cutOff = shared->client == nullptr;
     }
-    if (!cutOff) post_answer(Perform(*connection, target, post, body));
+    if (!cutOff) post_answer(Perform(*connection, target, post, body, maxBody));
     {
       std::lock_guard lock(shared->mutex);
       *doneFlag = true;

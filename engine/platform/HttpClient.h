@@ -22,6 +22,9 @@ struct HttpSettings {
   std::chrono::milliseconds connectTimeout{10'000};
   // How long the answer may be silent, both while it is sent and while it is read.
   std::chrono::milliseconds readTimeout{15'000};
+  // An answer whose body grows past this is cut off while it is read and reported with status 0,
+  // so that a hostile or broken server cannot fill the memory.
+  size_t maxBodyBytes = 1 << 20;
 };
 
 struct HttpResponse {

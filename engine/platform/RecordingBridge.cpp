@@ -1,6 +1,7 @@
 #include "engine/platform/RecordingBridge.h"
 
 #include "engine/core/Log.h"
+#include "engine/platform/SceneMessenger.h"
 
 namespace engine {
 namespace {
@@ -19,13 +20,13 @@ class PlaceholderHandle : public JavaObject::Handle {
 JavaValue RecordingBridge::InvokeStatic(std::string_view className, std::string_view method, const JavaArgs& args,
                                         const JavaReturn& returns) {
   Record(std::string(className), method, args);
-  return EmptyJavaValue(returns.kind);
+  return Answer(method, returns);
 }
 
 JavaValue RecordingBridge::Invoke(const JavaObject& target, std::string_view method, const JavaArgs& args,
                                   const JavaReturn& returns) {
   Record(target.Describe(), method, args);
-  return EmptyJavaValue(returns.kind);
+  return Answer(method, returns);
 }
 
 JavaObject RecordingBridge::New(std::string_view className, const JavaArgs& args) {
@@ -66,6 +67,36 @@ void RecordingBridge::Record(std::string target, std::string_view method, const 
   for (const JavaArg& arg : args) call.args.push_back(DescribeJavaArg(arg));
   std::lock_guard lock(mutex_);
   calls_.push_back(std::move(call));
+}
+
+void RecordingBridge::SetAnswer(std::string method, JavaValue value) {
+  std::lock_guard lock(mutex_);
+  answers_.insert_or_assign(std::move(method), std::move(value));
+}
+
+void RecordingBridge::SetReply(std::string method, std::string objectName, std::string message, std::string text) {
+  std::lock_guard lock(mutex_);
+  replies_.insert_or_assign(std::move(method), Reply{std::move(objectName), std::move(message), std::move(text)});
+}
+
+void RecordingBridge::SetMessenger(const SceneMessenger* messenger) {
+  std::lock_guard lock(mutex_);
+  messenger_ = messenger;
+}
+
+JavaValue RecordingBridge::Answer(std::string_view method, const JavaReturn& returns) {
+  std::lock_guard lock(mutex_);
+  if (const auto reply = replies_.find(method); reply != replies_.end()) {
+    if (messenger_) {
+      messenger_->Post(reply->second.objectName, reply->second.message, reply->second.text);
+    } else {
+      log::Warn("Java message {} to {} dropped: no messenger", reply->second.message, reply->second.objectName);
+    }
+  }
+  const auto answer = answers_.find(method);
+  // The alternatives of a value are in the order of the result kinds.
+  if (answer != answers_.end() && answer->second.index() == static_cast<size_t>(returns.kind)) return answer->second;
+  return EmptyJavaValue(returns.kind);
 }
 
 JavaObject RecordingBridge::Placeholder(std::string description, std::string typeName) {

@@ -2,16 +2,21 @@
 
 #include "engine/platform/AndroidBridge.h"
 
+#include <map>
 #include <mutex>
 #include <string>
 #include <vector>
 
 namespace engine {
 
+class SceneMessenger;
+
 // The desktop's stand-in for the Java side: it logs every call, keeps a record of it, and answers
-// every method with the empty value. Objects it hands out (new objects, the activity, listener
-// objects, static object fields) are placeholders that name where they came from, so that later
-// calls on them read well in the record; they never call a listener. Safe from any thread.
+// every method with the empty value unless an answer was scripted for it. Objects it hands out (new
+// objects, the activity, listener objects, static object fields) are placeholders that name where
+// they came from, so that later calls on them read well in the record; they never call a listener.
+// Scripted messages go out through the messenger as the Java side's messages do over JNI, to be
+// delivered on the main thread. Safe from any thread.
 class RecordingBridge : public AndroidBridge {
  public:
   struct RecordedCall {
@@ -33,12 +38,30 @@ class RecordingBridge : public AndroidBridge {
   std::vector<RecordedCall> calls() const;
   void Clear();
 
+  // Calls of `method` (on any target) answer `value` from now on, when the call expects a result
+  // of that kind; otherwise the empty value, as before.
+  void SetAnswer(std::string method, JavaValue value);
+  // After every call of `method`, the Java side sends `message` with `text` to the scene object
+  // `objectName`.
+  void SetReply(std::string method, std::string objectName, std::string message, std::string text = {});
+  // Where scripted messages go; null: they are logged and dropped. Clear it before its world goes.
+  void SetMessenger(const SceneMessenger* messenger);
+
  private:
+  struct Reply {
+    std::string objectName, message, text;
+  };
+
+  // The scripted answer of a call (or the empty value), and its scripted message sent.
+  JavaValue Answer(std::string_view method, const JavaReturn& returns);
   void Record(std::string target, std::string_view method, const JavaArgs& args);
   static JavaObject Placeholder(std::string description, std::string typeName);
 
   mutable std::mutex mutex_;
   std::vector<RecordedCall> calls_;
+  std::map<std::string, JavaValue, std::less<>> answers_;
+  std::map<std::string, Reply, std::less<>> replies_;
+  const SceneMessenger* messenger_ = nullptr;
 };
 
 }  // namespace engine

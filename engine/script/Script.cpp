@@ -20,7 +20,8 @@ const std::vector<Rule>& Rules() {
       {"wait", 1, 1, {0}},   {"touch", 2, 2, {0, 1}}, {"down", 2, 2, {0, 1}}, {"move", 2, 3, {0, 1, 2}},
       {"up", 0, 0, {}},      {"tap", 1, 1, {}},       {"screenshot", 1, 1, {}}, {"store", 1, 1, {}},
       {"expect", 2, 2, {}},  {"lang", 1, 1, {}},      {"clock", 1, 1, {}},     {"ads", 1, 1, {}},
-      {"log", 1, 1, {}},     {"quit", 0, 0, {}},
+      {"log", 1, 1, {}},     {"quit", 0, 0, {}},      {"text", 1, 1, {}},      {"expect-text", 2, 2, {}},
+      {"bridge", 2, 2, {}},
   };
   return rules;
 }
@@ -78,6 +79,11 @@ std::variant<std::vector<ScriptCommand>, ScriptError> ParseScript(std::string_vi
     ScriptCommand command{number, {}, {}};
     if (!(words >> command.name)) continue;
     for (std::string word; words >> word;) command.args.push_back(word);
+    // The text a widget must show is the rest of the line, its words one space apart.
+    if (command.name == "expect-text" && command.args.size() > 2) {
+      for (size_t i = 2; i < command.args.size(); ++i) command.args[1] += " " + command.args[i];
+      command.args.resize(2);
+    }
     const Rule* rule = nullptr;
     for (const Rule& candidate : Rules()) {
       if (command.name == candidate.name) rule = &candidate;

@@ -5,6 +5,7 @@
 #include "engine/input/Input.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 
 #include <nlohmann/json.hpp>
 
@@ -20,7 +21,7 @@ ScriptRunner::ScriptRunner(World& world, const KeyValueStore& store, ScriptHost&
 
 std::optional<ScriptError> ScriptRunner::Run(const std::vector<ScriptCommand>& commands) {
   for (const ScriptCommand& command : commands) {
-    if (quit_) break;
+    if (quit_ || host_.Finished()) break;
     if (std::string error = Execute(command); !error.empty()) return ScriptError{command.line, error};
   }
   return std::nullopt;
@@ -72,6 +73,16 @@ std::string ScriptRunner::Tap(const std::string& nameOrPath) {
   return {};
 }
 
+std::string ScriptRunner::ShownText(const std::string& nameOrPath, std::string& text) const {
+  GameObject* widget = FindWidget(nameOrPath);
+  if (!widget) return "no active widget named '" + nameOrPath + "'";
+  const Text* shown = widget->GetComponent<Text>();
+  if (!shown) shown = widget->GetComponentInChildren<Text>();
+  if (!shown) return "the widget '" + nameOrPath + "' shows no text";
+  text = shown->text();
+  return {};
+}
+
 std::string ScriptRunner::Execute(const ScriptCommand& c) {
   const std::string& name = c.name;
   if (name == "wait") {
@@ -106,12 +117,23 @@ std::string ScriptRunner::Execute(const ScriptCommand& c) {
     if (stored != c.args[1]) {
       return "expected " + c.args[0] + " = " + c.args[1] + ", stored " + stored.value_or("(not stored)");
     }
+  } else if (name == "text" || name == "expect-text") {
+    std::string text;
+    if (std::string error = ShownText(c.args[0], text); !error.empty()) return error;
+    if (name == "text") {
+      out_ << c.args[0] << " shows \"" << text << "\"\n";
+      log::Info("{} shows \"{}\"", c.args[0], text);
+    } else if (text != c.args[1]) {
+      return "expected " + c.args[0] + " to show \"" + c.args[1] + "\", it shows \"" + text + "\"";
+    }
   } else if (name == "lang") {
     return host_.SetLanguage(c.args[0]);
   } else if (name == "clock") {
     return host_.SetClock(c.args[0]);
   } else if (name == "ads") {
     return host_.SetAds(c.args[0]);
+  } else if (name == "bridge") {
+    return host_.SetBridgeReply(c.args[0], c.args[1]);
   } else if (name == "log") {
     std::ofstream file(c.args[0]);
     if (!file) return "cannot write " + c.args[0];

@@ -27,6 +27,16 @@ class ScriptHost {
   // Sets the injected local clock; later waits advance it.
   virtual std::string SetClock(const std::string& localDateTime) = 0;
   virtual std::string SetAds(const std::string& answer) = 0;
+  // From now on a call of the Java side's `method` is answered by its message `message` to the
+  // game's callback object.
+  virtual std::string SetBridgeReply(const std::string& method, const std::string& message) {
+    (void)method;
+    (void)message;
+    return "this program has no Java side to script";
+  }
+  // True once the run may go no further (a bound reached, the window closed, a stop asked for):
+  // the script ends there without an error.
+  virtual bool Finished() const { return false; }
 };
 
 // Plays a script against the running game the way a finger would, and checks the stored state.
@@ -48,6 +58,8 @@ class ScriptRunner {
   Vec2 ToScreen(double x, double y) const;
   GameObject* FindWidget(const std::string& nameOrPath) const;
   std::string Tap(const std::string& nameOrPath);
+  // The text the widget shows (its own text, else the first active one under it), or an error.
+  std::string ShownText(const std::string& nameOrPath, std::string& text) const;
   void Frame();
 
   World& world_;

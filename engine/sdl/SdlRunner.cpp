@@ -84,10 +84,7 @@ int SdlRunner::Run(World& world) {
 }
 
 bool SdlRunner::Advance(World& world, double seconds) {
-  if (settings_.headless || !window_) {
-    RunHeadless(world, FrameLimit(seconds, -1));
-    return true;
-  }
+  if (settings_.headless || !window_) return RunHeadless(world, FrameLimit(seconds, -1));
   return RunWindowed(world, seconds, -1);
 }
 
@@ -97,11 +94,13 @@ bool SdlRunner::Screenshot(World& world, const std::string& file) {
   return true;
 }
 
-void SdlRunner::RunHeadless(World& world, int frames) {
+bool SdlRunner::RunHeadless(World& world, int frames) {
   for (int frame = 0; frame < frames; ++frame) {
+    if (StopRequested()) return false;
     if (ads_) ads_->Tick(static_cast<float>(kFrameSeconds));
     world.StepFrames(1);
   }
+  return !StopRequested();
 }
 
 bool SdlRunner::RunWindowed(World& world, double seconds, int frames) {
@@ -112,7 +111,7 @@ bool SdlRunner::RunWindowed(World& world, double seconds, int frames) {
   for (int frame = 0;; ++frame) {
     if (frames >= 0 && frame >= frames) break;
     if (seconds >= 0 && elapsed >= seconds) break;
-    if (!PumpEvents(world)) return false;
+    if (!PumpEvents(world) || StopRequested()) return false;
 
     const Uint64 now = SDL_GetPerformanceCounter();
     const double real = static_cast<double>(now - last) / frequency;

@@ -2,6 +2,7 @@
 
 #include "engine/sdl/DesktopWindow.h"
 
+#include <atomic>
 #include <memory>
 #include <string>
 
@@ -44,12 +45,15 @@ class SdlRunner {
   bool Open(World& world);
   // The desktop ads whose video is drawn over the game and advanced in real time; null: none.
   void SetAds(DesktopAds* ads) { ads_ = ads; }
+  // A flag another thread (a signal handler) may raise to end the run after the current frame,
+  // as closing the window does; null: none.
+  void SetStopRequest(const std::atomic<bool>* stop) { stop_ = stop; }
 
   // Runs to the end; the process's exit code (0, or 1 when the screenshot could not be written).
   // The world gets the silent audio backend back at the end, so that it may outlive the runner.
   int Run(World& world);
   // Runs the world for `seconds` more: game seconds headless, real seconds in a window (play
-  // scripts wait this way). False once the window was closed.
+  // scripts wait this way). False once the window was closed or a stop was asked for.
   bool Advance(World& world, double seconds);
   // Writes the current frame, drawn offscreen, as a PNG; false (logged) when it cannot.
   bool Screenshot(World& world, const std::string& file);
@@ -61,7 +65,9 @@ class SdlRunner {
   static int FrameLimit(double seconds, int frames);
 
  private:
-  void RunHeadless(World& world, int frames);
+  // False once a stop was asked for.
+  bool RunHeadless(World& world, int frames);
+  bool StopRequested() const { return stop_ && stop_->load(); }
   // False once the window is closed.
   bool RunWindowed(World& world, double seconds, int frames);
   // Takes the pending window events; false once the window is closed.
@@ -74,6 +80,7 @@ class SdlRunner {
 
   Settings settings_;
   DesktopAds* ads_ = nullptr;
+  const std::atomic<bool>* stop_ = nullptr;
   bool fingerDown_ = false;
   std::unique_ptr<DesktopWindow> window_;
   std::unique_ptr<FontLibrary> fonts_;

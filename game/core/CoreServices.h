@@ -6,7 +6,7 @@ namespace drovelGame {
 
 // What the ground floor asks of the SDK and analytics services, which sit above it. The services
 // subsystem implements it and the start-up wiring plugs it in; with none plugged in (a test of the
-// ground floor alone) the advertising id is empty and a shown view is reported nowhere.
+// ground floor alone) the advertising id is empty, a shown view is reported nowhere and there is no saved snapshot.
 class CoreServices {
  public:
   virtual ~CoreServices() = default;
@@ -15,6 +15,8 @@ class CoreServices {
   virtual std::string GetGaID() = 0;
   // A view was shown by the view manager.
   virtual void ClickAndShowView(const std::string& viewName) = 0;
+  // The progress snapshot text the Android side keeps for this player ("" for none).
+  virtual std::string GetReloadData() = 0;
 
   // The services in use; null: none. The object must outlive every use (a stateless static).
   static void Use(CoreServices* services) { current_ = services; }

@@ -50,6 +50,16 @@ float LoadAmount(const char* key, float defaultValue) {
   return value;
 }
 
+// A level past the last Level row (a shorter table, a hand edit) would start a level that does not
+// exist and leave the player stuck: such a level is held at the last row.
+int LoadLevel(int defaultValue) {
+  const int level = LoadInt("CurLevel", defaultValue, 0);
+  const int lastRow = ConfigTables::Instance().LevelRowCount() - 1;
+  if (lastRow < 0 || level <= lastRow) return level;
+  engine::log::Warn("Stored CurLevel {} is past the last level, {} used instead", level, lastRow);
+  return lastRow;
+}
+
 int ClampToInt(int64_t value) {
   return static_cast<int>(std::clamp<int64_t>(value, INT_MIN, INT_MAX));
 }
@@ -75,7 +85,7 @@ void GameGlobalData::ResetToDefaults() { state_ = GameGlobalState{}; }
 
 void GameGlobalData::InitPlayerPrefs() {
   IsMusice = PlayerPrefs::GetInt("IsMusice", 0) == 0;
-  CurLevel = LoadInt("CurLevel", CurLevel, 0);
+  CurLevel = LoadLevel(CurLevel);
   CurCoin = LoadAmount("CurCoin", CurCoin);
   CurDiamond = LoadAmount("CurDiamond", CurDiamond);
   CurHeart = LoadInt("CurHeart", CurHeart, 0);
@@ -119,15 +129,15 @@ void GameGlobalData::InitPlayerPrefs() {
   ReloadDataManager::Instance().InitReload();
 }
 
-// Time stamps are stored as decimal text; anything else reads as 0.
+// Time stamps are stored as decimal text; anything else reads as the key's default.
 int64_t GameGlobalData::LoadTime(const char* key, int64_t defaultValue) {
   const std::string text = PlayerPrefs::GetString(key, std::to_string(defaultValue));
   int64_t value = 0;
   const char* end = text.data() + text.size();
   auto [last, error] = std::from_chars(text.data(), end, value);
   if (error != std::errc() || last != end || text.empty()) {
-    engine::log::Warn("Stored {} is not a decimal integer, 0 used: {}", key, text);
-    return 0;
+    engine::log::Warn("Stored {} is not a decimal integer, {} used: {}", key, defaultValue, text);
+    return defaultValue;
   }
   return value;
 }
@@ -344,7 +354,15 @@ void GameGlobalData::ResetOfflineTimeRecord() {
   PlayerPrefs::SetString("OfflineTimeRecord", std::to_string(OfflineTimeRecord));
 }
 
-int64_t GameGlobalData::GetOutOfflineTime() { return (GetTimestamp() - OfflineTimeRecord) / 1000; }
+int64_t GameGlobalData::GetOutOfflineTime() {
+  int64_t away = 0;
+  // A damaged record so far from now that the difference does not fit counts as no time away.
+  if (__builtin_sub_overflow(GetTimestamp(), OfflineTimeRecord, &away)) {
+    engine::log::Warn("OfflineTimeRecord {} cannot be compared with now, no time away counted", OfflineTimeRecord);
+    return 0;
+  }
+  return away / 1000;
+}
 
 void GameGlobalData::AddCurGetCoin(float n) {
   CurGetCoin += n;

@@ -318,7 +318,7 @@ class GameGlobalData {
   // reload flag; once at start-up, before the managers above the ground floor load theirs.
   static void InitPlayerPrefs();
 
-  // A time stamp stored as decimal text; anything else reads as 0 (logged).
+  // A time stamp stored as decimal text; anything else reads as `defaultValue` (logged).
   static int64_t LoadTime(const char* key, int64_t defaultValue);
 
   static int ActualLevel() { return CurLevel + 1; }

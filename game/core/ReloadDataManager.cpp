@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "game/core/ConfigTables.h"
+#include "game/core/CoreServices.h"
 #include "game/core/GameGlobalData.h"
 #include "game/core/GameUtils.h"
 #include "game/core/PlayerPrefs.h"
@@ -201,11 +202,12 @@ bool ReloadDataManager::RecoveryData(const std::string& json) {
 }
 
 bool ReloadDataManager::GetReloadData() {
-  if (!reloadSource_) {
-    engine::log::Warn("GetReloadData has no source to ask");
+  CoreServices* services = CoreServices::Current();
+  if (!services) {
+    engine::log::Warn("GetReloadData has no Android side to ask");
     return false;
   }
-  const std::string text = reloadSource_();
+  const std::string text = services->GetReloadData();
   return !text.empty() && RecoveryData(text);
 }
 

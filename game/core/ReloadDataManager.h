@@ -3,9 +3,7 @@
 #include "game/core/AData.h"
 #include "game/core/Singleton.h"
 
-#include <functional>
 #include <string>
-#include <utility>
 
 namespace drovelGame {
 
@@ -13,9 +11,6 @@ namespace drovelGame {
 // the way back from such a snapshot into the player-state store, and the stored "reloadData" flag.
 class ReloadDataManager : public Singleton<ReloadDataManager> {
  public:
-  // Where GetReloadData asks for a saved snapshot text: the Android side's "GetReloadData".
-  using ReloadSource = std::function<std::string()>;
-
   // Start-up: reads the stored flag.
   virtual void InitReload();
   void SetReloadData(int value);
@@ -33,9 +28,9 @@ class ReloadDataManager : public Singleton<ReloadDataManager> {
   // and nothing changes. An empty text does nothing. True when the snapshot was applied.
   bool RecoveryData(const std::string& json);
   bool GetRemoteData(const std::string& json) { return RecoveryData(json); }
-  // Restores the snapshot that the source answers, when it answers one; false without a source.
+  // Restores the snapshot that the Android side's "GetReloadData" answers (through the services of
+  // the ground floor), when it answers one.
   bool GetReloadData();
-  void SetReloadSource(ReloadSource source) { reloadSource_ = std::move(source); }
 
  protected:
   ReloadDataManager() = default;
@@ -43,7 +38,6 @@ class ReloadDataManager : public Singleton<ReloadDataManager> {
  private:
   int reloadData_ = 0;
   std::string snapshotText_;
-  ReloadSource reloadSource_;
 };
 
 }  // namespace drovelGame

@@ -38,13 +38,19 @@ int DiamondManager::CalCostDiamondRetry() const {
   return static_cast<int>(std::clamp<int64_t>(price, INT_MIN, INT_MAX));
 }
 
-void DiamondManager::SetUseDiamondRetry() {
+bool DiamondManager::SetUseDiamondRetry() {
   const float old = GD::CurDiamond;
   const int price = CalCostDiamondRetry();
+  // A second tap after the balance changed must not leave the wallet below zero.
+  if (!IsEnough(price)) {
+    engine::log::Warn("SetUseDiamondRetry refused: {} diamonds for a price of {}", old, price);
+    return false;
+  }
   GD::SetCurDiamond(old - static_cast<float>(price));
   IsUseDiamondRetry = true;
   AddUseDiamondRetryTimes();
   GameAnalysisData::DiamondRelive(UseDiamondRetryTimes, old, price);
+  return true;
 }
 
 void DiamondManager::Clean() {
@@ -62,9 +68,22 @@ void DiamondManager::InitGotVideoReward(int64_t time) {
     time = 0;
   }
   GotShowVideoRewardTime = time;
+  if (time > GD::GetTimestamp()) {
+    engine::log::Warn("Stored GotShowVideoRewardTime {} is in the future, held at now", time);
+    HoldFutureTakeAtNow();
+    PlayerPrefs::SetString("GotShowVideoRewardTime", std::to_string(GotShowVideoRewardTime));
+  }
 }
 
-int64_t DiamondManager::CoolDownEnd() const { return SaturatingAdd(GotShowVideoRewardTime, CoolTime); }
+void DiamondManager::HoldFutureTakeAtNow() const {
+  // A take "in the future" means the clock went back: the wait is never longer than one cool-down.
+  GotShowVideoRewardTime = std::min(GotShowVideoRewardTime, GD::GetTimestamp());
+}
+
+int64_t DiamondManager::CoolDownEnd() const {
+  HoldFutureTakeAtNow();
+  return SaturatingAdd(GotShowVideoRewardTime, CoolTime);
+}
 
 bool DiamondManager::IsCanGotShowVideoReward() const {
   if (GotShowVideoRewardTime == 0) return true;

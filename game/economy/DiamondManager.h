@@ -22,15 +22,16 @@ class DiamondManager : public Singleton<DiamondManager> {
   // Cool-down of the offline diamonds, ms.
   int64_t CoolTime = 1'800'000;
   // When the offline diamonds were last taken (ms since 1970 UTC); 0 = never.
-  int64_t GotShowVideoRewardTime = 0;
+  // Held at now by the queries when the clock was set back past it.
+  mutable int64_t GotShowVideoRewardTime = 0;
   int ShareDiamonNum = 10;
   int VipFreeDiamonNum = 100;
 
   virtual bool IsEnough(int diamondNum) const;
   // Price of the next diamond revive.
   virtual int CalCostDiamondRetry() const;
-  // Pays the revive price; the caller has checked IsEnough(CalCostDiamondRetry()).
-  virtual void SetUseDiamondRetry();
+  // Pays the revive price; false (and nothing paid) when the balance does not cover it.
+  virtual bool SetUseDiamondRetry();
   // Resets the revive-price counter (every return to the home screen).
   virtual void Clean();
   int GetUseDiamondRetryTimes() const { return UseDiamondRetryTimes; }
@@ -64,6 +65,7 @@ class DiamondManager : public Singleton<DiamondManager> {
  private:
   // The first instant after the cool-down's last millisecond is past.
   int64_t CoolDownEnd() const;
+  void HoldFutureTakeAtNow() const;
 };
 
 }  // namespace drovelGame

@@ -14,11 +14,10 @@ namespace drovelGame {
 using GD = GameGlobalData;
 
 void DiamondStorageManager::InitToTalDiamond(int total) {
-  if (total < 0 || total > MaxBuy) {
-    engine::log::Warn("Stored TotalStorageDiamond out of range, 0 used instead of {}", total);
-    total = 0;
-  }
-  TotalDiamond = total;
+  // A box over the cap is full, not lost: the player's saved diamonds are kept at the cap.
+  const int held = std::clamp(total, 0, std::max(MaxBuy, 0));
+  if (held != total) engine::log::Warn("Stored TotalStorageDiamond out of range, {} used instead of {}", held, total);
+  TotalDiamond = held;
 }
 
 void DiamondStorageManager::SetTotalDiamond(int total) {

@@ -53,9 +53,15 @@ void SetTimeScale(float scale) {
   if (engine::World* world = engine::World::Current()) world->time().timeScale = scale;
 }
 
-// A one-shot timer in scaled time. The callback must not reach the command, which is gone by then.
-void After(float seconds, std::function<void()> callback) {
-  if (engine::World* world = engine::World::Current()) world->timers().Once(seconds, std::move(callback));
+// A one-shot timer in scaled time that acts only if the flow is still in the state it was armed in:
+// a player who left the run meanwhile must not see its result. The callback must not reach the
+// command, which is gone by then.
+void AfterIn(GameState armedIn, float seconds, std::function<void()> callback) {
+  engine::World* world = engine::World::Current();
+  if (!world) return;
+  world->timers().Once(seconds, [armedIn, callback = std::move(callback)] {
+    if (GD::GameState == armedIn) callback();
+  });
 }
 
 void Send(const char* name, engine::mvc::Body body = {}) {
@@ -210,7 +216,7 @@ void GameCommand::GamePass() {
   GD::SetSlotProgress(GD::SlotProgress + 1);
   GameItemManager::Instance().CleanAllItems();
   BattleItemManager::Instance().EndAllEffects();
-  After(1.5f, [] { Send(Mediators::BATTLE_PASS_GAME); });
+  AfterIn(GameState::Result, 1.5f, [] { Send(Mediators::BATTLE_PASS_GAME); });
   DailyTaskHandle::Instance().AddProgress(DailyTaskType::PassLevel_5, 1);
   WeaponMaxManager::Instance().ShowMaxWeapon(true);
 }
@@ -220,7 +226,7 @@ void GameCommand::GameFail() {
   SetTimeScale(GD::GAME_TIMESCALE);
   GD::IsGameAuto = false;
   AnalyzeSdk::Instance().OnEventByArgs(UmConfig::GetADSFailed, {"type@2"});
-  After(1.f, &GameCommand::DelayOpenResult);
+  AfterIn(GameState::Gaming, 1.f, &GameCommand::DelayOpenResult);
 
   BulletManager::Instance().Clean();
   BallManger::Instance().Pause();

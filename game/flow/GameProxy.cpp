@@ -58,8 +58,11 @@ void GameProxy::SetLevelData() {
 void GameProxy::Start() {
   engine::World* world = engine::World::Current();
   if (!world) return;
-  // The level facade lives for the whole run, longer than any timer.
-  world->timers().Once(1.f, [ballMgr = &_ballMgr] { ballMgr->Start(); });
+  // The level facade lives for the whole run, longer than any timer; a level left within the second
+  // releases nothing.
+  world->timers().Once(1.f, [ballMgr = &_ballMgr] {
+    if (GameGlobalData::GameState == GameState::Gaming) ballMgr->Start();
+  });
 }
 
 }  // namespace drovelGame

@@ -7,7 +7,7 @@
 namespace drovelGame {
 
 AdAction::AdAction() {
-  if (engine::World* world = engine::World::Current()) dispatcher_ = &world->dispatcher();
+  if (engine::World* world = engine::World::Current()) dispatcher_ = world->dispatcherHandle();
 }
 
 void AdAction::onComplete(Completion callback) {
@@ -43,16 +43,23 @@ void AdAction::BindEvents(bool withReward) {
 }
 
 void AdAction::ToMainThread(std::function<void()> task) const {
-  if (!dispatcher_) {
+  const std::shared_ptr<engine::MainThreadDispatcher> dispatcher = dispatcher_.lock();
+  if (!dispatcher) {
     engine::log::Warn("AdAction has no main thread, dropped a result");
     return;
   }
-  dispatcher_->Post(std::move(task));
+  dispatcher->Post([self = weak_from_this(), task = std::move(task)] {
+    if (!self.expired()) task();
+  });
 }
 
 void AdAction::RetryLater(std::function<void()> load) const {
-  ToMainThread([seconds = _reloadTime, load = std::move(load)] {
-    if (engine::World* world = engine::World::Current()) world->timers().Once(seconds, load);
+  ToMainThread([self = weak_from_this(), seconds = _reloadTime, load = std::move(load)] {
+    engine::World* world = engine::World::Current();
+    if (!world) return;
+    world->timers().Once(seconds, [self, load] {
+      if (!self.expired()) load();
+    });
   });
 }
 

@@ -15,8 +15,9 @@ namespace drovelGame {
 
 // Receives the results of the placements it is mapped to. A backend reports into the sink's event
 // set from the SDK's own thread: a sink only notes what it must there, and hands everything that
-// touches the game (completions, counters, retry timers) to the main thread of the world that was
-// current when it was made, in the order it was handed.
+// touches the game (completions, counters, the manager, retry timers) to the main thread of the
+// world that was current when it was made, in the order it was handed. What was handed runs only
+// while that world and the sink itself still live, so a result after a reset recreates nothing.
 class AdAction : public std::enable_shared_from_this<AdAction> {
  public:
   using Completion = std::function<void(bool)>;
@@ -65,9 +66,9 @@ class AdAction : public std::enable_shared_from_this<AdAction> {
 
   // The completion as it is now (it may be replaced from the main thread meanwhile).
   Completion CurrentCompletion() const;
-  // Safe from any thread; dropped with a warning when the sink was made without a world.
+  // Safe from any thread; dropped with a warning when the sink's world is gone (or it had none).
   void ToMainThread(std::function<void()> task) const;
-  // On the main thread, `load` runs after the reload time of game time.
+  // On the main thread, `load` runs after the reload time of game time, while the sink lives.
   void RetryLater(std::function<void()> load) const;
 
   bool _isLoade = false;
@@ -77,7 +78,7 @@ class AdAction : public std::enable_shared_from_this<AdAction> {
  private:
   mutable std::mutex mutex_;
   Completion _onComplete;
-  engine::MainThreadDispatcher* dispatcher_ = nullptr;
+  std::weak_ptr<engine::MainThreadDispatcher> dispatcher_;
 };
 
 }  // namespace drovelGame

@@ -11,8 +11,8 @@ void AdInterAction::OnClose(const std::string& id) {
     ToMainThread([completion] { completion(true); });
     ToMainThread([] { GameGlobalData::UpdateADSTime(false); });
   }
-  // The next ad is asked for from here: the request only reaches the backend.
-  AdManager::Instance().LoadInterstitial(AdManager::AD_INTERSTITIAL);
+  // The next ad is asked for on the main thread, where the manager lives.
+  ToMainThread([] { AdManager::Instance().LoadInterstitial(AdManager::AD_INTERSTITIAL); });
 }
 
 void AdInterAction::OnError(const std::string& id, const std::string& msg) {

@@ -22,7 +22,7 @@ void AdVideoAction::OnClose(const std::string& id) {
     ToMainThread([completion, rewarded = _isReward.load()] { completion(rewarded); });
   }
   _isReward = false;
-  AdManager::Instance().LoadVideo(id);
+  ToMainThread([id] { AdManager::Instance().LoadVideo(id); });
 }
 
 void AdVideoAction::OnError(const std::string& id, const std::string& msg) {

@@ -3,6 +3,8 @@
 #include "game/core/Singleton.h"
 #include "game/services/AnalyticsSink.h"
 #include "game/services/EventMap.h"
+#include "game/services/FireBaseSdk.h"
+#include "game/services/UmSdk.h"
 
 #include <memory>
 #include <string>
@@ -20,14 +22,17 @@ class AnalyzeSdk : public Singleton<AnalyzeSdk> {
   // Verbose logging of the services' forwarders.
   bool IsDebugUm = false;
 
-  // Readies the services' forwarders (not run at start-up: no analytics service is shipped);
-  // the tagged arguments are split at '@' from then on.
+  // Outside test builds, makes the services' forwarders, which hand every event to the Java side's
+  // analytics clients through the bridge (recorded on the desktop); the tagged arguments are split
+  // at '@' from then on.
   void Init();
   void SetUmDebug(bool isDebug) { IsDebugUm = isDebug; }
 
   // Plugs in where the events go; null unplugs.
   void SetSink(std::unique_ptr<AnalyticsSink> sink) { _sink = std::move(sink); }
   AnalyticsSink* Sink() const { return _sink.get(); }
+  UmSdk* umSdk() const { return _umSdk.get(); }
+  FireBaseSdk* fireBaseSdk() const { return _fireBaseSdk.get(); }
   char16_t SplitChar() const { return _splitChar; }
 
   virtual void FireBaseOnEvent(const std::string& eventName, const EventMap& map);
@@ -47,6 +52,8 @@ class AnalyzeSdk : public Singleton<AnalyzeSdk> {
 
  private:
   std::unique_ptr<AnalyticsSink> _sink;
+  std::unique_ptr<UmSdk> _umSdk;
+  std::unique_ptr<FireBaseSdk> _fireBaseSdk;
   char16_t _splitChar = u'\0';
 };
 

@@ -7,6 +7,8 @@ namespace drovelGame {
 
 std::string SdkCoreServices::GetGaID() { return SdkUtils::Instance().GetGaID(); }
 
+std::string SdkCoreServices::GetReloadData() { return SdkUtils::Instance().GetReloadData(); }
+
 void SdkCoreServices::ClickAndShowView(const std::string& viewName) { GameAnalysisData::ClickAndShowView(viewName); }
 
 }  // namespace drovelGame

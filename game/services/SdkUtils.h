@@ -59,6 +59,10 @@ class SdkUtils : public Singleton<SdkUtils> {
   // The split vibration of the viruses; this platform has none.
   virtual void ShowVibratorNoDelay(int value) { (void)value; }
 
+  // The Java side as handed in, or the recorder when none was; the analytics forwarders call
+  // their client packages through it.
+  engine::AndroidBridge& bridge();
+
  protected:
   SdkUtils() = default;
 
@@ -72,7 +76,6 @@ class SdkUtils : public Singleton<SdkUtils> {
   virtual std::string GetABTestAndroid(const std::string& key);
 
  private:
-  engine::AndroidBridge& bridge();
   // The activity is fetched anew for every call: the Java side may replace it.
   template <typename R = void>
   R CallActivity(const char* method, const engine::JavaArgs& args = {}) {

@@ -12,6 +12,7 @@
 #include <sstream>
 #include <string>
 #include <sys/wait.h>
+#include <vector>
 
 namespace {
 
@@ -56,15 +57,138 @@ TEST_F(ScriptedPlay, AFreshInstallReachesTheHomeScreenWritesItsPictureAndStoresN
   EXPECT_FALSE(dump.contains("CurLevel")) << "defaults are not written until they change";
 }
 
+// The value of `key` in the first recorded map event named `event` of a log: the event's keys and
+// values are logged as two arrays of quoted texts.
+std::string LoggedField(const fs::path& log, const std::string& event, const std::string& key) {
+  std::ifstream in(log);
+  for (std::string line; std::getline(in, line);) {
+    const size_t at = line.find("fireBaseOnEvent(\"" + event + "\"");
+    if (at == std::string::npos) continue;
+    std::vector<std::string> texts;
+    for (size_t open = line.find('"', line.find('[', at)); open != std::string::npos;) {
+      const size_t close = line.find('"', open + 1);
+      texts.push_back(line.substr(open + 1, close - open - 1));
+      open = line.find('"', close + 1);
+    }
+    const size_t half = texts.size() / 2;
+    for (size_t i = 0; i < half; ++i) {
+      if (texts[i] == key) return texts[half + i];
+    }
+  }
+  return "(not logged)";
+}
+
 TEST_F(ScriptedPlay, StoredProgressSurvivesTwoLaunches) {
   {
     engine::KeyValueStore store(folder_ / "prefs.db");
     store.SetInt("CurLevel", 7);
-    store.SetString("CurCoin", "1.5K");
+    store.SetFloat("CurCoin", 1500);
   }
   for (int launch = 0; launch < 2; ++launch) {
+    SCOPED_TRACE(launch);
     const PlayResult run = Play("relaunch.script");
-    EXPECT_EQ(run.exitCode, 0) << "launch " << launch << ": " << run.errors;
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    // What start-up loaded, not only what the file holds: level 8 is CurLevel 7.
+    EXPECT_EQ(LoggedField(folder_ / "launch.log", "SessionStartSuc", "LEVEL"), "8");
+    EXPECT_EQ(LoggedField(folder_ / "launch.log", "SessionStartSuc", "CUR_GOLD"), "1500");
+  }
+}
+
+TEST_F(ScriptedPlay, ABoundOfTheCommandLineEndsAScriptWithItsLastFrameAsThePicture) {
+  const PlayResult run = Play("long_wait.script", "--seconds 2 --screenshot last.png");
+  ASSERT_EQ(run.exitCode, 0) << run.errors;
+  EXPECT_GT(fs::file_size(folder_ / "last.png"), 1000u);
+  EXPECT_NE(run.errors.find("stopped after 120 frames"), std::string::npos) << run.errors;
+  EXPECT_EQ(Play("long_wait.script", "--frames 30").exitCode, 0);
+}
+
+TEST_F(ScriptedPlay, TheClockOfTheCommandLineIsInPlaceBeforeStartUpReadsIt) {
+  setenv("TZ", "UTC", 1);
+  const PlayResult run = Play("clock_start.script", "--clock 2027-05-10T03:00:00");
+  EXPECT_EQ(run.exitCode, 0) << run.errors;
+
+  for (const char* bad : {"2027-02-29T03:00:00", "2027-05-10 03:00:00", "2027-05-10T24:00:00", "soon"}) {
+    SCOPED_TRACE(bad);
+    fs::remove(folder_ / "prefs.db");
+    const PlayResult refused = Play("clock_start.script", std::string("--clock '") + bad + "'");
+    EXPECT_EQ(refused.exitCode, 2);
+    EXPECT_NE(refused.errors.find("--clock takes a local date and time YYYY-MM-DDTHH:MM:SS"), std::string::npos)
+        << refused.errors;
+    EXPECT_FALSE(fs::exists(folder_ / "prefs.db")) << "a run that did not start stores nothing";
+  }
+  unsetenv("TZ");
+}
+
+TEST_F(ScriptedPlay, APresetIsMergedBeforeStartUpAndABadOneChangesNothing) {
+  {
+    engine::KeyValueStore store(folder_ / "prefs.db");
+    store.SetInt("CurLevel", 2);
+    store.SetInt("FailCount", 3);
+  }
+  std::ofstream(folder_ / "good.json") << R"({"CurLevel": 4, "CurCoin": 250.5, "TaskFirePowerCost": "1.5K"})";
+  const PlayResult run = Play("preset.script", "--preset good.json --dump-store dump.json");
+  ASSERT_EQ(run.exitCode, 0) << run.errors;
+  const auto dump = nlohmann::json::parse(std::ifstream(folder_ / "dump.json"));
+  EXPECT_EQ(dump.value("FailCount", -1), 3) << "keys the preset does not name are kept";
+
+  struct Case {
+    const char* text;
+    const char* message;
+  };
+  const Case cases[] = {
+      {R"({"CurLevel": 9, "CurCoin": true})", "gives \"CurCoin\" a value the store cannot keep"},
+      {R"({"CurLevel": 9, "CurHeart": 4294967296})", "gives \"CurHeart\" a value the store cannot keep"},
+      {R"({"CurLevel": 9, "Items": [1, 2]})", "gives \"Items\" a value the store cannot keep"},
+      {R"([{"CurLevel": 9}])", "must be a JSON object"},
+      {R"({"CurLevel": 9)", "is not JSON"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    std::ofstream(folder_ / "bad.json") << c.text;
+    const PlayResult refused = Play("preset.script", "--preset bad.json");
+    EXPECT_EQ(refused.exitCode, 2);
+    EXPECT_NE(refused.errors.find(c.message), std::string::npos) << refused.errors;
+    engine::KeyValueStore store(folder_ / "prefs.db");
+    EXPECT_EQ(store.GetInt("CurLevel", -1), 4) << "the store is as it was";
+  }
+  const PlayResult missing = Play("preset.script", "--preset none.json");
+  EXPECT_EQ(missing.exitCode, 2);
+  EXPECT_NE(missing.errors.find("cannot read the preset none.json"), std::string::npos) << missing.errors;
+}
+
+TEST_F(ScriptedPlay, CtrlCStopsAHeadlessRunCleanlyAndItsStoreIsWritten) {
+  for (const char* signal : {"INT", "TERM"}) {
+    SCOPED_TRACE(signal);
+    fs::remove(folder_ / "dump.json");
+    const std::string command = "cd '" + folder_.string() + "' && { '" QUELLMARK_EXE
+                                "' --headless --seconds 100000000 --data-dir . --dump-store dump.json 2>/dev/null & "
+                                "p=$!; sleep 1; kill -" + std::string(signal) + " $p; wait $p; }";
+    const int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_TRUE(nlohmann::json::parse(std::ifstream(folder_ / "dump.json")).is_object());
+  }
+}
+
+TEST_F(ScriptedPlay, CommandLineMistakesAreToldInPlainWordsWithExitCode2) {
+  struct Case {
+    const char* options;
+    int exitCode;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"--seconds -1", 2, "--seconds must be 0 or more"},
+      {"--frames -3", 2, "--frames must be 0 or more"},
+      {"--platform windows", 2, "--platform must be android, ios or desktop, not 'windows'"},
+      {"--config-server http://config.example.net", 2, "plain http is allowed only to this machine"},
+      {"--lang xx", 0, "the game has no texts in 'xx' (it has en, zh_CN, zh_TW, ko, pt, es)"},
+      {"--dump-store /proc/none/dump.json", 1, "cannot write the store to /proc/none/dump.json"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.options);
+    const PlayResult run = Play("first_screen.script", c.options);
+    EXPECT_EQ(run.exitCode, c.exitCode);
+    EXPECT_NE(run.errors.find(c.message), std::string::npos) << run.errors;
   }
 }
 

@@ -66,6 +66,23 @@ class LocalServer {
       response.set_content("https://update.example/quellmark", "text/plain");
     });
     server_.Get("/empty", [](const httplib::Request&, httplib::Response& response) { response.status = 204; });
+    server_.Get("/bytes", [](const httplib::Request& request, httplib::Response& response) {
+      const size_t count = std::stoul(request.get_param_value("n"));
+      // Chunked as well as with a length: the cap must hold whichever way the body comes.
+      if (request.has_param("chunked")) {
+        response.set_chunked_content_provider("text/plain", [count, sent = size_t{0}](size_t, httplib::DataSink& sink) mutable {
+          if (sent >= count) {
+            sink.done();
+            return true;
+          }
+          const std::string piece(std::min<size_t>(1000, count - sent), 'x');
+          sent += piece.size();
+          return sink.write(piece.data(), piece.size());
+        });
+      } else {
+        response.set_content(std::string(count, 'x'), "text/plain");
+      }
+    });
     port_ = server_.bind_to_any_port("127.0.0.1");
     thread_ = std::thread([this] { server_.listen_after_bind(); });
   }
@@ -180,6 +197,31 @@ TEST_F(HttpClientTest, StatusesWithoutAnErrorTextBelow400AndWithTheStatusLineFro
   ASSERT_TRUE(answer);
   EXPECT_EQ(answer->status, 404);
   EXPECT_EQ(answer->error, "HTTP/1.1 404 Not Found");
+}
+
+TEST_F(HttpClientTest, AnAnswerLargerThanTheCapIsCutOffWithStatusZero) {
+  LocalServer server;
+  HttpSettings settings = Quick(server.base());
+  settings.maxBodyBytes = 4096;
+  HttpClient client(world.dispatcher(), settings);
+  struct Case {
+    const char* query;
+    int status;
+    size_t bodySize;
+  };
+  for (const Case c : {Case{"/bytes?n=4096", 200, 4096}, Case{"/bytes?n=4097", 0, 0},
+                       Case{"/bytes?n=3000000", 0, 0}, Case{"/bytes?n=3000000&chunked=1", 0, 0},
+                       Case{"/bytes?n=4000&chunked=1", 200, 4000}}) {
+    SCOPED_TRACE(c.query);
+    answer.reset();
+    engine::log::Capture log;
+    client.Get(c.query, Record());
+    Await();
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->status, c.status);
+    EXPECT_EQ(answer->body.size(), c.bodySize);
+    EXPECT_EQ(log.Contains("larger than 4096 bytes"), c.status == 0);
+  }
 }
 
 TEST_F(HttpClientTest, SilentServerTimesOutWithStatusZeroWhileFramesKeepRunning) {

@@ -1,11 +1,15 @@
 #include "engine/platform/RecordingBridge.h"
 
+#include "engine/core/Component.h"
 #include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/platform/SceneMessenger.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -65,6 +69,48 @@ TEST(RecordingBridge, RecordsEveryCallAndAnswersTheEmptyValue) {
   }
   EXPECT_EQ(log.Count("Java call (recorded)"), static_cast<int>(expected.size()));
   EXPECT_EQ(listener->calls, 0);
+}
+
+}  // namespace
+
+namespace {
+
+class ShareReceiver : public engine::Component {
+ public:
+  void Awake() override {
+    RegisterMessage("ShareSuc", [this](const std::string& text) { received.push_back("ShareSuc:" + text); });
+  }
+  std::vector<std::string> received;
+};
+
+TEST(RecordingBridge, ScriptedAnswersComeBackAsResultsAndAsMessagesOnTheMainThread) {
+  engine::World world;
+  auto* receiver = world.CreateObject("SdkCallback")->AddComponent<ShareReceiver>();
+  const engine::SceneMessenger messenger(world);
+  RecordingBridge bridge;
+  bridge.SetMessenger(&messenger);
+  bridge.SetAnswer("GetReloadData", std::string(R"({"lv": 3})"));
+  bridge.SetAnswer("HasOldApp", true);
+  bridge.SetReply("startShareFB", "SdkCallback", "ShareSuc", "fb");
+  const JavaObject activity = bridge.CurrentActivity();
+
+  EXPECT_EQ(bridge.Call<std::string>(activity, "GetReloadData"), R"({"lv": 3})");
+  EXPECT_TRUE(bridge.Call<bool>(activity, "HasOldApp"));
+  // An answer of another kind than the call expects is not given.
+  EXPECT_EQ(bridge.Call<float>(activity, "GetReloadData"), 0.f);
+  EXPECT_EQ(bridge.Call<std::string>(activity, "getABTestValue", {"key"}), "");
+
+  std::thread([&] { bridge.CallStatic("com.common.core.CommonCoreUtil", "startShareFB", {"T", "C", ""}); }).join();
+  EXPECT_TRUE(receiver->received.empty()) << "messages wait for the main thread";
+  world.StepFrames(1);
+  EXPECT_EQ(receiver->received, (std::vector<std::string>{"ShareSuc:fb"}));
+
+  bridge.SetMessenger(nullptr);
+  engine::log::Capture log;
+  bridge.CallStatic("com.common.core.CommonCoreUtil", "startShareFB", {"T", "C", ""});
+  world.StepFrames(1);
+  EXPECT_EQ(receiver->received.size(), 1u);
+  EXPECT_TRUE(log.Contains("Java message ShareSuc to SdkCallback dropped: no messenger"));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "engine/script/ScriptRunner.h"
 #include "engine/store/KeyValueStore.h"
+#include "engine/ui/Text.h"
 #include "tests/engine/ui/UiFixture.h"
 
 #include <gtest/gtest.h>
@@ -44,7 +45,9 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"too-few", "touch 1\n", 1, "takes 2"}, ParseCase{"not-a-number", "wait soon\n", 1, "not a number"},
         ParseCase{"negative-wait", "wait -1\n", 1, "negative"}, ParseCase{"bad-ads", "ads maybe\n", 1, "finished"},
         ParseCase{"bad-clock", "clock 2026-12-30T05:00\n", 1, "YYYY-MM-DDTHH:MM:SS"},
-        ParseCase{"expect-without-value", "expect CurLevel\n", 1, "takes 2"}));
+        ParseCase{"expect-without-value", "expect CurLevel\n", 1, "takes 2"},
+        ParseCase{"text-checks", "text TxtLevel\nexpect-text Panel/TxtLevel LEVEL 3\n", 0, ""},
+        ParseCase{"expect-text-without-text", "expect-text TxtLevel\n", 1, "takes 2"}));
 
 // Runs frames at once and records what the script asked of the program.
 class FakeHost : public engine::ScriptHost {
@@ -55,7 +58,9 @@ class FakeHost : public engine::ScriptHost {
   std::string SetLanguage(const std::string& code) override { return record("lang " + code); }
   std::string SetClock(const std::string& time) override { return record("clock " + time); }
   std::string SetAds(const std::string& answer) override { return record("ads " + answer); }
+  bool Finished() const override { return finished; }
   std::vector<std::string> asked;
+  bool finished = false;
 
  private:
   std::string record(std::string what) {
@@ -109,6 +114,44 @@ TEST_F(RunnerTest, WaitsRunTheGameAndQuitEndsTheScript) {
   EXPECT_FALSE(Run("wait 1\nads never\nquit\nlang ko\n"));
   EXPECT_EQ(world.time().frameCount - before, 60);
   EXPECT_EQ(host.asked, (std::vector<std::string>{"ads never"}));
+}
+
+TEST_F(RunnerTest, TextChecksFindTheWidgetAsTapDoesAndNameTheLineThatDiffers) {
+  engine::GameObject* panel = MakeWidget("Panel", {0, 0}, {400, 200});
+  MakeWidget("TxtLevel", {0, 0}, {300, 80}, panel)->AddComponent<engine::Text>()->SetText("LEVEL  3");
+  MakeWidget("BtnGo", {0, -300}, {300, 80})->AddComponent<engine::Text>()->SetText("GO");
+
+  EXPECT_FALSE(Run("text TxtLevel\ntext Panel/TxtLevel\ntext Panel\n"));
+  EXPECT_EQ(out.str(), "TxtLevel shows \"LEVEL  3\"\nPanel/TxtLevel shows \"LEVEL  3\"\nPanel shows \"LEVEL  3\"\n");
+  EXPECT_FALSE(Run("expect-text BtnGo GO\n"));
+
+  struct Case {
+    const char* script;
+    int line;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"wait 0.1\nexpect-text BtnGo STOP\n", 2, "expected BtnGo to show \"STOP\", it shows \"GO\""},
+      {"expect-text Panel/TxtLevel LEVEL 3\n", 1, "expected Panel/TxtLevel to show \"LEVEL 3\", it shows \"LEVEL  3\""},
+      {"text Nowhere\n", 1, "no active widget named 'Nowhere'"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.script);
+    const auto error = Run(c.script);
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->line, c.line);
+    EXPECT_EQ(error->message, c.message);
+  }
+  MakeWidget("Blank", {0, 300}, {100, 100});
+  const auto blank = Run("text Blank\n");
+  ASSERT_TRUE(blank);
+  EXPECT_EQ(blank->message, "the widget 'Blank' shows no text");
+}
+
+TEST_F(RunnerTest, AFinishedHostEndsTheScriptWithoutAnError) {
+  host.finished = true;
+  EXPECT_FALSE(Run("lang ko\nexpect CurLevel 9\n"));
+  EXPECT_TRUE(host.asked.empty());
 }
 
 }  // namespace

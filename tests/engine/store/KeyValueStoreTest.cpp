@@ -11,6 +11,8 @@
 
 #include <climits>
 #include <cmath>
+#include <filesystem>
+#include <functional>
 #include <limits>
 #include <random>
 #include <vector>
@@ -269,6 +271,31 @@ TEST(KeyValueStore, FolderThatCannotHoldFilesFallsBackToMemory) {
   ExpectMemoryFallback(dir / "not-a-folder" / "prefs.db");
 }
 
+// Runs `check` as the unprivileged user "nobody" when the test runs as root (as CI does), for
+// whom permissions do not bind; `dir` and what is in it are handed to that user first.
+void AsAnOrdinaryUser(const TempDir& dir, const std::function<void()>& check) {
+  if (geteuid() != 0) {
+    check();
+    return;
+  }
+  constexpr uid_t kNobody = 65534;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(dir.path())) {
+    ASSERT_EQ(lchown(entry.path().c_str(), kNobody, kNobody), 0) << entry.path();
+  }
+  ASSERT_EQ(chown(dir.path().c_str(), kNobody, kNobody), 0);
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    if (setgid(kNobody) != 0 || setuid(kNobody) != 0) _exit(2);
+    check();
+    _exit(::testing::Test::HasFailure() ? 1 : 0);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "the check failed as the user nobody (its output is above)";
+}
+
 TEST(KeyValueStore, ReadOnlyFolderFallsBackToMemoryAndLeavesItsFileAlone) {
   TempDir dir;
   const std::filesystem::path folder = dir / "read-only";
@@ -277,11 +304,12 @@ TEST(KeyValueStore, ReadOnlyFolderFallsBackToMemoryAndLeavesItsFileAlone) {
   WriteBytes(folder / "corrupt.db", garbage);
   std::filesystem::permissions(
       folder, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
-  if (access(folder.c_str(), W_OK) == 0) GTEST_SKIP() << "running as a user that writes anywhere";
-
-  ExpectMemoryFallback(folder / "prefs.db");
-  ExpectMemoryFallback(folder / "corrupt.db");
-  EXPECT_TRUE(ReadBytes(folder / "corrupt.db") == garbage);
+  AsAnOrdinaryUser(dir, [&] {
+    ASSERT_NE(access(folder.c_str(), W_OK), 0) << "the folder must not be writable for this check";
+    ExpectMemoryFallback(folder / "prefs.db");
+    ExpectMemoryFallback(folder / "corrupt.db");
+    EXPECT_TRUE(ReadBytes(folder / "corrupt.db") == garbage);
+  });
 }
 
 }  // namespace

@@ -56,6 +56,10 @@ class GameFlowFixture : public ::testing::Test {
   // Installs the stand-ins; `rows` is the Level table. Call before anything makes the facade.
   void InstallStandIns(std::vector<LevelType> rows = std::vector<LevelType>(10, LevelType::Common)) {
     Singleton<BallManger>::Install(std::make_unique<RecordingBall>(trace));
+    Singleton<TimeRefreshTask>::Install(std::make_unique<RecordingDailyReset>(trace));
+    Singleton<DailyTaskHandle>::Install(std::make_unique<RecordingTasks>(trace));
+    Singleton<GameItemManager>::Install(std::make_unique<RecordingItems>(trace));
+    Singleton<BattleItemManager>::Install(std::make_unique<RecordingBoosters>(trace));
     Singleton<PlayerManager>::Install(std::make_unique<RecordingPlayer>(trace));
     auto tablesStandIn = std::make_unique<FakeTables>(trace, std::move(rows));
     tables = tablesStandIn.get();

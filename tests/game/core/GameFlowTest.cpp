@@ -42,13 +42,16 @@ TEST_F(GameFlow, GameMainAfterARunCleansUp) {
   GD::FreeUpGradeCount = 2;
   GD::IsDie = true;
   GD::IsHurt = true;
+  GD::CurLevel = 5;  // the first attribution milestone
   trace.Clear();
   Send(Commands::GAME_MAIN);
 
   EXPECT_THAT(trace.lines(),
-              ElementsAre("diamonds.Clean", "send SET_HEART", "player.Reset true", "ball.Clean", "send BG_CHANGE",
-                          "layer 1 at 0,0,0", "reload.SetData", "show MAIN_VIEW MAIN_INIT", "send MAIN_INIT",
-                          "send PORPERTY_SHOW", "send BATTLE_INIT", "send MAIN_TASK_TIP"));
+              ElementsAre("daily.DoRefresh", "diamonds.Clean", "send SET_HEART", "items.CleanAllItems",
+                          "player.Reset true", "ball.Clean", "send BG_CHANGE", "layer 1 at 0,0,0",
+                          "boosters.CleanUseItem", "reload.SetData", "show MAIN_VIEW MAIN_INIT", "send MAIN_INIT",
+                          "send PORPERTY_SHOW", "send BATTLE_INIT", "tasks.AddProgress 1 1", "send MAIN_TASK_TIP"));
+  EXPECT_EQ(PlayerPrefs::GetInt("AdjustConfig_q7mwte", 0), 1) << "the level-5 milestone is tracked once home";
   EXPECT_EQ(GD::GameState, GameState::Main);
   EXPECT_EQ(GD::CurGetCoin, 0);
   EXPECT_EQ(GD::ShowValue, 0);
@@ -230,6 +233,28 @@ TEST_F(GameFlow, AFailPausesTheBattleInNormalTimeAndKeepsTheStateGaming) {
   EXPECT_FALSE(trace.Has("show RESULT_VIEW"));
   world.StepSeconds(0.1);
   EXPECT_TRUE(trace.Has("show RESULT_VIEW"));
+}
+
+TEST_F(GameFlow, ARunLeftBeforeItsTimerFiresSeesNothingOfIt) {
+  struct Case {
+    std::vector<std::string> notifications;  // what arms the timer
+    const char* effect;                      // what the timer would do
+  };
+  const Case cases[] = {
+      {{Commands::GAME_START}, "ball.Start"},
+      {{Commands::GAME_START, Commands::GAME_PASS}, "send BATTLE_PASS_GAME"},
+      {{Commands::GAME_START, Commands::GAME_FAIL}, "show RESULT_VIEW"},
+  };
+  Launch();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.effect);
+    for (const std::string& name : c.notifications) Send(name);
+    Send(Commands::GAME_MAIN);  // back home before the timer fires
+    trace.Clear();
+    world.StepSeconds(2);
+    EXPECT_FALSE(trace.Has(c.effect));
+    EXPECT_EQ(GD::GameState, GameState::Main);
+  }
 }
 
 TEST_F(GameFlow, ARevivePaysAndResumes) {

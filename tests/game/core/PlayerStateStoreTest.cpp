@@ -16,6 +16,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -211,6 +212,19 @@ TEST_F(PlayerStateStore, TheLevelStopsAtTheLastLevelRowAndIsStoredInEveryCase) {
   EXPECT_EQ(store->GetInt("CurLevel", -1), 2);
 }
 
+TEST_F(PlayerStateStore, AStoredLevelPastTheLastRowIsHeldAtTheLastRowAndLogged) {
+  Singleton<ConfigTables>::Install(
+      std::make_unique<FakeTables>(trace, std::vector<LevelType>(3, LevelType::Common)));
+  const std::pair<int, int> cases[] = {{0, 0}, {2, 2}, {3, 2}, {500, 2}};
+  for (auto [stored, loaded] : cases) {
+    store->SetInt("CurLevel", stored);
+    engine::log::Capture log;
+    GD::InitPlayerPrefs();
+    EXPECT_EQ(GD::CurLevel, loaded) << stored;
+    EXPECT_EQ(log.Contains("CurLevel"), stored != loaded) << stored;
+  }
+}
+
 TEST_F(PlayerStateStore, BalanceSettersSendTheirNotifications) {
   ListenTo({Mediators::SET_COIN, Mediators::PROPERTY_GOLD_REFRESH_GUIDE, Mediators::SET_DIAMOND,
             Mediators::SET_HEART, Mediators::SET_TEMPCOIN});
@@ -253,6 +267,8 @@ TEST_F(PlayerStateStore, StoredValuesOutOfRangeFallBackToTheDefaultsAndAreLogged
       {"OfflineTimeRecord", setText("OfflineTimeRecord", "1.5e12"), [] { return GD::OfflineTimeRecord == 0; }},
       {"OfflineTimeRecord", setText("OfflineTimeRecord", "99999999999999999999"),
        [] { return GD::OfflineTimeRecord == 0; }},
+      // A damaged share time reads as "never shared", the key's own default, not as 1970.
+      {"ShareDateTime", setText("ShareDateTime", "x"), [] { return GD::GetShareDataTime() == -1; }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.key);
@@ -335,6 +351,16 @@ TEST_F(PlayerStateStore, TheOfflineRecordStartsAtTheFirstLook) {
   EXPECT_EQ(GD::OfflineTimeRecord, kNow);
   GD::UpdateOfflineTimeRecord(true);
   EXPECT_EQ(GD::OfflineTimeRecord, kNow + 25'900);
+}
+
+TEST_F(PlayerStateStore, AnOfflineRecordTooFarFromNowCountsAsNoTimeAway) {
+  for (int64_t record : {INT64_MIN, INT64_MIN + kNow}) {
+    store->SetString("OfflineTimeRecord", std::to_string(record));
+    GD::InitPlayerPrefs();
+    engine::log::Capture log;
+    EXPECT_EQ(GD::GetOutOfflineTime(), 0) << record;
+    EXPECT_TRUE(log.Contains("OfflineTimeRecord")) << record;
+  }
 }
 
 TEST_F(PlayerStateStore, TheAdvertisingIdIsEmptyWithoutTheSdk) {

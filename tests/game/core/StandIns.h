@@ -5,7 +5,9 @@
 
 #include "engine/mvc/Mediator.h"
 #include "game/battle/BallManger.h"
+#include "game/battle/BattleItemManager.h"
 #include "game/battle/EffectManager.h"
+#include "game/battle/GameItemManager.h"
 #include "game/battle/effects/BombEffect.h"
 #include "game/battle/effects/HitEffect.h"
 #include "game/battle/PlayerManager.h"
@@ -14,7 +16,9 @@
 #include "game/core/PlaceholderView.h"
 #include "game/core/ReloadDataManager.h"
 #include "game/core/UIViewManager.h"
+#include "game/economy/DailyTaskHandle.h"
 #include "game/economy/DiamondManager.h"
+#include "game/economy/TimeRefreshTask.h"
 #include "game/screens/DialogueManager.h"
 #include "game/services/AdManager.h"
 #include "game/services/AnalyzeSdk.h"
@@ -124,6 +128,47 @@ class RecordingBall : public BallManger {
   void Pause() override { trace_.Add("ball.Pause"); }
   void Stop() override { trace_.Add("ball.Stop"); }
   void Continue() override { trace_.Add("ball.Continue"); }
+
+ private:
+  Trace& trace_;
+};
+
+class RecordingDailyReset : public TimeRefreshTask {
+ public:
+  explicit RecordingDailyReset(Trace& trace) : trace_(trace) {}
+  bool DoRefresh() override {
+    trace_.Add("daily.DoRefresh");
+    return false;
+  }
+
+ private:
+  Trace& trace_;
+};
+
+class RecordingTasks : public DailyTaskHandle {
+ public:
+  explicit RecordingTasks(Trace& trace) : trace_(trace) {}
+  void AddProgress(DailyTaskType type, int count) override {
+    trace_.Add(fmt::format("tasks.AddProgress {} {}", static_cast<int>(type), count));
+  }
+
+ private:
+  Trace& trace_;
+};
+
+class RecordingItems : public GameItemManager {
+ public:
+  explicit RecordingItems(Trace& trace) : trace_(trace) {}
+  void CleanAllItems() override { trace_.Add("items.CleanAllItems"); }
+
+ private:
+  Trace& trace_;
+};
+
+class RecordingBoosters : public BattleItemManager {
+ public:
+  explicit RecordingBoosters(Trace& trace) : trace_(trace) {}
+  void CleanUseItem() override { trace_.Add("boosters.CleanUseItem"); }
 
  private:
   Trace& trace_;

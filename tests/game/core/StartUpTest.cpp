@@ -83,10 +83,11 @@ TEST_F(StartUp, FirstScreenOfAFreshInstall) {
 
   EXPECT_THAT(trace.lines(), ElementsAre("show BACKGROUND_VIEW BG_INIT", "send BG_INIT", "show TIP_VIEW",
                                          // "GAME_MAIN", first entry
-                                         "diamonds.Clean", "event GameBaseLoadSuc type@新手登录首页",
+                                         "daily.DoRefresh", "diamonds.Clean", "event GameBaseLoadSuc type@新手登录首页",
                                          "event GameBaseLoadTime type@新手第一次加载 = 1234", "player.LeaderSpawn",
                                          "show BATTLE_VIEW", "show MAIN_VIEW MAIN_INIT", "send MAIN_INIT",
-                                         "send PORPERTY_SHOW", "send BATTLE_INIT", "send MAIN_TASK_TIP",
+                                         "send PORPERTY_SHOW", "send BATTLE_INIT", "tasks.AddProgress 1 1",
+                                         "send MAIN_TASK_TIP",
                                          // back in the first screen
                                          "audio.PlayBgm bgm_1", "register TUTORIAL_VIEW TutorialView",
                                          "reload.SetData"));

@@ -33,8 +33,7 @@ TEST_F(Diamonds, RevivesInOneRunCostOneStepMoreEachUntilTheHomeScreen) {
   Wallet(60);
   for (const int price : {10, 20, 30}) {
     ASSERT_EQ(diamonds.CalCostDiamondRetry(), price);
-    ASSERT_TRUE(diamonds.IsEnough(price));
-    diamonds.SetUseDiamondRetry();
+    ASSERT_TRUE(diamonds.SetUseDiamondRetry());
   }
   EXPECT_EQ(GD::CurDiamond, 0);
   EXPECT_EQ(store.GetFloat("CurDiamond", -1), 0);
@@ -47,12 +46,19 @@ TEST_F(Diamonds, RevivesInOneRunCostOneStepMoreEachUntilTheHomeScreen) {
   EXPECT_FALSE(diamonds.IsUseDiamondRetry);
 }
 
-TEST_F(Diamonds, ARevivePaysWithoutCheckingTheBalanceAgain) {
-  // The revive offer checks the balance before it offers diamonds; paying trusts that check.
-  Wallet(4);
-  diamonds.SetUseDiamondRetry();
-  EXPECT_EQ(GD::CurDiamond, -6);
-  EXPECT_EQ(diamonds.CalCostDiamondRetry(), 20);
+TEST_F(Diamonds, AReviveTheBalanceDoesNotCoverIsRefusedAndLogged) {
+  for (const float balance : {4.f, 9.99f, 0.f}) {
+    Wallet(balance);
+    trace.Clear();
+    engine::log::Capture log;
+    EXPECT_FALSE(diamonds.SetUseDiamondRetry()) << balance;
+    EXPECT_EQ(GD::CurDiamond, balance);
+    EXPECT_FALSE(store.HasKey("CurDiamond"));
+    EXPECT_EQ(diamonds.CalCostDiamondRetry(), 10) << "the price does not step";
+    EXPECT_FALSE(diamonds.IsUseDiamondRetry);
+    EXPECT_THAT(trace.lines(), ::testing::IsEmpty()) << "no notification, no analytics";
+    EXPECT_TRUE(log.Contains("SetUseDiamondRetry refused"));
+  }
 }
 
 TEST_F(Diamonds, IsEnoughComparesTheBalanceAsAFloat) {
@@ -70,8 +76,7 @@ TEST_F(Diamonds, IsEnoughComparesTheBalanceAsAFloat) {
 
 TEST_F(Diamonds, ExactlyTheFirstPriceLeavesAnEmptyWallet) {
   Wallet(10);
-  ASSERT_TRUE(diamonds.IsEnough(diamonds.CalCostDiamondRetry()));
-  diamonds.SetUseDiamondRetry();
+  ASSERT_TRUE(diamonds.SetUseDiamondRetry());
   EXPECT_EQ(GD::CurDiamond, 0);
   EXPECT_FALSE(diamonds.IsEnough(diamonds.CalCostDiamondRetry()));
 }
@@ -101,13 +106,26 @@ TEST_F(Diamonds, TheVideoRewardWaitsThirtyMinutesAfterATake) {
   EXPECT_EQ(diamonds.GotShowVideoRewardTime, kNow + kCoolDown + 1);
 }
 
-TEST_F(Diamonds, AClockSetBackBeforeTheTakeLengthensTheWait) {
+TEST_F(Diamonds, AClockSetBackAfterATakeWaitsNoLongerThanTheCoolDown) {
+  constexpr int64_t kBack = kNow - 3'600'000;
   diamonds.DoGotShowVideoReward();
-  clock->Set(kNow - 3'600'000);
+  clock->Set(kBack);
   EXPECT_FALSE(diamonds.IsCanGotShowVideoReward());
-  EXPECT_EQ(diamonds.RemainGetShowVideoRewardTime(), 3'600'000 + kCoolDown);
-  clock->Set(kNow + kCoolDown + 1);
+  EXPECT_EQ(diamonds.RemainGetShowVideoRewardTime(), kCoolDown);
+  clock->Set(kBack + kCoolDown + 1);
   EXPECT_TRUE(diamonds.IsCanGotShowVideoReward());
+}
+
+TEST_F(Diamonds, AStoredTakeInTheFutureIsHeldAtNowAtStartUp) {
+  store.SetString("GotShowVideoRewardTime", std::to_string(kNow + 86'400'000));
+  engine::log::Capture log;
+  InitStoredState();
+  DiamondManager& loaded = DiamondManager::Instance();
+  EXPECT_TRUE(log.Contains("GotShowVideoRewardTime"));
+  EXPECT_EQ(loaded.RemainGetShowVideoRewardTime(), kCoolDown);
+  EXPECT_EQ(store.GetString("GotShowVideoRewardTime"), std::to_string(kNow)) << "a relaunch does not restart it";
+  clock->Set(kNow + kCoolDown + 1);
+  EXPECT_TRUE(loaded.IsCanGotShowVideoReward());
 }
 
 TEST_F(Diamonds, TheCoolDownRunsOnUtcThroughZoneChangesAndTheFiveOClockDayStart) {
@@ -149,12 +167,14 @@ TEST_F(Diamonds, AnUnreadableOrNegativeStoredTakeReadsAsNever) {
   }
 }
 
-TEST_F(Diamonds, AStampAtTheEndOfTimeLocksWithoutOverflow) {
+TEST_F(Diamonds, StampsAndClocksAtTheEndsOfTimeWaitOneCoolDownWithoutOverflow) {
   diamonds.InitGotVideoReward(INT64_MAX - 5);
   EXPECT_FALSE(diamonds.IsCanGotShowVideoReward());
-  EXPECT_GT(diamonds.RemainGetShowVideoRewardTime(), 0);
+  EXPECT_EQ(diamonds.RemainGetShowVideoRewardTime(), kCoolDown);
   clock->Set(INT64_MIN);
-  EXPECT_EQ(diamonds.RemainGetShowVideoRewardTime(), INT64_MAX);
+  EXPECT_EQ(diamonds.RemainGetShowVideoRewardTime(), kCoolDown);
+  clock->Set(INT64_MAX);
+  EXPECT_TRUE(diamonds.IsCanGotShowVideoReward());
 }
 
 // ---- Rewards and spending ----

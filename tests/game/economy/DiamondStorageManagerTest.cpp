@@ -61,12 +61,12 @@ TEST_F(SavingBox, ALevelsAmountIsFiveToEightAndFollowsTheWorldsSeed) {
   EXPECT_EQ(draws(), first);
 }
 
-TEST_F(SavingBox, TheStoredTotalIsReadAtStartUpAndOutOfRangeTotalsReadAsEmpty) {
+TEST_F(SavingBox, TheStoredTotalIsReadAtStartUpAndHeldBetweenEmptyAndFull) {
   struct Case {
     int stored;
     int loaded;
   };
-  for (const Case c : {Case{300, 300}, Case{600, 600}, Case{601, 0}, Case{-3, 0}}) {
+  for (const Case c : {Case{300, 300}, Case{600, 600}, Case{601, 600}, Case{INT_MAX, 600}, Case{-3, 0}}) {
     store.SetInt("TotalStorageDiamond", c.stored);
     Singletons::ResetAll();
     InitStoredState();

@@ -7,11 +7,16 @@
 #include "game/core/ReloadDataManager.h"
 #include "game/core/Singleton.h"
 #include "game/core/config/GameJson.h"
+#include "game/core/CoreServices.h"
+#include "game/services/SdkCoreServices.h"
+#include "game/services/SdkUtils.h"
+#include "engine/platform/RecordingBridge.h"
 #include "tests/game/core/StandIns.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -233,29 +238,33 @@ TEST_F(Snapshot, ATextThatIsNoSnapshotObjectIsLoggedAndIgnored) {
   }
 }
 
-TEST_F(Snapshot, GetReloadDataRestoresWhatTheSourceAnswers) {
+TEST_F(Snapshot, GetReloadDataRestoresWhatTheAndroidSideAnswers) {
   {
     engine::log::Capture log;
     EXPECT_FALSE(reload().GetReloadData());
-    EXPECT_TRUE(log.Contains("GetReloadData has no source to ask"));
+    EXPECT_TRUE(log.Contains("GetReloadData has no Android side to ask"));
   }
-  std::string answer;
-  int asked = 0;
-  reload().SetReloadSource([&] {
-    ++asked;
-    return answer;
-  });
-  EXPECT_FALSE(reload().GetReloadData());
-  EXPECT_TRUE(StoreIsEmpty());
-
-  answer = R"({"lv": 99})";
-  EXPECT_FALSE(reload().GetReloadData());
-  EXPECT_TRUE(StoreIsEmpty());
-
-  answer = ProgressText();
-  EXPECT_TRUE(reload().GetReloadData());
+  SdkCoreServices services;
+  CoreServices::Use(&services);
+  engine::RecordingBridge bridge;
+  SdkUtils::UseBridge(&bridge);
+  struct Case {
+    std::string answer;
+    bool restored;
+  };
+  const Case cases[] = {{"", false}, {R"({"lv": 99})", false}, {ProgressText(), true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.answer);
+    bridge.SetAnswer("GetReloadData", c.answer);
+    EXPECT_EQ(reload().GetReloadData(), c.restored);
+    EXPECT_EQ(StoreIsEmpty(), !c.restored);
+  }
   EXPECT_EQ(GD::CurLevel, 3);
-  EXPECT_EQ(asked, 3);
+  const auto calls = bridge.calls();
+  EXPECT_EQ(std::count_if(calls.begin(), calls.end(), [](const auto& call) { return call.method == "GetReloadData"; }),
+            3);
+  SdkUtils::UseBridge(nullptr);
+  CoreServices::Use(nullptr);
 }
 
 TEST_F(Snapshot, TheReloadFlagIsStored) {

@@ -5,7 +5,9 @@
 #include "game/core/Mediators.h"
 #include "game/core/Views.h"
 #include "game/screens/GradeView.h"
+#include "game/services/AnalyzeSdk.h"
 #include "game/services/AppUrl.h"
+#include "game/services/RecordingAnalyticsSink.h"
 #include "tests/game/screens/ScreensFixture.h"
 
 #include <gmock/gmock.h>
@@ -25,6 +27,9 @@ class GradeViewTest : public ScreenFixture<GradeView> {
       return true;
     });
     GD::CurLevel = 10;  // level 11
+    auto recording = std::make_unique<RecordingAnalyticsSink>();
+    sink = recording.get();
+    AnalyzeSdk::Instance().SetSink(std::move(recording));
   }
   ~GradeViewTest() override { AppUrl::Use(nullptr); }
 
@@ -41,7 +46,15 @@ class GradeViewTest : public ScreenFixture<GradeView> {
   bool OnStarPage() { return view()->tranStar->activeSelf() && !view()->tranContent->activeSelf(); }
   GradeViewMediator& mediator() { return *Mediator<GradeViewMediator>(Mediators::GRADE); }
 
+  // The rating event's own fields: status, stars and what was typed.
+  std::vector<std::string> Rating() const {
+    const EventMap* sent = sink->LastMap("UserEvaluationNew");
+    if (!sent) return {};
+    return {*sent->Find("Status"), *sent->Find("StarLevel"), *sent->Find("Content")};
+  }
+
   std::vector<std::string> opened;
+  RecordingAnalyticsSink* sink = nullptr;
 };
 
 TEST_F(GradeViewTest, OpensOnTheStarPageWithFiveStarsAndLocalisedControls) {
@@ -77,6 +90,7 @@ TEST_F(GradeViewTest, FourOrFiveStarsOpenTheStorePageAndEndThePrompts) {
     EXPECT_FALSE(grade.IsShow());
     EXPECT_EQ(store.GetInt("IsEvaluate", 0), 1);
     EXPECT_EQ(store.GetInt("GradeState", 0), 1);
+    EXPECT_THAT(Rating(), ElementsAre("1", std::to_string(stars), ""));
   }
 }
 
@@ -90,7 +104,9 @@ TEST_F(GradeViewTest, FewerStarsLeadToTheFeedbackPageWhoseSubmitEndsThePrompts) 
 
   grade.txtContent->gameObject().parent()->GetComponent<engine::InputField>()->SetText("more bosses");
   EXPECT_EQ(grade.txtContent->text(), "more bosses");
+  EXPECT_THAT(Rating(), IsEmpty()) << "nothing is sent before the feedback";
   Click(grade.btnConfirm);
+  EXPECT_THAT(Rating(), ElementsAre("1", "3", "more bosses"));
   EXPECT_THAT(opened, IsEmpty());
   EXPECT_FALSE(grade.IsShow());
   EXPECT_EQ(store.GetInt("IsEvaluate", 0), 1);
@@ -104,6 +120,7 @@ TEST_F(GradeViewTest, DecliningSkipsThisLevelOnlyAndKeepsThePageForNextTime) {
   Click(grade.btnExit);
   EXPECT_FALSE(grade.IsShow());
   EXPECT_EQ(store.GetInt("ActualLevelReject", -1), 11);
+  EXPECT_THAT(Rating(), ElementsAre("0", "0", ""));
   EXPECT_EQ(store.GetInt("IsEvaluate", 0), 0);
   EXPECT_EQ(store.GetInt("GradeState", 0), 1);
 

@@ -91,9 +91,16 @@ TEST_F(TipViewTest, ATextSentAfterTheQueueRanDryStartsAFreshToast) {
 TEST_F(TipViewTest, AToastUnderWayWhenTheMediatorGoesDoesNothingMore) {
   Show();
   Tip("going");
+  Tip("queued");
+  const engine::Ref<engine::Text> text(view()->txtAnimTip);
+  const engine::Ref<engine::GameObject> toast(view()->tranAnimTip);
   Singletons::ResetAll();
-  world.StepSeconds(3);  // under the sanitizers, a completion reaching the dead mediator would show here
-  SUCCEED();
+  // Under the sanitizers, a completion reaching the dead mediator would show here too.
+  world.StepSeconds(5);
+  ASSERT_TRUE(text.Get() && toast.Get()) << "the screen's objects outlive the mediator";
+  EXPECT_EQ(text.Get()->text(), "going") << "the queued text is never shown";
+  EXPECT_TRUE(toast.Get()->activeSelf()) << "nothing hid the toast: its completion did not run";
+  EXPECT_FALSE(log.Contains("TipView has no toast"));
 }
 
 }  // namespace

@@ -279,12 +279,45 @@ TEST_F(AdManagerTest, AFailedInterstitialLoadIsRetriedAfterTenSecondsOfGameTime)
   world.StepSeconds(0.2);
   EXPECT_EQ(log.Count(load), 1);
 
-  // A close completes the show and asks for the next ad at once.
+  // A close completes the show and asks for the next ad, both on the main thread (the manager is
+  // not to be reached from the SDK's thread).
   manager().ShowInterstitial(AdManager::AD_INTERSTITIAL, "home", Record());
   FromSdkThread([&] { event->OnClose(AdManager::AD_INTERSTITIAL); });
-  EXPECT_EQ(log.Count(load), 2);
+  EXPECT_EQ(log.Count(load), 1);
   world.StepFrames(1);
+  EXPECT_EQ(log.Count(load), 2);
   EXPECT_THAT(answers, ElementsAre(true));
+}
+
+TEST_F(AdManagerTest, ARetryDueAfterAResetRecreatesNoManager) {
+  manager().InitSdk("key", "secret", "gp", "um");
+  manager().InitVideo<AdVideoAction>({kVideo});
+  std::shared_ptr<AdEventListen> event = manager().adArgs()->VideoEvent;
+  FromSdkThread([&] { event->OnError(kVideo, "no fill"); });
+  world.StepFrames(1);  // the retry is armed
+
+  Singletons::ResetAll();
+  AdManager::UseService(nullptr);  // a manager made now would say so
+  log.Clear();
+  world.StepSeconds(11);
+  FromSdkThread([&] { event->OnClose(kVideo); });
+  world.StepFrames(1);
+  EXPECT_FALSE(log.Contains("AdManager has no ads service"));
+}
+
+TEST_F(AdManagerTest, AReportAfterTheSinksWorldIsGoneIsDroppedWithAWarning) {
+  std::shared_ptr<AdEventListen> event;
+  {
+    engine::World earlier;  // current while the sinks are made
+    manager().InitSdk("key", "secret", "gp", "um");
+    manager().InitVideo<AdVideoAction>({kVideo});
+    manager().OnComplete(kVideo, Record());
+    event = manager().adArgs()->VideoEvent;
+  }
+  FromSdkThread([&] { event->OnClose(kVideo); });
+  world.StepFrames(1);
+  EXPECT_THAT(answers, IsEmpty());
+  EXPECT_TRUE(log.Contains("AdAction has no main thread, dropped a result"));
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "engine/core/Log.h"
 #include "game/services/SdkUtils.h"
 #include "BuildPaths.h"
 
@@ -108,11 +109,18 @@ TEST_F(SdkUtilsTest, ShakeVibratesOnlyWhenTheFlagIsExactlyZero) {
 TEST_F(SdkUtilsTest, WithoutABridgeCallsAreOnlyRecorded) {
   SdkUtils::UseBridge(nullptr);
   SdkUtils::UseDevice(nullptr);
+  engine::log::Capture log;
   sdk().ShareFB("Title", "Text", "");
   EXPECT_FALSE(sdk().HasOldApp());
+  EXPECT_EQ(sdk().GetReloadData(), "");
   sdk().Shake(0);
+  // Nothing reached the handed-in bridge or device; each call is in the log of the built-in recorder.
   EXPECT_THAT(bridge.calls(), IsEmpty());
   EXPECT_EQ(vibrations, 0);
+  EXPECT_TRUE(log.Contains("Java call (recorded): com.common.core.CommonCoreUtil startShareFB(\"Title\", \"Text\", \"\")"));
+  EXPECT_TRUE(log.Contains("Java call (recorded): activity HasOldApp()"));
+  EXPECT_TRUE(log.Contains("Java call (recorded): activity GetReloadData()"));
+  EXPECT_EQ(log.Count("Java call (recorded)"), 3);
 }
 
 #if QUELLMARK_HAS_JNI

@@ -13,8 +13,10 @@
 #include <netinet/in.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <optional>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -78,7 +80,7 @@ TEST_F(UrlControllerTest, TheConfigurationRequestPostsThePackageWithTheFixedVers
   EXPECT_EQ(UrlController::Instance.Get(), client);
 }
 
-TEST_F(UrlControllerTest, OnlyA200ReachesTheCallerAndEveryOtherStatusIsLoggedOnce) {
+TEST_F(UrlControllerTest, OnlyA200ReachesTheCallerOfAFormRequestAndEveryOtherStatusIsLoggedOnce) {
   struct Case {
     int status;
     std::string body;
@@ -98,7 +100,7 @@ TEST_F(UrlControllerTest, OnlyA200ReachesTheCallerAndEveryOtherStatusIsLoggedOnc
     answers.clear();
     server.Answer(c.status, c.body);
     engine::log::Capture log;
-    client->GetConfig("com.vornalab.quellmark", Record());
+    client->GetData("com.vornalab.quellmark", "ga", Record());
     PumpFrames(world, [&] { return !answers.empty() || log.Contains(UrlController::kLogPrefix); });
     world.StepFrames(2);  // nothing else arrives later
 
@@ -110,6 +112,100 @@ TEST_F(UrlControllerTest, OnlyA200ReachesTheCallerAndEveryOtherStatusIsLoggedOnc
       EXPECT_TRUE(log.Contains(c.logLine));
     }
   }
+}
+
+TEST_F(UrlControllerTest, TheConfigurationAnswerIsTakenOnlyAsAnHttpsLink) {
+  struct Case {
+    std::string body;
+    std::optional<std::string> link;  // what start-up is handed, if anything
+  };
+  const std::vector<Case> cases = {
+      {"https://store.example/new", "https://store.example/new"},
+      {" \r\n\thttps://store.example/new?v=2\n", "https://store.example/new?v=2"},
+      {"HTTPS://Store.Example/x", "HTTPS://Store.Example/x"},
+      {"", std::nullopt},
+      {" \n ", std::nullopt},
+      {"http://store.example/new", std::nullopt},
+      {"<html><body>Sign in to the hotel wifi</body></html>", std::nullopt},
+      {"https://", std::nullopt},
+      {"https://store.example/a b", std::nullopt},
+      {"https://user@store.example/", std::nullopt},
+      {"javascript:alert(1)", std::nullopt},
+      {"file:///etc/passwd", std::nullopt},
+      {"https://store.example/" + std::string(UrlController::kMaxAnswerBytes, 'a'), std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.body.substr(0, 60));
+    answers.clear();
+    server.Answer(200, c.body);
+    engine::log::Capture log;
+    client->GetConfig("com.vornalab.quellmark", Record());
+    PumpFrames(world, [&] {
+      return !answers.empty() || log.Contains("Configuration answer") || log.Contains(UrlController::kLogPrefix);
+    });
+    world.StepFrames(2);
+    if (c.link) {
+      EXPECT_THAT(answers, ElementsAre(*c.link));
+    } else {
+      EXPECT_THAT(answers, IsEmpty());
+      EXPECT_TRUE(log.Contains("Configuration answer") || log.Contains("cut off"));
+    }
+  }
+}
+
+TEST_F(UrlControllerTest, TheServerMustBeHttpsOrThisMachine) {
+  struct Case {
+    std::string server;
+    bool asked;
+  };
+  const std::string port = ":" + std::to_string(ClosedPort());
+  const Case cases[] = {
+      {"https://config.example.net", true},  // refused by the closed port later, but asked
+      {"http://127.0.0.1" + port, true},
+      {"http://localhost" + port, true},
+      {"http://[::1]" + port, true},
+      {"http://config.example.net", false},
+      {"http://localhost.example.net", false},
+      {"http://127.0.0.1.example.net", false},
+      {"ftp://config.example.net", false},
+      {"config.example.net", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.server);
+    EXPECT_EQ(UrlController::ServerRefusal(c.server).empty(), c.asked);
+  }
+  // A refused server is never contacted and says why in one line.
+  UrlController::UseServer("http://127.0.0.2" + port);
+  UrlController* plain = world.CreateObject("Plain")->AddComponent<UrlController>();
+  engine::log::Capture log;
+  plain->GetConfig("com.vornalab.quellmark", Record());
+  world.StepFrames(3);
+  EXPECT_EQ(log.Count("Configuration server refused"), 1);
+  EXPECT_EQ(log.Lines().size(), 1u);
+}
+
+TEST_F(UrlControllerTest, WithoutAServerTheRequestIsSkippedWithOneClearLine) {
+  UrlController::UseServer({});
+  UrlController* unset = world.CreateObject("Unset")->AddComponent<UrlController>();
+  engine::log::Capture log;
+  unset->GetConfig("com.vornalab.quellmark", Record());
+  world.StepFrames(3);
+  EXPECT_EQ(log.Count("No configuration server set: the update check is skipped"), 1);
+  EXPECT_EQ(log.Lines().size(), 1u);
+  EXPECT_THAT(answers, IsEmpty());
+}
+
+TEST_F(UrlControllerTest, TheUserRecordIsBuiltInItsOrderAndNeverSent) {
+  client->SetGameUser();
+  client->SetGameUser();  // built anew, not appended to
+  EXPECT_THAT(client->postData(),
+              ElementsAre(std::pair<std::string, std::string>{"gameName", "Quellmark"},
+                          std::pair<std::string, std::string>{"mac", ""},
+                          std::pair<std::string, std::string>{"version", "1"},
+                          std::pair<std::string, std::string>{"platform", "release"},
+                          std::pair<std::string, std::string>{"gaid", ""}));
+  world.StepFrames(2);
+  EXPECT_THAT(server.received(), IsEmpty());
 }
 
 TEST_F(UrlControllerTest, WithoutAConnectionTheStatusIsZeroAndNothingElseHappens) {
@@ -163,10 +259,16 @@ TEST_F(UrlControllerTest, FreeRequestsNeverCallBackAndLogAnErrorStatusAlone) {
 TEST_F(UrlControllerTest, AnAnswerAfterTheClientIsGoneIsDropped) {
   server.Answer(200, "https://store.example/new");
   client->GetConfig("com.vornalab.quellmark", Record());
+  // No frame runs until the answer waits on the main thread's queue: it is truly in flight.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  while (world.dispatcher().Pending() == 0 && std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  ASSERT_EQ(world.dispatcher().Pending(), 1u);
   world.DestroyImmediate(&client->gameObject());
-  PumpFrames(world, [&] { return !server.received().empty(); });
   world.StepFrames(3);
   EXPECT_THAT(answers, IsEmpty());
+  EXPECT_EQ(world.dispatcher().Pending(), 0u) << "the answer came and was dropped";
 }
 
 // Start-up with the real client: the server's answer reaches the game flow.
