@@ -14,6 +14,7 @@
 #include "game/core/GameProxy.h"
 #include "game/core/Mediators.h"
 #include "game/core/GamePlatform.h"
+#include "game/core/PlayerPrefs.h"
 #include "game/core/Proxys.h"
 #include "game/core/ReloadDataManager.h"
 #include "game/core/UIViewManager.h"
@@ -198,6 +199,8 @@ void GameCommand::GameStart() {
 }
 
 void GameCommand::GamePass() {
+  // The fail count, the new level and the slot progress are stored together.
+  PlayerPrefs::Transaction transaction;
   GameAnalysisData::AddTotalGameTime();
   SetUmLevelSuccess();
   SetTimeScale(GD::GAME_TIMESCALE);
@@ -263,6 +266,7 @@ void GameCommand::GameContinue(int useItem) {
 }
 
 void GameCommand::GameResult() {
+  PlayerPrefs::Transaction transaction;
   GameAnalysisData::StartGameTime = UnscaledRealTime();
   GameAnalysisData::AddTotalGameTime();
   SetUmLevelFial();

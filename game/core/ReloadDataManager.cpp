@@ -144,6 +144,7 @@ void StoreLevel(int& field, const char* key, int value) {
 }
 
 void Apply(const AData& data) {
+  PlayerPrefs::Transaction transaction;
   GD::SetCurLevel(data.lv);
   GD::SetCurCoin(GameUtils::UnitToFloat(data.coin));
   GD::SetCurDiamond(GameUtils::UnitToFloat(data.diamond));
