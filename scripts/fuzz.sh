@@ -38,8 +38,7 @@ done
 failed=0
 for target in "${targets[@]}"; do
   if wait "${runs[$target]}"; then
-    echo "fuzz: $target ran ${seconds} s without a crash ($(grep -o 'stat::number_of_executed_units: [0-9]*' \
-      "$build/fuzz-$target.log" | grep -o '[0-9]*$' || echo '?') runs)"
+    echo "fuzz: $target ran ${seconds} s without a crash: $(grep -o 'Done [0-9]* runs' "$build/fuzz-$target.log" || true)"
   else
     echo "fuzz: $target failed; the end of its log ($build/fuzz-$target.log):"
     tail -n 60 "$build/fuzz-$target.log"
