@@ -328,7 +328,7 @@ bool KeyValueStore::OpenCopyInMemory(std::string& reason) {
     return false;
   }
   StatementPtr rows(raw);
-  // The rows go over as they are stored; reading them checks each one as for the file itself.
+  // The rows go over as stored; a read checks each one later, as it would in the file.
   sqlite3_stmt* insert = statements_[kUpsert].get();
   int rc;
   while ((rc = sqlite3_step(rows.get())) == SQLITE_ROW) {
