@@ -1,5 +1,6 @@
-# Front door: `make run` plays the game, `make test` builds and runs every test,
-# `make bench` builds and runs the benchmarks. Each first installs missing Debian packages.
+# Front door: `make run` plays the game, `make test` builds and runs every test, `make bench`
+# builds and runs the benchmarks, `make fuzz` the fuzz targets. Each first installs missing
+# Debian packages.
 BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
