@@ -10,7 +10,7 @@ LAUNCHER := $(if $(shell command -v ccache),-DCMAKE_CXX_COMPILER_LAUNCHER=ccache
 FUZZ_SECONDS ?= 60
 FUZZ_TARGETS ?=
 
-.PHONY: all deps configure build run test bench fuzz clean
+.PHONY: all deps configure build run test bench fuzz format check-format clean
 
 all: build
 
@@ -37,6 +37,13 @@ bench: configure
 # Runs every fuzz target (or those in FUZZ_TARGETS) for FUZZ_SECONDS seconds; see README.
 fuzz: deps
 	@bash scripts/fuzz.sh $(FUZZ_SECONDS) $(FUZZ_TARGETS)
+
+# Lays out every tracked C++ file as .clang-format says; check-format only reports.
+format:
+	@git ls-files -z '*.h' '*.cpp' | xargs -0 -r clang-format -i
+
+check-format:
+	@bash scripts/check-format.sh
 
 clean:
 	rm -rf $(BUILD) build-asan build-fuzz
