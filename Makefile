@@ -1,12 +1,16 @@
-# Front door: `make run` plays the game, `make test` builds and runs every test,
-# `make bench` builds and runs the benchmarks. Each first installs missing Debian packages.
+# Front door: `make run` plays the game, `make test` builds and runs every test, `make bench`
+# builds and runs the benchmarks, `make fuzz` the fuzz targets. Each first installs missing
+# Debian packages.
 BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 # A compiler cache, where the machine has one, serves rebuilds and other checkouts.
 LAUNCHER := $(if $(shell command -v ccache),-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 
-.PHONY: all deps configure build run test bench format check-format clean
+FUZZ_SECONDS ?= 60
+FUZZ_TARGETS ?=
+
+.PHONY: all deps configure build run test bench fuzz format check-format clean
 
 all: build
 
@@ -30,6 +34,10 @@ bench: configure
 	@cmake --build $(BUILD) -j $(JOBS) --target benchmarks
 	@for b in $(BUILD)/bench/bench_*; do [ -x "$$b" ] && "$$b" || exit 1; done
 
+# Runs every fuzz target (or those in FUZZ_TARGETS) for FUZZ_SECONDS seconds; see README.
+fuzz: deps
+	@bash scripts/fuzz.sh $(FUZZ_SECONDS) $(FUZZ_TARGETS)
+
 # Lays out every tracked C++ file as .clang-format says; check-format only reports.
 format:
 	@git ls-files -z '*.h' '*.cpp' | xargs -0 -r clang-format -i
@@ -38,4 +46,4 @@ check-format:
 	@bash scripts/check-format.sh
 
 clean:
-	rm -rf $(BUILD) build-asan
+	rm -rf $(BUILD) build-asan build-fuzz

@@ -8,6 +8,9 @@
 namespace engine {
 namespace {
 
+// Far deeper than any screen or object; the builder recurses once per level.
+constexpr int kMaxTemplateDepth = 64;
+
 std::string LastSegment(std::string_view path) {
   const size_t slash = path.rfind('/');
   return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
@@ -99,7 +102,7 @@ GameObject* TemplateLibrary::InstantiateNode(const nlohmann::json& node, Transfo
   RefResolver refs;
   GameObject* root = nullptr;
   try {
-    root = Build(node, parent, source, refs);
+    root = Build(node, parent, source, refs, 0);
     refs.ResolveAll(*root);
   } catch (const std::exception& e) {
     log::Error("template {} could not be built: {}", source, e.what());
@@ -112,7 +115,7 @@ GameObject* TemplateLibrary::InstantiateNode(const nlohmann::json& node, Transfo
 }
 
 GameObject* TemplateLibrary::Build(const nlohmann::json& node, Transform* parent, std::string_view source,
-                                   RefResolver& refs) {
+                                   RefResolver& refs, int depth) {
   if (!node.is_object()) {
     log::Error("template {}: a node is not an object", source);
     GameObject* empty = world_.CreateObject(LastSegment(source), parent);
@@ -127,9 +130,14 @@ GameObject* TemplateLibrary::Build(const nlohmann::json& node, Transform* parent
   if (node.contains("layer") && node["layer"].is_number_integer()) object->SetLayer(node["layer"].get<int>());
   ApplyTransform(node, object->transform(), source);
   AddComponents(node, *object, source, refs);
-  if (node.contains("children") && node["children"].is_array()) {
+  if (node.contains("children") && node["children"].is_array() && !node["children"].empty()) {
+    if (depth >= kMaxTemplateDepth) {
+      log::Error("template {}: nodes nested deeper than {} levels are left out, below '{}'", source,
+                 kMaxTemplateDepth, name);
+      return object;
+    }
     for (const auto& childNode : node["children"]) {
-      Build(childNode, &object->transform(), source, refs)->SetActive(IsActive(childNode));
+      Build(childNode, &object->transform(), source, refs, depth + 1)->SetActive(IsActive(childNode));
     }
   }
   return object;

@@ -32,7 +32,9 @@ class TemplateLibrary {
   void Clear() { cache_.clear(); }
 
  private:
-  GameObject* Build(const nlohmann::json& node, Transform* parent, std::string_view source, RefResolver& refs);
+  // `depth` counts the nodes above `node`; children deeper than a fixed limit are left out.
+  GameObject* Build(const nlohmann::json& node, Transform* parent, std::string_view source, RefResolver& refs,
+                    int depth);
 
   World& world_;
   std::unordered_map<std::string, std::shared_ptr<const nlohmann::json>> cache_;

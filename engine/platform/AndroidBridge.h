@@ -61,6 +61,8 @@ class AndroidBridge {
   virtual JavaObject Implement(std::string_view interfaceName, const std::shared_ptr<JavaListener>& listener) = 0;
   // The app's activity, fetched anew on every call (the Java side may replace it).
   virtual JavaObject CurrentActivity() = 0;
+  // A text (a key, a secret) that a bridge which logs its calls must never write in clear.
+  virtual void KeepOutOfLog(std::string secret) { (void)secret; }
 
   // Typed forms: R is void, bool, float, std::string or std::vector<std::string>.
   template <typename R = void>

@@ -61,11 +61,25 @@ void RecordingBridge::Clear() {
   calls_.clear();
 }
 
+void RecordingBridge::KeepOutOfLog(std::string secret) {
+  if (secret.empty()) return;
+  std::lock_guard lock(mutex_);
+  secrets_.push_back(std::move(secret));
+}
+
 void RecordingBridge::Record(std::string target, std::string_view method, const JavaArgs& args) {
-  log::Info("Java call (recorded): {} {}({})", target, method, DescribeJavaArgs(args));
+  // The target may be a placeholder that names the arguments it was made with.
+  std::string line = fmt::format("Java call (recorded): {} {}({})", target, method, DescribeJavaArgs(args));
   RecordedCall call{std::move(target), std::string(method), {}};
   for (const JavaArg& arg : args) call.args.push_back(DescribeJavaArg(arg));
   std::lock_guard lock(mutex_);
+  constexpr std::string_view kRedacted = "<redacted>";
+  for (const std::string& secret : secrets_) {
+    for (size_t at = line.find(secret); at != std::string::npos; at = line.find(secret, at + kRedacted.size())) {
+      line.replace(at, secret.size(), kRedacted);
+    }
+  }
+  log::Info("{}", line);
   calls_.push_back(std::move(call));
 }
 

@@ -34,6 +34,8 @@ class RecordingBridge : public AndroidBridge {
   void SetStaticField(std::string_view className, std::string_view field, const JavaArg& value) override;
   JavaObject Implement(std::string_view interfaceName, const std::shared_ptr<JavaListener>& listener) override;
   JavaObject CurrentActivity() override;
+  // The log line shows "<redacted>" in its place; the record keeps what was passed.
+  void KeepOutOfLog(std::string secret) override;
 
   std::vector<RecordedCall> calls() const;
   void Clear();
@@ -62,6 +64,7 @@ class RecordingBridge : public AndroidBridge {
   std::map<std::string, JavaValue, std::less<>> answers_;
   std::map<std::string, Reply, std::less<>> replies_;
   const SceneMessenger* messenger_ = nullptr;
+  std::vector<std::string> secrets_;
 };
 
 }  // namespace engine

@@ -3,11 +3,14 @@
 #include "engine/core/Log.h"
 
 #include <sqlite3.h>
+#include <unistd.h>
 
+#include <cctype>
 #include <charconv>
 #include <chrono>
 #include <cmath>
 #include <ctime>
+#include <exception>
 #include <limits>
 #include <system_error>
 
@@ -155,6 +158,25 @@ bool MoveAside(const std::string& path, std::string& aside, std::string& reason)
   return true;
 }
 
+// SQLite's own verdict that the bytes are no database.
+bool IsBadContents(int rc) {
+  const int primary = rc & 0xff;
+  return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+}
+
+// "file:<path>?immutable=1" with every byte outside the plain path characters percent-encoded.
+std::string ImmutableUri(const std::string& path) {
+  std::string uri = "file:";
+  for (const unsigned char c : path) {
+    if (std::isalnum(c) || c == '/' || c == '.' || c == '_' || c == '-' || c == '~') {
+      uri += static_cast<char>(c);
+    } else {
+      uri += fmt::format("%{:02X}", c);
+    }
+  }
+  return uri + "?immutable=1";
+}
+
 std::string ShortestFloat(float value) {
   char digits[32];
   const auto [end, ec] = std::to_chars(digits, digits + sizeof digits, value);
@@ -170,7 +192,18 @@ void KeyValueStore::StatementFinalizer::operator()(sqlite3_stmt* statement) cons
 
 KeyValueStore::KeyValueStore(const std::filesystem::path& path) : path_(path.string()) {
   std::string reason;
-  OpenResult result = Open(path_, reason);
+  OpenResult result = Open(path_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, reason);
+  if (result == OpenResult::Unavailable && Exists(path_) && access(path_.c_str(), W_OK) != 0) {
+    // A WAL file that we may not write, in a folder we may not write, has no shared-memory file
+    // to be read with; read as immutable it still gives its values (a log left beside it is not
+    // replayed).
+    std::string immutableReason;
+    if (Open(ImmutableUri(path_), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, immutableReason) ==
+        OpenResult::ReadOnly) {
+      result = OpenResult::ReadOnly;
+      reason = "file is read-only";
+    }
+  }
   if (result == OpenResult::Unusable) {
     Close();
     std::string aside;
@@ -178,11 +211,22 @@ KeyValueStore::KeyValueStore(const std::filesystem::path& path) : path_(path.str
     if (MoveAside(path_, aside, moveReason)) {
       log::Error("Preferences file {} is unusable ({}); moved it to {} and started an empty one",
                  path_, reason, aside);
-      result = Open(path_, reason);
+      result = Open(path_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, reason);
     } else {
       log::Error("Preferences file {} is unusable ({}) and cannot be moved aside: {}", path_,
                  reason, moveReason);
     }
+  }
+  if (result == OpenResult::ReadOnly) {
+    const std::string whyReadOnly = reason;
+    if (OpenCopyInMemory(reason)) {
+      log::Error(
+          "Preferences file {} cannot be written ({}); its values were read and play goes on in "
+          "memory: changes are lost at exit, the file is left untouched",
+          path_, whyReadOnly);
+      return;
+    }
+    result = OpenResult::Unavailable;
   }
   if (result == OpenResult::Ok) {
     persistent_ = true;
@@ -192,7 +236,7 @@ KeyValueStore::KeyValueStore(const std::filesystem::path& path) : path_(path.str
   log::Error(
       "Preferences file {} cannot be opened ({}); preferences are kept in memory and lost at exit",
       path_, reason);
-  if (Open(kMemory, reason) != OpenResult::Ok) {
+  if (Open(kMemory, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, reason) != OpenResult::Ok) {
     Close();
     log::Error("In-memory preferences cannot be opened either ({}); nothing will be stored",
                reason);
@@ -201,47 +245,58 @@ KeyValueStore::KeyValueStore(const std::filesystem::path& path) : path_(path.str
 
 KeyValueStore::~KeyValueStore() = default;
 
-KeyValueStore::OpenResult KeyValueStore::Open(const std::string& location, std::string& reason) {
-  const bool existed = location != kMemory && Exists(location);
-  // A file that is there but cannot be read as our store goes aside; a failure that says nothing
-  // about the file (lock, memory, disk) or a file that never existed leaves nothing to move.
+KeyValueStore::OpenResult KeyValueStore::Open(const std::string& location, int flags,
+                                              std::string& reason) {
+  Close();
+  const bool existed = location != kMemory && ((flags & SQLITE_OPEN_URI) != 0 || Exists(location));
+  // Only SQLite's own verdict on the bytes sends a file aside. A failure that says nothing about
+  // the contents (permission, lock, memory, disk) leaves the file as it is.
   auto fail = [&](int rc, std::string why) {
     reason = std::move(why);
-    const int primary = rc & 0xff;
-    const bool transient = primary == SQLITE_BUSY || primary == SQLITE_LOCKED ||
-                           primary == SQLITE_NOMEM || primary == SQLITE_FULL;
-    return existed && !transient ? OpenResult::Unusable : OpenResult::Unavailable;
+    return existed && IsBadContents(rc) ? OpenResult::Unusable : OpenResult::Unavailable;
   };
   auto sqliteFail = [&](int rc) {
     return fail(rc, db_ ? sqlite3_errmsg(db_.get()) : sqlite3_errstr(rc));
   };
 
   sqlite3* raw = nullptr;
-  int rc =
-      sqlite3_open_v2(location.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  int rc = sqlite3_open_v2(location.c_str(), &raw, flags, nullptr);
   db_.reset(raw);  // a failed open still hands back a handle to close
   if (rc != SQLITE_OK) return sqliteFail(rc);
   sqlite3_extended_result_codes(db_.get(), 1);
   // Another process (a dump from the command line) may hold the file for a moment.
   sqlite3_busy_timeout(db_.get(), 1000);
-  if (sqlite3_db_readonly(db_.get(), "main") == 1)
-    return fail(SQLITE_READONLY, "file is read-only");
 
-  // Checks and schema come before the journal switch, which rewrites the header: a file that
+  // Checks come before the schema and the journal switch, which rewrite the header: a file that
   // turns out unusable goes aside with the bytes it had.
   std::string check;
   rc = QueryText(db_.get(), "PRAGMA quick_check", check);
   if (rc != SQLITE_OK) return sqliteFail(rc);
   if (check != "ok") return fail(SQLITE_CORRUPT, "quick_check: " + check);
-  rc = sqlite3_exec(db_.get(), kCreateTable, nullptr, nullptr, nullptr);
-  if (rc != SQLITE_OK) return sqliteFail(rc);
+  if (sqlite3_db_readonly(db_.get(), "main") == 1) {
+    reason = "file is read-only";
+    return OpenResult::ReadOnly;
+  }
+  return Prepare(existed, reason);
+}
+
+KeyValueStore::OpenResult KeyValueStore::Prepare(bool fileExisted, std::string& reason) {
+  auto fail = [&](int rc) {
+    reason = sqlite3_errmsg(db_.get());
+    // A table of our name that our statements cannot use is another program's: no store of ours.
+    const bool foreignTable = (rc & 0xff) == SQLITE_ERROR;
+    return fileExisted && (foreignTable || IsBadContents(rc)) ? OpenResult::Unusable
+                                                                : OpenResult::Unavailable;
+  };
+  int rc = sqlite3_exec(db_.get(), kCreateTable, nullptr, nullptr, nullptr);
+  if (rc != SQLITE_OK) return fail(rc);
   static_assert(kStatementSql.size() == kStatementCount);
   for (int i = 0; i < kStatementCount; ++i) {
     sqlite3_stmt* statement = nullptr;
     rc = sqlite3_prepare_v3(db_.get(), kStatementSql[i], -1, SQLITE_PREPARE_PERSISTENT, &statement,
                             nullptr);
     statements_[i].reset(statement);
-    if (rc != SQLITE_OK) return sqliteFail(rc);
+    if (rc != SQLITE_OK) return fail(rc);
   }
 
   // WAL with synchronous=NORMAL: a commit has reached the kernel (write() to the WAL) before it
@@ -252,12 +307,45 @@ KeyValueStore::OpenResult KeyValueStore::Open(const std::string& location, std::
   // consistent, so it pays the fsync.
   std::string journal;
   rc = QueryText(db_.get(), "PRAGMA journal_mode=WAL", journal);
-  if (rc != SQLITE_OK) return sqliteFail(rc);
+  if (rc != SQLITE_OK) return fail(rc);
   const char* synchronous =
       journal == "wal" ? "PRAGMA synchronous=NORMAL" : "PRAGMA synchronous=FULL";
   rc = sqlite3_exec(db_.get(), synchronous, nullptr, nullptr, nullptr);
-  if (rc != SQLITE_OK) return sqliteFail(rc);
+  if (rc != SQLITE_OK) return fail(rc);
   return OpenResult::Ok;
+}
+
+bool KeyValueStore::OpenCopyInMemory(std::string& reason) {
+  std::unique_ptr<sqlite3, DatabaseCloser> file = std::move(db_);
+  Close();
+  if (Open(kMemory, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, reason) != OpenResult::Ok) {
+    return false;
+  }
+  sqlite3_stmt* raw = nullptr;
+  if (sqlite3_prepare_v2(file.get(), kStatementSql[kEntries], -1, &raw, nullptr) != SQLITE_OK) {
+    reason = sqlite3_errmsg(file.get());
+    sqlite3_finalize(raw);
+    return false;
+  }
+  StatementPtr rows(raw);
+  // The rows go over as stored; a read checks each one later, as it would in the file.
+  sqlite3_stmt* insert = statements_[kUpsert].get();
+  int rc;
+  while ((rc = sqlite3_step(rows.get())) == SQLITE_ROW) {
+    ResetOnExit reset(insert);
+    for (int column = 0; column < 3; ++column) {
+      sqlite3_bind_value(insert, column + 1, sqlite3_column_value(rows.get(), column));
+    }
+    if (sqlite3_step(insert) != SQLITE_DONE) {
+      reason = sqlite3_errmsg(db_.get());
+      return false;
+    }
+  }
+  if (rc != SQLITE_DONE) {
+    reason = sqlite3_errmsg(file.get());
+    return false;
+  }
+  return true;
 }
 
 void KeyValueStore::Close() {
@@ -317,11 +405,51 @@ void KeyValueStore::DeleteAll() { Write(kDeleteAll, {}, nullptr); }
 void KeyValueStore::Write(Statement which, std::string_view key, const Value* value) {
   sqlite3_stmt* statement = statements_[which].get();
   if (!statement) return;
+  // The group is rolled back whole: what follows a failed write would be lost with it.
+  if (transactionOpen_ && transactionFailed_) return;
   ResetOnExit reset(statement);
   int rc = which == kDeleteAll ? SQLITE_OK : BindText(statement, 1, key);
   if (rc == SQLITE_OK && value) rc = BindValue(statement, 2, *value);
   if (rc == SQLITE_OK) rc = sqlite3_step(statement);
-  if (rc != SQLITE_DONE) LogFailure("write", key);
+  if (rc == SQLITE_DONE) return;
+  LogFailure("write", key);
+  if (transactionOpen_) transactionFailed_ = true;
+}
+
+KeyValueStore::Transaction::Transaction(KeyValueStore& store)
+    : store_(store), uncaughtExceptions_(std::uncaught_exceptions()) {
+  store_.BeginTransaction();
+}
+
+KeyValueStore::Transaction::~Transaction() {
+  store_.EndTransaction(std::uncaught_exceptions() > uncaughtExceptions_);
+}
+
+void KeyValueStore::BeginTransaction() {
+  if (transactionDepth_++ > 0 || !db_) return;
+  transactionFailed_ = false;
+  // IMMEDIATE takes the write lock now, so that no write inside can meet a busy file halfway.
+  transactionOpen_ = Execute("BEGIN IMMEDIATE");
+  // Without it the writes are still stored, each on its own.
+  if (!transactionOpen_) LogFailure("transaction start", "");
+}
+
+void KeyValueStore::EndTransaction(bool abandon) {
+  if (abandon) transactionFailed_ = true;
+  if (--transactionDepth_ > 0 || !transactionOpen_) return;
+  transactionOpen_ = false;
+  if (!transactionFailed_) {
+    if (Execute("COMMIT")) return;
+    LogFailure("commit", "");
+  }
+  // A failed statement may have ended the transaction already.
+  if (!sqlite3_get_autocommit(db_.get())) Execute("ROLLBACK");
+  log::Error("Preferences in {}: a group of changes was rolled back; the file keeps the values from before it",
+             path_);
+}
+
+bool KeyValueStore::Execute(const char* sql) {
+  return sqlite3_exec(db_.get(), sql, nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
 std::vector<KeyValueStore::Entry> KeyValueStore::Entries() const {

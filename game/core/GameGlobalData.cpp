@@ -1,5 +1,6 @@
 #include "game/core/GameGlobalData.h"
 
+#include "AdKeys.h"
 #include "engine/core/Log.h"
 #include "game/core/ApplicationFacade.h"
 #include "game/core/ConfigTables.h"
@@ -80,6 +81,7 @@ std::string JoinWithCommas(const auto& values) {
 
 const std::string GameGlobalData::AD_APPKEY = QUELLMARK_AD_APPKEY;
 const std::string GameGlobalData::AD_SECRET = QUELLMARK_AD_SECRET;
+const std::string GameGlobalData::AD_UMENKEY = QUELLMARK_AD_UMENKEY;
 
 void GameGlobalData::ResetToDefaults() { state_ = GameGlobalState{}; }
 

@@ -304,12 +304,11 @@ class GameGlobalData {
   static constexpr const char* AD_VEDIO_2 = "6b8e1f04-2d7a-4c39-8e5b-a0d47c9f1e26";
   static constexpr const char* AD_CHANNEL = "releaseAndoird";
   static constexpr const char* AD_BANNER = "";
-  // The analytics key is a setting of the build that is not supplied yet.
-  static constexpr const char* AD_UMENKEY = "";
-  // The ad network's client key and secret, supplied when the build is configured (empty by
-  // default; cmake -DAD_APPKEY=... -DAD_SECRET=...). Never log them.
+  // The ad network's client key and secret and the analytics key: settings of the build, read
+  // from the ad keys file kept out of version control (see README; empty without it). Never log them.
   static const std::string AD_APPKEY;
   static const std::string AD_SECRET;
+  static const std::string AD_UMENKEY;
 
   // Puts every field back to its default (a fresh launch before InitPlayerPrefs).
   static void ResetToDefaults();

@@ -12,6 +12,13 @@ namespace drovelGame {
 // live in a fresh store in memory.
 class PlayerPrefs {
  public:
+  // Stores every write of one game operation that changes several keys whole or not at all:
+  // declare one at the top of the operation (see engine::KeyValueStore::Transaction).
+  class Transaction : public engine::KeyValueStore::Transaction {
+   public:
+    Transaction() : engine::KeyValueStore::Transaction(Store()) {}
+  };
+
   // The caller keeps `store` alive while it is in use.
   static void Use(engine::KeyValueStore* store);
   static engine::KeyValueStore& Store();

@@ -3,6 +3,7 @@
 #include "game/core/JsonInt.h"
 
 #include "engine/core/Log.h"
+#include "engine/util/JsonLimits.h"
 #include "game/core/ConfigTables.h"
 #include "game/core/CoreServices.h"
 #include "game/core/GameGlobalData.h"
@@ -26,6 +27,14 @@ namespace {
 using GD = GameGlobalData;
 
 constexpr const char* kReloadDataKey = "reloadData";
+// A snapshot is one flat object of a few hundred bytes; the rest is room for a later field or two.
+constexpr engine::JsonLimits kSnapshotLimits{16 * 1024, 4};
+
+// A rejected value for the log: its kind and its first bytes, never the whole of it.
+std::string Describe(const nlohmann::json& value) {
+  return fmt::format("{} {}", value.type_name(),
+                     engine::LogExcerpt(value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)));
+}
 
 class SnapshotWriter {
  public:
@@ -56,7 +65,7 @@ class SnapshotReader {
     if (const auto number = JsonToInt(*value)) {
       field = *number;
     } else {
-      error = fmt::format("{} is not an int: {}", name, value->dump());
+      error = fmt::format("{} is not an int: {}", name, Describe(*value));
     }
   }
   void operator()(const char* name, std::string& field) {
@@ -65,7 +74,7 @@ class SnapshotReader {
     if (value->is_string() && ReadAmount(value->get<std::string>())) {
       field = value->get<std::string>();
     } else {
-      error = fmt::format("{} is not an amount: {}", name, value->dump());
+      error = fmt::format("{} is not an amount: {}", name, Describe(*value));
     }
   }
 
@@ -121,9 +130,15 @@ std::optional<std::string> RangeError(const AData& data) {
 }
 
 std::optional<AData> ReadSnapshot(const std::string& text) {
+  if (const auto excess = engine::ExceedsJsonLimits(text, kSnapshotLimits)) {
+    engine::log::Warn("RecoveryData can't read the snapshot, nothing restored:{} ({})", engine::LogExcerpt(text),
+                      *excess);
+    return std::nullopt;
+  }
   const auto object = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
   if (!object.is_object()) {
-    engine::log::Warn("RecoveryData can't read the snapshot, nothing restored:{}", text);
+    engine::log::Warn("RecoveryData can't read the snapshot, nothing restored:{} ({})", engine::LogExcerpt(text),
+                      object.is_discarded() ? "not JSON" : object.type_name());
     return std::nullopt;
   }
   AData data;
@@ -145,6 +160,7 @@ void StoreLevel(int& field, const char* key, int value) {
 }
 
 void Apply(const AData& data) {
+  PlayerPrefs::Transaction transaction;
   GD::SetCurLevel(data.lv);
   GD::SetCurCoin(GameUtils::UnitToFloat(data.coin));
   GD::SetCurDiamond(GameUtils::UnitToFloat(data.diamond));

@@ -97,6 +97,8 @@ int64_t DiamondManager::RemainGetShowVideoRewardTime() const {
 
 void DiamondManager::DoGotShowVideoReward() {
   if (!IsCanGotShowVideoReward()) return;
+  // The take's time and the diamonds are stored together.
+  PlayerPrefs::Transaction transaction;
   SetGotShowVideoReward();
   ShowVideoDiamond();
   GameAnalysisData::GotDiamondByVideo();
@@ -136,6 +138,7 @@ bool DiamondManager::DiamondExchangeGold(int diamondNum) {
   const float gold = CalDiamondExchangeGold(diamondNum);
   const float oldGold = GD::CurCoin;
   const float oldDiamond = GD::CurDiamond;
+  PlayerPrefs::Transaction transaction;
   // Diamonds first, so that "SET_DIAMOND" goes out before "SET_COIN".
   GD::SetCurDiamond(oldDiamond - static_cast<float>(diamondNum));
   GD::AddCurCoin(gold);

@@ -35,6 +35,7 @@ void ShareManager::SetClickShareTips(bool click) {
 
 void ShareManager::GotShareReward() {
   if (IsShareToday == 1) return;
+  PlayerPrefs::Transaction transaction;
   SetIsShareToday(true);
   const int diamonds = DiamondManager::Instance().ShareDiamond();
   GameAnalysisData::ShareAndGotDiamond(diamonds,

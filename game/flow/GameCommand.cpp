@@ -15,6 +15,7 @@
 #include "game/flow/GameProxy.h"
 #include "game/core/Mediators.h"
 #include "game/core/GamePlatform.h"
+#include "game/core/PlayerPrefs.h"
 #include "game/core/Proxys.h"
 #include "game/core/ReloadDataManager.h"
 #include "game/core/UIViewManager.h"
@@ -205,6 +206,8 @@ void GameCommand::GameStart() {
 }
 
 void GameCommand::GamePass() {
+  // The fail count, the new level and the slot progress are stored together.
+  PlayerPrefs::Transaction transaction;
   GameAnalysisData::AddTotalGameTime();
   SetUmLevelSuccess();
   SetTimeScale(GD::GAME_TIMESCALE);
@@ -271,6 +274,7 @@ void GameCommand::GameContinue(int useItem) {
 }
 
 void GameCommand::GameResult() {
+  PlayerPrefs::Transaction transaction;
   GameAnalysisData::StartGameTime = UnscaledRealTime();
   GameAnalysisData::AddTotalGameTime();
   SetUmLevelFial();

@@ -7,6 +7,7 @@
 #include "game/core/ApplicationFacade.h"
 #include "game/core/GameGlobalData.h"
 #include "game/core/Mediators.h"
+#include "game/core/PlayerPrefs.h"
 #include "game/core/ResPath.h"
 #include "game/core/UIViewManager.h"
 #include "game/core/Views.h"
@@ -90,6 +91,8 @@ void GradeViewMediator::Confirm() {
     if (engine::GameObject* page = view_.tranContent.Get()) page->SetActive(true);
     return;
   }
+  // The prompt's state and the rating are stored together.
+  PlayerPrefs::Transaction transaction;
   Close();
   std::string typed;
   if (_isStarView) {
@@ -103,6 +106,7 @@ void GradeViewMediator::Confirm() {
 }
 
 void GradeViewMediator::Decline() {
+  PlayerPrefs::Transaction transaction;
   Close();
   GD::ActualLevelReject = GD::ActualLevel();
   GD::SetActualLevelReject();

@@ -1,6 +1,25 @@
 #include "game/services/SdkUtils.h"
 
+#include "game/core/GameGlobalData.h"
+
 namespace drovelGame {
+
+namespace {
+
+void KeepAdKeysOutOfLog(engine::AndroidBridge& bridge) {
+  for (const std::string& key : {GameGlobalData::AD_APPKEY, GameGlobalData::AD_SECRET, GameGlobalData::AD_UMENKEY}) {
+    bridge.KeepOutOfLog(key);
+  }
+}
+
+}  // namespace
+
+SdkUtils::SdkUtils() { KeepAdKeysOutOfLog(recorder_); }
+
+void SdkUtils::UseBridge(engine::AndroidBridge* bridge) {
+  bridge_ = bridge;
+  if (bridge) KeepAdKeysOutOfLog(*bridge);
+}
 
 engine::AndroidBridge& SdkUtils::bridge() { return bridge_ ? *bridge_ : recorder_; }
 

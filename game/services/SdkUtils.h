@@ -22,7 +22,8 @@ class SdkUtils : public Singleton<SdkUtils> {
   // The bridge and device the executable (or a test) hands in before the first call and clears
   // before they go. Without a bridge every call is only recorded and logged; without a device a
   // vibration is only logged.
-  static void UseBridge(engine::AndroidBridge* bridge) { bridge_ = bridge; }
+  // The ad network's keys are kept out of the bridge's log.
+  static void UseBridge(engine::AndroidBridge* bridge);
   static void UseDevice(const engine::Device* device) { device_ = device; }
 
   virtual void ShareFB(const std::string& title, const std::string& context, const std::string& param);
@@ -64,7 +65,7 @@ class SdkUtils : public Singleton<SdkUtils> {
   engine::AndroidBridge& bridge();
 
  protected:
-  SdkUtils() = default;
+  SdkUtils();
 
   // The activity's answers; another platform answers here instead.
   virtual std::vector<std::string> GetAdParamAndroid();

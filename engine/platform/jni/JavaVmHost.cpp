@@ -5,7 +5,16 @@
 #include <mutex>
 #include <vector>
 
+// GCC says it builds with AddressSanitizer by a macro, clang by a feature test.
 #if defined(__SANITIZE_ADDRESS__)
+#define QUELLMARK_ADDRESS_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define QUELLMARK_ADDRESS_SANITIZER 1
+#endif
+#endif
+
+#if defined(QUELLMARK_ADDRESS_SANITIZER)
 // The JVM keeps what it allocates for itself until the process ends; those blocks are not ours to
 // free. Only allocations made through HotSpot's own allocator entry points are excused. (This is
 // the link's one list: the desktop window's session-bus library, which SDL opens and libdbus

@@ -116,6 +116,23 @@ TEST_F(TemplateTest, UnknownComponentTypeAndFieldAreLoggedAndSkipped) {
   EXPECT_TRUE(capture.Contains("bad value for TestAim.speed"));
 }
 
+TEST_F(TemplateTest, NodesNestedPastTheLimitAreLeftOutAndLogged) {
+  // 100,000 levels: a builder that recursed for each would overflow the stack.
+  std::string text;
+  constexpr int kLevels = 100000;
+  for (int i = 0; i < kLevels; ++i) text += R"({"name":"n","children":[)";
+  text += "{}";
+  for (int i = 0; i < kLevels; ++i) text += "]}";
+  const auto node = nlohmann::json::parse(text);
+  engine::log::Capture capture;
+  GameObject* root = world.templates().InstantiateNode(node, nullptr, "deep");
+  int depth = 0;
+  for (engine::Transform* t = &root->transform(); t->childCount() > 0; t = t->GetChild(0)) ++depth;
+  EXPECT_EQ(depth, 64);
+  EXPECT_TRUE(capture.Contains("template deep: nodes nested deeper than 64 levels are left out"));
+  world.DestroyImmediate(root);
+}
+
 TEST(Resources, PathsLeavingTheAssetFolderAreRefused) {
   engine::log::Capture capture;
   EXPECT_FALSE(engine::Resources::LoadText("../CMakeLists"));

@@ -148,37 +148,80 @@ TEST(Device, SystemLanguageFollowsTheEnvironmentUnlessOverridden) {
   EXPECT_EQ(Device(settings).systemLanguage(), SystemLanguage::Portuguese);
 }
 
-TEST(DesktopUrlOpener, HandsTheAddressOverAsOneArgumentWithoutAShell) {
-  const std::filesystem::path dir = std::filesystem::path(TEST_BINARY_DIR) / ("opener-" + std::to_string(getpid()));
-  std::filesystem::create_directories(dir);
-  const std::filesystem::path written = dir / "argv.txt";
-  {
-    std::ofstream script(dir / "xdg-open");
-    script << "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$1\" > '" << written.string() << ".part'\nmv '" << written.string()
-           << ".part' '" << written.string() << "'\n";
+// A stand-in opener at an absolute path that writes down its arguments and environment.
+class FakeOpener {
+ public:
+  FakeOpener() : dir_(std::filesystem::path(TEST_BINARY_DIR) / ("opener-" + std::to_string(getpid()))) {
+    std::filesystem::create_directories(dir_);
+    std::ofstream script(program());
+    script << "#!/bin/sh\n{ printf '%s\\n' \"$#\" \"$1\"; env; } > '" << written().string() << ".part'\nmv '"
+           << written().string() << ".part' '" << written().string() << "'\n";
+    script.close();
+    std::filesystem::permissions(program(), std::filesystem::perms::owner_all);
   }
-  std::filesystem::permissions(dir / "xdg-open", std::filesystem::perms::owner_all);
-  ScopedEnv env;
-  env.Set("PATH", (dir.string() + ":/usr/bin:/bin").c_str());
+  ~FakeOpener() { std::filesystem::remove_all(dir_); }
 
-  const std::string url = "https://example.net/?q=$(touch pwned);x=`id`&y='z'";
-  ASSERT_TRUE(engine::OpenWithDesktopOpener(url));
-  for (int i = 0; i < 500 && !std::filesystem::exists(written); ++i) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  std::string program() const { return (dir_ / "xdg-open").string(); }
+  std::filesystem::path written() const { return dir_ / "seen.txt"; }
+  // The opener's output once it ran, or empty after a few seconds.
+  std::string Seen() const {
+    for (int i = 0; i < 500 && !std::filesystem::exists(written()); ++i) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    std::ifstream in(written());
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   }
-  std::ifstream in(written);
-  const std::string seen{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  EXPECT_EQ(seen, "1\n" + url + "\n");
+
+ private:
+  std::filesystem::path dir_;
+};
+
+TEST(DesktopUrlOpener, HandsTheAddressOverAsOneArgumentWithACleanEnvironment) {
+  FakeOpener opener;
+  ScopedEnv env;
+  env.Set("LD_PRELOAD", "/nonexistent/inject.so");
+  env.Set("QUELLMARK_TOKEN", "secret");
+  env.Set("PATH", "/nonexistent:/usr/bin:/bin");
+  env.Set("DISPLAY", ":7");
+
+  // Every delimiter an address may hold, shell-special or not, goes over as it is.
+  const std::string url = "https://example.net/a%20b?q=$(touch;pwned)&x=*'z'!#top";
+  ASSERT_TRUE(engine::OpenWithOpener(opener.program(), url));
+  const std::string seen = opener.Seen();
+  EXPECT_EQ(seen.substr(0, seen.find('\n', seen.find('\n') + 1) + 1), "1\n" + url + "\n");
+  EXPECT_NE(seen.find("\nPATH=/usr/local/bin:/usr/bin:/bin\n"), std::string::npos) << seen;
+  EXPECT_NE(seen.find("\nDISPLAY=:7\n"), std::string::npos) << seen;
+  EXPECT_EQ(seen.find("LD_PRELOAD"), std::string::npos) << seen;
+  EXPECT_EQ(seen.find("QUELLMARK_TOKEN"), std::string::npos) << seen;
   EXPECT_FALSE(std::filesystem::exists("pwned"));
-  std::filesystem::remove_all(dir);
 }
 
-TEST(DesktopUrlOpener, AMissingOpenerIsLoggedAndAnswersFalse) {
+TEST(DesktopUrlOpener, RefusesBytesThatNoAddressHoldsWithoutStartingTheOpener) {
+  FakeOpener opener;
+  for (const std::string& url : std::vector<std::string>{"https://example.net/a b", "https://example.net/`id`", "https://example.net/\"x\"",
+                                "https://example.net/a\\b", "https://example.net/\nrm", "https://example.net/<x>",
+                                "https://example.net/a|b", "https://example.net/{x}", "https://example.net/^",
+                                "https://example.net/\xC3\xA9", std::string("https://example.net/\0x", 22), ""}) {
+    SCOPED_TRACE(url);
+    engine::log::Capture log;
+    EXPECT_FALSE(engine::HasOnlyUrlCharacters(url));
+    EXPECT_FALSE(engine::OpenWithOpener(opener.program(), url));
+    EXPECT_TRUE(log.Contains("no address may hold"));
+  }
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  EXPECT_FALSE(std::filesystem::exists(opener.written()));
+}
+
+TEST(DesktopUrlOpener, TheOpenerIsNotLookedUpThroughPath) {
+  FakeOpener opener;
   ScopedEnv env;
-  env.Set("PATH", "/nonexistent");
+  env.Set("PATH", std::filesystem::path(opener.program()).parent_path().c_str());
+  if (std::filesystem::exists("/usr/bin/xdg-open")) GTEST_SKIP() << "a real opener would open a browser";
   engine::log::Capture log;
   EXPECT_FALSE(engine::OpenWithDesktopOpener("https://example.net"));
-  EXPECT_TRUE(log.Contains("did not start"));
+  EXPECT_TRUE(log.Contains("/usr/bin/xdg-open did not start"));
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  EXPECT_FALSE(std::filesystem::exists(opener.written()));
 }
 
 }  // namespace

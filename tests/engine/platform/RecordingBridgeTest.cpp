@@ -23,6 +23,24 @@ class NoListener : public engine::JavaListener {
   int calls = 0;
 };
 
+TEST(RecordingBridge, KeysKeptOutOfTheLogAreRedactedThereButRecorded) {
+  engine::RecordingBridge bridge;
+  bridge.KeepOutOfLog("1234567");
+  bridge.KeepOutOfLog("c2VjcmV0LXNlY3JldC1zZWNy");
+  bridge.KeepOutOfLog("");  // an unset key redacts nothing
+  engine::log::Capture log;
+  const engine::JavaObject sdk = bridge.New("com.brenlo.ads.Sdk", {std::string("c2VjcmV0LXNlY3JldC1zZWNy")});
+  bridge.Call(sdk, "init", {std::string("1234567"), std::string("app-1234567-x")});
+  for (const std::string& line : log.Lines()) {
+    EXPECT_EQ(line.find("1234567"), std::string::npos) << line;
+    EXPECT_EQ(line.find("c2VjcmV0"), std::string::npos) << line;
+  }
+  EXPECT_EQ(log.Count("<redacted>"), 2);
+  const auto calls = bridge.calls();
+  ASSERT_EQ(calls.size(), 2u);
+  EXPECT_NE(calls[1].args[0].find("1234567"), std::string::npos) << "the record keeps what was passed";
+}
+
 TEST(RecordingBridge, RecordsEveryCallAndAnswersTheEmptyValue) {
   RecordingBridge bridge;
   engine::log::Capture log;

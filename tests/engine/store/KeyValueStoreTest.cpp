@@ -1,11 +1,13 @@
 #include "engine/store/KeyValueStore.h"
 
+#include "ChildProcess.h"
 #include "TempDir.h"
 #include "engine/core/Log.h"
 
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -310,6 +312,90 @@ TEST(KeyValueStore, ReadOnlyFolderFallsBackToMemoryAndLeavesItsFileAlone) {
     ExpectMemoryFallback(folder / "corrupt.db");
     EXPECT_TRUE(ReadBytes(folder / "corrupt.db") == garbage);
   });
+}
+
+// A folder under /tmp that an ordinary user may enter, whoever made it.
+class OpenFolder {
+ public:
+  OpenFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "store-others-XXXXXX").string();
+    if (mkdtemp(pattern.data())) path_ = pattern;
+    chmod(path_.c_str(), 0755);
+  }
+  ~OpenFolder() {
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(path_, ec)) {
+      if (entry.is_directory(ec)) chmod(entry.path().c_str(), 0755);
+    }
+    std::filesystem::remove_all(path_, ec);
+  }
+  const std::filesystem::path& path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+TEST(KeyValueStore, AnIntactFileThatCannotBeWrittenIsReadAndLeftUntouched) {
+  // The file belongs to another user (or, for an ordinary user, has lost its write bit); the
+  // folder is either writable, so that moving the file aside would succeed, or not.
+  for (const mode_t folderMode : {mode_t{0777}, mode_t{0755}}) {
+    SCOPED_TRACE(folderMode == 0777 ? "writable folder" : "read-only folder");
+    OpenFolder root;
+    const std::filesystem::path folder = root.path() / "data";
+    std::filesystem::create_directory(folder);
+    const std::filesystem::path path = folder / "prefs.db";
+    {
+      KeyValueStore store(path);
+      store.SetInt("CurLevel", 12);
+      store.SetFloat("CurCoin", 345.5f);
+      store.SetString("TaskTime", "638400000000000000");
+    }
+    const std::string before = ReadBytes(path);
+    chmod(path.c_str(), 0444);
+    chmod(folder.c_str(), getuid() == 0 ? folderMode : (folderMode & 0555));
+
+    const std::string problem = RunAsOrdinaryUser([&]() -> std::string {
+      if (access(path.c_str(), W_OK) == 0) return "the file is writable";
+      engine::log::Capture log;
+      KeyValueStore store(path);
+      if (store.IsPersistent()) return "claims to be persistent";
+      if (!log.Contains(path.string() + " cannot be written")) return "no warning";
+      if (store.GetInt("CurLevel") != 12 || store.GetFloat("CurCoin") != 345.5f ||
+          store.GetString("TaskTime") != "638400000000000000") {
+        return "the stored values were not read: " + store.DumpJson().dump();
+      }
+      store.SetInt("CurLevel", 13);
+      if (store.GetInt("CurLevel") != 13) return "a set is not kept in memory";
+      return "";
+    });
+    EXPECT_EQ(problem, "");
+    EXPECT_TRUE(ReadBytes(path) == before) << "the file was changed";
+    EXPECT_TRUE(AsideFiles(path).empty()) << "the file was moved aside";
+    chmod(folder.c_str(), 0755);
+    chmod(path.c_str(), 0644);
+    EXPECT_EQ(KeyValueStore(path).GetInt("CurLevel"), 12);
+  }
+}
+
+TEST(KeyValueStore, AFileThatCannotBeReadAtAllIsLeftAlone) {
+  OpenFolder root;
+  const std::filesystem::path path = root.path() / "prefs.db";
+  { KeyValueStore(path).SetInt("CurLevel", 12); }
+  const std::string before = ReadBytes(path);
+  chmod(path.c_str(), 0);
+  chmod(root.path().c_str(), 0777);
+  const std::string problem = RunAsOrdinaryUser([&]() -> std::string {
+    if (access(path.c_str(), R_OK) == 0) return "";  // an ordinary user that still reads it: nothing to show
+    KeyValueStore store(path);
+    if (store.IsPersistent()) return "claims to be persistent";
+    store.SetInt("CurLevel", 1);
+    return store.GetInt("CurLevel") == 1 ? "" : "a set is not kept in memory";
+  });
+  EXPECT_EQ(problem, "");
+  chmod(root.path().c_str(), 0755);
+  chmod(path.c_str(), 0644);
+  EXPECT_TRUE(ReadBytes(path) == before);
+  EXPECT_TRUE(AsideFiles(path).empty());
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 #include "game/flow/StoredState.h"
 #include "engine/util/FixedOffsetTimeZone.h"
 #include "game/economy/DiamondManager.h"
+#include "tests/engine/store/ChildProcess.h"
+#include "tests/engine/store/TempDir.h"
 #include "tests/game/economy/CurrencyFixture.h"
 
 #include <gmock/gmock.h>
@@ -251,6 +253,45 @@ TEST_F(Diamonds, AnExchangeBeyondTheBalanceChangesNothing) {
     EXPECT_EQ(GD::CurCoin, 29);
   }
   EXPECT_THAT(trace.lines(), ::testing::IsEmpty());
+}
+
+TEST_F(Diamonds, AnExchangeKilledAtAnyMomentKeepsDiamondsAndCoinsInStep) {
+  UseTables({FirePowerCosting("100")});
+  const float coinsPerDiamond = diamonds.CalDiamondExchangeGold(1);
+  ASSERT_GT(coinsPerDiamond, 0);
+  constexpr float kStart = 100000;
+  TempDir dir;
+  const std::filesystem::path path = dir / "prefs.db";
+  {
+    engine::KeyValueStore file(path);
+    file.SetFloat("CurDiamond", kStart);
+    file.SetFloat("CurCoin", 0);
+  }
+  std::mt19937 random(4101);
+  float diamondsBefore = kStart;
+  for (int run = 0; run < 30; ++run) {
+    SCOPED_TRACE("run " + std::to_string(run));
+    const auto exchanges = KillAtRandomMoment(
+        [&](const Reporter& report) {
+          engine::KeyValueStore file(path);
+          PlayerPrefs::Use(&file);
+          GD::CurDiamond = file.GetFloat("CurDiamond");
+          GD::CurCoin = file.GetFloat("CurCoin");
+          report(0);
+          for (int n = 1; diamonds.DiamondExchangeGold(1); ++n) report(n);
+        },
+        random, std::chrono::microseconds(4000));
+    ASSERT_TRUE(exchanges.has_value());
+    engine::KeyValueStore file(path);
+    ASSERT_TRUE(file.IsPersistent());
+    const float left = file.GetFloat("CurDiamond", -1);
+    const float coins = file.GetFloat("CurCoin", -1);
+    EXPECT_EQ(coins, (kStart - left) * coinsPerDiamond) << left << " diamonds beside " << coins << " coins";
+    // The exchange after the last report may have been stored just before the kill.
+    const float reported = diamondsBefore - static_cast<float>(*exchanges);
+    EXPECT_TRUE(left == reported || left == reported - 1) << left << " diamonds, reported " << reported;
+    diamondsBefore = left;
+  }
 }
 
 }  // namespace

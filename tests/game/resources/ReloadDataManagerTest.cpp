@@ -11,6 +11,8 @@
 #include "game/services/SdkCoreServices.h"
 #include "game/services/SdkUtils.h"
 #include "engine/platform/RecordingBridge.h"
+#include "tests/engine/store/ChildProcess.h"
+#include "tests/engine/store/TempDir.h"
 #include "tests/game/core/StandIns.h"
 
 #include <gtest/gtest.h>
@@ -277,6 +279,83 @@ TEST_F(Snapshot, TheReloadFlagIsStored) {
   Singletons::ResetAll();
   reload().InitReload();
   EXPECT_EQ(reload().reloadData(), 1);
+}
+
+TEST_F(Snapshot, OutsideTextsTooLargeOrTooDeepAreRefusedBeforeParsingAndLoggedShort) {
+  const auto nested = [](int depth, const std::string& inside = "") {
+    return std::string(depth, '[') + inside + std::string(depth, ']');
+  };
+  const std::string good = ProgressText();
+  const struct {
+    const char* name;
+    std::string text;
+  } cases[] = {
+      {"100,000 levels deep", nested(100000)},
+      {"deep inside a field", R"({"lv":)" + nested(3000) + "}"},
+      {"deep within the size", nested(5000)},
+      {"a snapshot padded past the size", good.substr(0, good.size() - 1) + R"(,"pad":")" + std::string(40000, 'x') + "\"}"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    engine::log::Capture log;
+    EXPECT_FALSE(reload().RecoveryData(c.text));
+    EXPECT_TRUE(StoreIsEmpty());
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_TRUE(log.Contains("nothing restored:" + c.text.substr(0, 200) + "..."));
+    EXPECT_LT(log.Lines()[0].size(), 400u);
+  }
+  // A bad field is shown by its kind and first bytes only.
+  engine::log::Capture log;
+  EXPECT_FALSE(reload().RecoveryData(R"({"lv":")" + std::string(1000, '7') + "\"}"));
+  EXPECT_TRUE(log.Contains("lv is not an int: string \"777"));
+  EXPECT_LT(log.Lines()[0].size(), 400u);
+}
+
+TEST_F(Snapshot, ARestoreKilledAtAnyMomentLeavesOneSnapshotWhole) {
+  const std::string first = ProgressText();
+  const std::string second =
+      R"({"lv":5,"coin":"900","diamond":"7","mainSpeedLv":1,"mainFireLv":5,"weapon1_1":4,"weapon1_2":4,)"
+      R"("weapon2_1":4,"weapon2_2":4,"weapon3_1":4,"weapon3_2":4,"weapon4_1":4,"weapon4_2":4,"weapon5_1":4,)"
+      R"("weapon5_2":4,"coinLv":2,"offlinecoinlv":3,"weaponID":0,"openWeaponCount":1})";
+  // What each snapshot leaves in a store of its own.
+  const auto storedBy = [&](const std::string& text) {
+    engine::KeyValueStore own(":memory:");
+    PlayerPrefs::Use(&own);
+    EXPECT_TRUE(reload().RecoveryData(text));
+    PlayerPrefs::Use(&store);
+    return own.DumpJson();
+  };
+  const nlohmann::json firstStored = storedBy(first);
+  const nlohmann::json secondStored = storedBy(second);
+  ASSERT_NE(firstStored, secondStored);
+
+  TempDir dir;
+  const std::filesystem::path path = dir / "prefs.db";
+  {
+    engine::KeyValueStore file(path);
+    PlayerPrefs::Use(&file);
+    reload().RecoveryData(first);
+    PlayerPrefs::Use(&store);
+  }
+  std::mt19937 random(1110);
+  for (int run = 0; run < 30; ++run) {
+    SCOPED_TRACE("run " + std::to_string(run));
+    const auto restores = KillAtRandomMoment(
+        [&](const Reporter& report) {
+          engine::KeyValueStore file(path);
+          PlayerPrefs::Use(&file);
+          reload().RecoveryData(first);  // the first restore in a process is the slowest
+          report(0);
+          for (int n = 1;; ++n) {
+            reload().RecoveryData(n % 2 ? second : first);
+            report(n);
+          }
+        },
+        random, std::chrono::microseconds(8000));
+    ASSERT_TRUE(restores.has_value());
+    const nlohmann::json stored = engine::KeyValueStore(path).DumpJson();
+    EXPECT_TRUE(stored == firstStored || stored == secondStored) << stored.dump();
+  }
 }
 
 }  // namespace
