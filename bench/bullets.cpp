@@ -2,7 +2,7 @@
 #include "game/battle/BulletManager.h"
 #include "game/battle/ShooterManager.h"
 #include "game/battle/craft/ShooterVO.h"
-#include "game/core/GameComponents.h"
+#include "game/flow/GameComponents.h"
 #include "game/core/GameGlobalData.h"
 #include "game/core/Singleton.h"
 #include "game/core/UIViewManager.h"

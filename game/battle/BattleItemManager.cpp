@@ -1,7 +1,7 @@
 #include "game/battle/BattleItemManager.h"
 
 #include "engine/core/Log.h"
-#include "game/battle/BattleItemPrefsData.h"
+#include "game/core/BattleItemPrefsData.h"
 #include "game/battle/boosters/BattleItemEnhanceBulletDamage.h"
 #include "game/battle/boosters/BattleItemFastFireRate.h"
 #include "game/battle/boosters/BattleItemInvincibleShield.h"

@@ -5,7 +5,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "engine/render/SpriteRenderer.h"
-#include "game/battle/BulletType.h"
+#include "game/core/BulletType.h"
 
 #include <vector>
 

@@ -3,7 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "game/battle/Bullet.h"
-#include "game/battle/BulletType.h"
+#include "game/core/BulletType.h"
 #include "game/core/Singleton.h"
 
 #include <map>

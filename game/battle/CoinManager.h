@@ -4,6 +4,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/World.h"
 #include "game/battle/GameItemManager.h"
+#include "game/core/PickupKinds.h"
 #include "game/core/Singleton.h"
 
 #include <functional>
@@ -19,23 +20,8 @@ namespace drovelGame {
 // Spawns what the battle and the screens put in the air: the coins of a cleared virus, the coin of
 // a coin-bullet hit, pickups, and the circular reward fly-ins of the screens. Only battle coins
 // credit anything (on landing); a screen credits its reward itself in the fly-in's callback.
-class CoinManager : public Singleton<CoinManager> {
+class CoinManager : public Singleton<CoinManager>, public PickupKinds {
  public:
-  // The pickup kind, an int shared by the level data, the pickups, the craft, the HUD and analytics.
-  enum Type : int {
-    ITEM_INDEX = 0,
-    WeakenVenom = 1,
-    FastFireRate = 2,
-    EnhanceBulletDamage = 3,
-    CoinBullet = 4,
-    SlowPlayer = 5,
-    EnhanceVenom = 6,
-    ExpandVenom = 7,
-    ItemWingman = 8,
-    COUNT = 9,
-    NONE = 10,
-  };
-
   // `coinIndex` coins sharing the value `count` (tripled while the coin bullet runs), bursting
   // from `pos` and flying to the battle HUD's coin icon.
   virtual void SpawnFloatCoin(float count, int coinIndex, engine::Vec2 pos);

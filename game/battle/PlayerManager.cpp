@@ -208,7 +208,7 @@ bool PlayerManager::IsLeaderTouch() const {
 }
 
 double PlayerManager::GetOutputFire() const {
-  return static_cast<double>(GD::GetFireSpeedData().Count) * Units(GD::GetFirePowerData().Power);
+  return GD::GetOutputFire();
 }
 
 PlayerVO PlayerManager::CreatePlayerVO() {

@@ -1,6 +1,6 @@
 #include "game/core/ConfigTables.h"
 
-#include "game/battle/BallManger.h"
+#include "engine/core/Log.h"
 #include "game/core/config/GameJson.h"
 
 namespace drovelGame {
@@ -16,7 +16,11 @@ LevelType ConfigTables::LevelRowType(int row) const {
 }
 
 void ConfigTables::InitLevel(int curLevel) {
-  BallManger::Instance().Init(curLevel, GameJson::Instance().LevelJson[curLevel]);
+  if (levelBuilder_) {
+    levelBuilder_(curLevel, GameJson::Instance().LevelJson[curLevel]);
+  } else {
+    engine::log::Warn("no level builder for level {}", curLevel);
+  }
 }
 
 }  // namespace drovelGame

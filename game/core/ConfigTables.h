@@ -20,8 +20,15 @@ class ConfigTables : public Singleton<ConfigTables> {
   // Builds the level of Level row `curLevel` (BallManger::Init), 0 <= curLevel < LevelRowCount().
   virtual void InitLevel(int curLevel);
 
+  // The battle builds levels; the start-up wiring hands its builder over (null: none, logged).
+  using LevelBuilder = void (*)(int curLevel, const LevelStruct& row);
+  static void UseLevelBuilder(LevelBuilder builder) { levelBuilder_ = builder; }
+
  protected:
   ConfigTables() = default;
+
+ private:
+  static inline LevelBuilder levelBuilder_ = nullptr;
 };
 
 }  // namespace drovelGame

@@ -1,23 +1,13 @@
 #include "game/core/GameGlobalData.h"
 
 #include "engine/core/Log.h"
-#include "game/battle/WeaponMaxManager.h"
 #include "game/core/ApplicationFacade.h"
 #include "game/core/ConfigTables.h"
+#include "game/core/CoreServices.h"
 #include "game/core/GameClock.h"
 #include "game/core/Mediators.h"
 #include "game/core/PlayerPrefs.h"
 #include "game/core/ReloadDataManager.h"
-#include "game/economy/DiamondManager.h"
-#include "game/economy/DiamondStorageManager.h"
-#include "game/economy/LuckyDrawManager.h"
-#include "game/economy/ShopManager.h"
-#include "game/economy/VipManager.h"
-#include "game/screens/DialogueManager.h"
-#include "game/screens/TutorialManager.h"
-#include "game/services/AdjustConfig.h"
-#include "game/services/SdkUtils.h"
-#include "game/services/ShareManager.h"
 
 #include <fmt/format.h>
 
@@ -56,19 +46,6 @@ float LoadAmount(const char* key, float defaultValue) {
   if (!std::isfinite(value) || value < 0) {
     engine::log::Warn("Stored {} out of range, {} used instead of {}", key, defaultValue, value);
     return defaultValue;
-  }
-  return value;
-}
-
-// Time stamps are stored as decimal text; anything else reads as 0.
-int64_t LoadTime(const char* key, int64_t defaultValue) {
-  const std::string text = PlayerPrefs::GetString(key, std::to_string(defaultValue));
-  int64_t value = 0;
-  const char* end = text.data() + text.size();
-  auto [last, error] = std::from_chars(text.data(), end, value);
-  if (error != std::errc() || last != end || text.empty()) {
-    engine::log::Warn("Stored {} is not a decimal integer, 0 used: {}", key, text);
-    return 0;
   }
   return value;
 }
@@ -120,15 +97,6 @@ void GameGlobalData::InitPlayerPrefs() {
   RefreshTime = LoadTime("RefreshTime", 0);
   ShowVideoTimes = LoadInt("ShowVideoTimes", ShowVideoTimes, 0);
 
-  ShareManager::Instance().InitIsShareToday(PlayerPrefs::GetInt("IsShareToday", 0));
-  ShareManager::Instance().InitClickShareTips(PlayerPrefs::GetInt("ClickShareTips", 0));
-  DiamondManager::Instance().InitGotVideoReward(LoadTime("GotShowVideoRewardTime", 0));
-  LuckyDrawManager::Instance().InitLuckyBoxTime(PlayerPrefs::GetInt("IsLuckyBox", 0));
-  DiamondStorageManager::Instance().InitToTalDiamond(PlayerPrefs::GetInt("TotalStorageDiamond", 0));
-  AdjustConfig::Instance().InitKeys();
-  AdjustConfig::Instance().InitFirstDayTime();
-  ShopManager::Instance().InitShowAdsTimes();
-
   FireSpeedLevel = LoadInt("FireSpeedLevel", FireSpeedLevel, 0);
   FirePowerLevel = LoadInt("FirePowerLevel", FirePowerLevel, 0);
   WeaponID = LoadInt("WeaponID", WeaponID, -1, static_cast<int>(WeaponMaxLevelFree.size()) - 1);
@@ -146,14 +114,24 @@ void GameGlobalData::InitPlayerPrefs() {
 
   BattleItemData = std::make_unique<BattleItemPrefsData>();
   BattleItemData->InitLoadData();
-  VipManager::Instance().Init();
   NpcData = std::make_unique<NpcPrefsData>();
   NpcData->LoadNpcLevelID();
-  TutorialManager::Instance().InitGuide();
-  WeaponMaxManager::Instance().InitMaxOpenToday();
   ReloadDataManager::Instance().InitReload();
-  DialogueManager::Instance().InitShowFirshNpc();
 }
+
+// Time stamps are stored as decimal text; anything else reads as 0.
+int64_t GameGlobalData::LoadTime(const char* key, int64_t defaultValue) {
+  const std::string text = PlayerPrefs::GetString(key, std::to_string(defaultValue));
+  int64_t value = 0;
+  const char* end = text.data() + text.size();
+  auto [last, error] = std::from_chars(text.data(), end, value);
+  if (error != std::errc() || last != end || text.empty()) {
+    engine::log::Warn("Stored {} is not a decimal integer, 0 used: {}", key, text);
+    return 0;
+  }
+  return value;
+}
+
 
 int64_t GameGlobalData::GetTimestamp() { return GameClock::Get().UtcMillis(); }
 
@@ -399,6 +377,9 @@ int GameGlobalData::getWeaponHFailCount() {
   return 12;
 }
 
-std::string GameGlobalData::GetGaid() { return WithOutSDK ? std::string() : SdkUtils::Instance().GetGaID(); }
+std::string GameGlobalData::GetGaid() {
+  CoreServices* services = CoreServices::Current();
+  return WithOutSDK || !services ? std::string() : services->GetGaID();
+}
 
 }  // namespace drovelGame

@@ -2,13 +2,13 @@
 
 #include "engine/core/Math.h"
 #include "engine/util/DateTime.h"
-#include "game/battle/BattleItemPrefsData.h"
-#include "game/battle/BulletType.h"
-#include "game/battle/CoinManager.h"
+#include "game/core/BattleItemPrefsData.h"
+#include "game/core/BulletType.h"
 #include "game/core/GameState.h"
 #include "game/core/GameTestState.h"
 #include "game/core/config/ConfigRecords.h"
 #include "game/core/NpcPrefsData.h"
+#include "game/core/PickupKinds.h"
 #include "game/core/ReviveState.h"
 
 #include <array>
@@ -106,7 +106,7 @@ struct GameGlobalState {
   bool IsPlayerBulletEnhanced = false;
   bool IsPlayerCoinBullet = false;
   std::vector<int> CoinInCurrentLevel;
-  std::vector<CoinManager::Type> ItemsInCurrentLevel;
+  std::vector<PickupKinds::Type> ItemsInCurrentLevel;
   int PreWeaponID = -1;
   int TempWeaponID = -1;
   int MaxWeaponState = 0;
@@ -238,7 +238,7 @@ class GameGlobalData {
   static inline bool& IsPlayerBulletEnhanced = state_.IsPlayerBulletEnhanced;
   static inline bool& IsPlayerCoinBullet = state_.IsPlayerCoinBullet;
   static inline std::vector<int>& CoinInCurrentLevel = state_.CoinInCurrentLevel;
-  static inline std::vector<CoinManager::Type>& ItemsInCurrentLevel = state_.ItemsInCurrentLevel;
+  static inline std::vector<PickupKinds::Type>& ItemsInCurrentLevel = state_.ItemsInCurrentLevel;
   static inline int& PreWeaponID = state_.PreWeaponID;    // WeaponID as loaded
   static inline int& TempWeaponID = state_.TempWeaponID;  // weapon on trial
   static inline int& MaxWeaponState = state_.MaxWeaponState;
@@ -314,8 +314,12 @@ class GameGlobalData {
   // Puts every field back to its default (a fresh launch before InitPlayerPrefs).
   static void ResetToDefaults();
 
-  // Reads every stored key and the stored state of the other managers; once at start-up.
+  // Reads every stored key of the player's state, the boosters' and the NPCs' stored data and the
+  // reload flag; once at start-up, before the managers above the ground floor load theirs.
   static void InitPlayerPrefs();
+
+  // A time stamp stored as decimal text; anything else reads as 0 (logged).
+  static int64_t LoadTime(const char* key, int64_t defaultValue);
 
   static int ActualLevel() { return CurLevel + 1; }
   static int ActualFireSpeedLevel() { return FireSpeedLevel + 1; }
@@ -418,6 +422,8 @@ class GameGlobalData {
   static CoinLevelStruct GetCoinLevelData(int level);
   // The row at WeaponID; row 0 for no weapon (-1) and, logged, for an id past the table.
   static WeaponStruct GetWeaponData();
+  // Main-gun output: bullets per 0.8 s times the attack of one bullet.
+  static double GetOutputFire();
 
   // Displayed values and prices of the main gun's rows. Prices are coins.
   static std::string GetFireSpeedTxt(const FireSpeedStruct& row);

@@ -168,4 +168,8 @@ int GameGlobalData::MaxGetOutOfflineGold(int num, float value) {
   return SaturateToInt(static_cast<double>(std::min<int64_t>(total, SaturateToInt(cap))));
 }
 
+double GameGlobalData::GetOutputFire() {
+  return static_cast<double>(GetFireSpeedData().Count) * GameUtils::UnitToFloat(GetFirePowerData().Power);
+}
+
 }  // namespace drovelGame

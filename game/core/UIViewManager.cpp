@@ -8,7 +8,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "game/core/ApplicationFacade.h"
-#include "game/services/GameAnalysisData.h"
+#include "game/core/CoreServices.h"
 
 #include <string>
 #include <utility>
@@ -138,7 +138,7 @@ void UIViewManager::Show(const std::string& name, Callback callback) {
   UIView* view = FindView(name, "ShowView is null:");
   if (view == nullptr) return;
   view->OnShow(std::move(callback));
-  GameAnalysisData::ClickAndShowView(name);
+  if (CoreServices* services = CoreServices::Current()) services->ClickAndShowView(name);
 }
 
 void UIViewManager::Hide(const std::string& name, Callback callback) {

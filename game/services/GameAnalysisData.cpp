@@ -1,8 +1,6 @@
 #include "game/services/GameAnalysisData.h"
 
 #include "engine/core/World.h"
-#include "game/battle/BattleItemManager.h"
-#include "game/battle/PlayerManager.h"
 #include "game/core/GameGlobalData.h"
 #include "game/core/GameUtils.h"
 #include "game/core/config/GameJson.h"
@@ -28,7 +26,7 @@ float UnscaledNow() {
 
 void Send(const std::string& eventName, const EventMap& map) { AnalyzeSdk::Instance().FireBaseOnEvent(eventName, map); }
 
-std::string Dps() { return T::Of(PlayerManager::Instance().GetOutputFire()); }
+std::string Dps() { return T::Of(GD::GetOutputFire()); }
 
 // "rate": how many times the coins pay for an upgrade costing `cost`, sent from `threshold` up.
 // A free (or unreadable) price has no such rate, so nothing is sent for it.
@@ -144,8 +142,7 @@ void GameAnalysisData::SendRetry(float process) {
   SendWithBase("Retry", {{"PROCESS", T::Progress(process)}, {"SCORE", T::Of(GD::HitCountHp)}, {"DPS", Dps()}});
 }
 
-void GameAnalysisData::UseItem() {
-  const auto uses = BattleItemManager::Instance().GetUseItems();
+void GameAnalysisData::UseItem(const std::array<int, 2>& uses) {
   if (std::size(uses) < 2 || (uses[0] == 0 && uses[1] == 0)) return;
   EventMap map = GetBase(true);
   for (size_t slot = 0; slot < std::size(uses); ++slot) {

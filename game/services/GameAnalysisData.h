@@ -2,6 +2,7 @@
 
 #include "game/services/EventMap.h"
 
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -41,7 +42,8 @@ class GameAnalysisData {
   // Sent only in the start-up component's test mode.
   static void SendCoinRate();
   static void SendRetry(float process);
-  static void UseItem();
+  // `uses`: the ids of the first two boosters used in the level, 0 for none.
+  static void UseItem(const std::array<int, 2>& uses);
 
   // Settings.
   static void SendSoundState(bool state);

@@ -1,6 +1,5 @@
 #include "game/services/UmConfig.h"
 
-#include "game/battle/PlayerManager.h"
 #include "game/core/GameGlobalData.h"
 #include "game/services/AnalyticsText.h"
 
@@ -26,7 +25,7 @@ std::vector<std::string> UmConfig::SetCommonParam() {
   // The balance is reported in whole coins; a balance past the int range reports the range's end.
   const int64_t coins = std::clamp<int64_t>(AnalyticsText::Truncate(GD::CurCoin), INT_MIN, INT_MAX);
   return SetCommonParam1(GD::CurLevel, GD::FailCount, static_cast<int>(coins), GD::FireSpeedLevel, GD::FirePowerLevel,
-                         AnalyticsText::Of(PlayerManager::Instance().GetOutputFire()), GD::CurHeart);
+                         AnalyticsText::Of(GD::GetOutputFire()), GD::CurHeart);
 }
 
 std::vector<std::string> UmConfig::SetCommonParam1(int lvId, int failedTimes, int curGold, int speedLv, int fireLv,

@@ -1,6 +1,6 @@
 #include "game/battle/boosters/BattleItemFastFireRate.h"
 
-#include "game/battle/BattleItemPrefsData.h"
+#include "game/core/BattleItemPrefsData.h"
 #include "game/battle/PlayerManager.h"
 #include "game/core/GameGlobalData.h"
 

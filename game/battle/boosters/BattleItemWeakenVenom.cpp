@@ -1,6 +1,6 @@
 #include "game/battle/boosters/BattleItemWeakenVenom.h"
 
-#include "game/battle/BattleItemPrefsData.h"
+#include "game/core/BattleItemPrefsData.h"
 
 namespace drovelGame {
 

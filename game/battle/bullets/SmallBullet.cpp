@@ -3,7 +3,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/World.h"
 #include "engine/render/RenderFieldCodecs.h"
-#include "game/battle/BattleItemPrefsData.h"
+#include "game/core/BattleItemPrefsData.h"
 #include "game/core/AudioManager.h"
 #include "game/core/GameGlobalData.h"
 #include "game/core/ResPath.h"

@@ -1,7 +1,7 @@
 #include "game/battle/effects/ChipEffect.h"
 
 #include "game/battle/effects/EffectBehaviour.h"
-#include "game/battle/widgets/ParticleSystemWidget.h"
+#include "game/widgets/ParticleSystemWidget.h"
 #include "game/core/ResPath.h"
 
 #include <string>

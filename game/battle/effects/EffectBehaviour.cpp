@@ -8,7 +8,7 @@
 #include "engine/render/ParticleSystemRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/battle/EffectManager.h"
-#include "game/battle/widgets/ParticleSystemWidget.h"
+#include "game/widgets/ParticleSystemWidget.h"
 
 #include <cmath>
 #include <limits>

@@ -1,6 +1,6 @@
 #include "game/battle/shooters/ShooterSuper.h"
 
-#include "game/battle/BattleItemPrefsData.h"
+#include "game/core/BattleItemPrefsData.h"
 #include "game/core/GameGlobalData.h"
 
 #include <algorithm>

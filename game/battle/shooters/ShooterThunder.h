@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/battle/BulletType.h"
+#include "game/core/BulletType.h"
 #include "game/battle/Shooter.h"
 
 #include <string>

@@ -6,8 +6,8 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/battle/VenomCommon.h"
 #include "game/battle/venom/VenomHealer.h"
-#include "game/battle/widgets/LineSprite.h"
-#include "game/battle/widgets/ParticleSystemWidget.h"
+#include "game/widgets/LineSprite.h"
+#include "game/widgets/ParticleSystemWidget.h"
 
 #include <cmath>
 

@@ -6,8 +6,8 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/battle/venom/VenomScanner.h"
 #include "game/battle/venom/VenomSorting.h"
-#include "game/battle/widgets/LineSprite.h"
-#include "game/battle/widgets/ParticleSystemWidget.h"
+#include "game/widgets/LineSprite.h"
+#include "game/widgets/ParticleSystemWidget.h"
 
 #include <algorithm>
 
@@ -22,9 +22,9 @@ void VenomHealer::Register(engine::ComponentRegistry& registry) {
 void VenomHealer::Awake() {
   VenomCommon::Awake();
   if (VenomScanner* scanner = Scanner.Get()) {
-    _stayListener = scanner->EventOnTargetStay.Add([this](engine::GameObject* go) { OnTargetStay(go); });
-    _removeListener = scanner->EventOnRemoveTarget.Add([this](engine::GameObject* go) { OnRemoveTarget(go); });
-    _processListener = scanner->EventOnProcessTarget.Add([this] { StartHealing(); });
+    _listeners = scanner->Listen([this](engine::GameObject* go) { OnTargetStay(go); },
+                                 [this](engine::GameObject* go) { OnRemoveTarget(go); },
+                                 [this] { StartHealing(); });
   }
 }
 
@@ -32,11 +32,7 @@ void VenomHealer::OnDisable() { ClearHealerModules(); }
 
 void VenomHealer::OnDestroy() {
   VenomCommon::OnDestroy();
-  if (VenomScanner* scanner = Scanner.Get()) {
-    scanner->EventOnTargetStay.Remove(_stayListener);
-    scanner->EventOnRemoveTarget.Remove(_removeListener);
-    scanner->EventOnProcessTarget.Remove(_processListener);
-  }
+  if (VenomScanner* scanner = Scanner.Get()) scanner->Unlisten(_listeners);
 }
 
 void VenomHealer::SetParent(engine::Transform* parent) {

@@ -2,8 +2,8 @@
 
 #include "engine/core/Object.h"
 #include "engine/render/ResetOnCopy.h"
-#include "engine/util/Event.h"
 #include "game/battle/VenomCommon.h"
+#include "game/battle/venom/VenomScanner.h"
 #include "game/battle/venom/HealerModule.h"
 
 #include <memory>
@@ -12,7 +12,6 @@
 namespace drovelGame {
 
 class LineSprite;
-class VenomScanner;
 
 // A virus that links itself by a line to up to three damaged viruses inside its scanner's circle
 // and heals each one a little every half second, until it is full, dies, leaves the circle or is
@@ -58,9 +57,7 @@ class VenomHealer : public VenomCommon {
   int _maxHealCount = 3;
   // A copy of the healer starts without links.
   engine::ResetOnCopy<std::vector<std::unique_ptr<HealerModule>>> _healerModules;
-  engine::Event<>::Id _stayListener = 0;
-  engine::Event<>::Id _removeListener = 0;
-  engine::Event<>::Id _processListener = 0;
+  VenomScanner::Listeners _listeners;
 };
 
 }  // namespace drovelGame

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <span>
+#include <utility>
 
 namespace drovelGame {
 
@@ -18,6 +19,19 @@ void VenomScanner::Register(engine::ComponentRegistry& registry) {
       .Field("Radius", &VenomScanner::Radius)
       .Field("ScanLayers", &VenomScanner::ScanLayers)
       .Field("delay", &VenomScanner::_delay);
+}
+
+VenomScanner::Listeners VenomScanner::Listen(EventHealerScannerTargetStay::Listener onStay,
+                                             EventHealerScannerRemoveTarget::Listener onRemove,
+                                             EventHealerScannerProcessTarget::Listener onProcess) {
+  return {EventOnTargetStay.Add(std::move(onStay)), EventOnRemoveTarget.Add(std::move(onRemove)),
+          EventOnProcessTarget.Add(std::move(onProcess))};
+}
+
+void VenomScanner::Unlisten(const Listeners& listeners) {
+  EventOnTargetStay.Remove(listeners.stay);
+  EventOnRemoveTarget.Remove(listeners.remove);
+  EventOnProcessTarget.Remove(listeners.process);
 }
 
 void VenomScanner::Awake() { _venom = gameObject().GetComponentInParent<VenomCommon>(); }

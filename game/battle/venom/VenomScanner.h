@@ -42,6 +42,14 @@ class VenomScanner : public engine::Component {
   EventHealerScannerRemoveTarget EventOnRemoveTarget;
   EventHealerScannerProcessTarget EventOnProcessTarget;
 
+  // One virus's listeners on the three events, removed together; an empty listener is left out.
+  struct Listeners {
+    engine::Event<>::Id stay = 0, remove = 0, process = 0;
+  };
+  Listeners Listen(EventHealerScannerTargetStay::Listener onStay, EventHealerScannerRemoveTarget::Listener onRemove,
+                   EventHealerScannerProcessTarget::Listener onProcess = {});
+  void Unlisten(const Listeners& listeners);
+
   void Awake() override;
   void LateUpdate() override;
   // A scanner's findings belong to one life of its virus.

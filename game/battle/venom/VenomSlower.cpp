@@ -7,8 +7,8 @@
 #include "game/battle/craft/Player.h"
 #include "game/battle/venom/VenomScanner.h"
 #include "game/battle/venom/VenomSorting.h"
-#include "game/battle/widgets/LineSprite.h"
-#include "game/battle/widgets/ParticleSystemWidget.h"
+#include "game/widgets/LineSprite.h"
+#include "game/widgets/ParticleSystemWidget.h"
 
 
 namespace drovelGame {
@@ -23,9 +23,9 @@ void VenomSlower::Awake() {
   VenomCommon::Awake();
   _instanceId = gameObject().GetInstanceID();
   if (VenomScanner* scanner = Scanner.Get()) {
-    _stayListener = scanner->EventOnTargetStay.Add([this](engine::GameObject* go) { OnTargetStay(go); });
-    _removeListener = scanner->EventOnRemoveTarget.Add([this](engine::GameObject* go) { OnRemoveTarget(go); });
-    _processListener = scanner->EventOnProcessTarget.Add([this] { OnProcessTarget(); });
+    _listeners = scanner->Listen([this](engine::GameObject* go) { OnTargetStay(go); },
+                                 [this](engine::GameObject* go) { OnRemoveTarget(go); },
+                                 [this] { OnProcessTarget(); });
   }
 }
 
@@ -33,11 +33,7 @@ void VenomSlower::OnDisable() { RecoverPlayerSpeed(); }
 
 void VenomSlower::OnDestroy() {
   VenomCommon::OnDestroy();
-  if (VenomScanner* scanner = Scanner.Get()) {
-    scanner->EventOnTargetStay.Remove(_stayListener);
-    scanner->EventOnRemoveTarget.Remove(_removeListener);
-    scanner->EventOnProcessTarget.Remove(_processListener);
-  }
+  if (VenomScanner* scanner = Scanner.Get()) scanner->Unlisten(_listeners);
 }
 
 void VenomSlower::Update() {

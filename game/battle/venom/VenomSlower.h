@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/core/Object.h"
-#include "engine/util/Event.h"
 #include "game/battle/VenomCommon.h"
+#include "game/battle/venom/VenomScanner.h"
 
 #include <string>
 
@@ -10,7 +10,6 @@ namespace drovelGame {
 
 class LineSprite;
 class Player;
-class VenomScanner;
 
 // A virus that drags the craft: while the craft is inside its scanner's circle a line joins it to
 // the craft's nose and the craft steers slowly. Each slower holds a slow key of its own on the
@@ -56,9 +55,7 @@ class VenomSlower : public VenomCommon {
   engine::Ref<Player> _slowPlayer;
   float _scanSmallestRadius = 2;
   int _instanceId = 0;
-  engine::Event<>::Id _stayListener = 0;
-  engine::Event<>::Id _removeListener = 0;
-  engine::Event<>::Id _processListener = 0;
+  VenomScanner::Listeners _listeners;
 };
 
 }  // namespace drovelGame

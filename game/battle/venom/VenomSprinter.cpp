@@ -7,7 +7,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/TweenManager.h"
 #include "game/battle/venom/VenomSorting.h"
-#include "game/battle/widgets/ParticleSystemWidget.h"
+#include "game/widgets/ParticleSystemWidget.h"
 
 
 namespace drovelGame {

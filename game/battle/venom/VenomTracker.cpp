@@ -11,7 +11,7 @@
 #include "game/battle/craft/Player.h"
 #include "game/battle/venom/VenomScanner.h"
 #include "game/battle/venom/VenomSorting.h"
-#include "game/battle/widgets/ParticleSystemWidget.h"
+#include "game/widgets/ParticleSystemWidget.h"
 #include "game/core/GameGlobalData.h"
 
 #include <algorithm>
@@ -51,17 +51,14 @@ void VenomTracker::Register(engine::ComponentRegistry& registry) {
 void VenomTracker::Awake() {
   VenomCommon::Awake();
   if (VenomScanner* scanner = Scanner.Get()) {
-    _stayListener = scanner->EventOnTargetStay.Add([this](engine::GameObject* go) { OnPlayerStay(go); });
-    _removeListener = scanner->EventOnRemoveTarget.Add([this](engine::GameObject* go) { OnPlayerRemove(go); });
+    _listeners = scanner->Listen([this](engine::GameObject* go) { OnPlayerStay(go); },
+                                 [this](engine::GameObject* go) { OnPlayerRemove(go); });
   }
 }
 
 void VenomTracker::OnDestroy() {
   VenomCommon::OnDestroy();
-  if (VenomScanner* scanner = Scanner.Get()) {
-    scanner->EventOnTargetStay.Remove(_stayListener);
-    scanner->EventOnRemoveTarget.Remove(_removeListener);
-  }
+  if (VenomScanner* scanner = Scanner.Get()) scanner->Unlisten(_listeners);
 }
 
 void VenomTracker::InitState(const BallVO& ballVO) {

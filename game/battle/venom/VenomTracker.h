@@ -3,15 +3,14 @@
 #include "engine/core/Object.h"
 #include "engine/render/Sprite.h"
 #include "engine/tween/Tween.h"
-#include "engine/util/Event.h"
 #include "game/battle/VenomCommon.h"
+#include "game/battle/venom/VenomScanner.h"
 
 #include <vector>
 
 namespace drovelGame {
 
 class Player;
-class VenomScanner;
 
 // A virus that bends its course toward the craft while the craft is inside its scanner's circle,
 // with a fan of tentacles that reach out when it locks on: the one facing the craft first, then
@@ -74,8 +73,7 @@ class VenomTracker : public VenomCommon {
   std::vector<engine::Ref<engine::SpriteRenderer>> _tentacleRenderers;
   bool _isPauseTracking = true;
   engine::Sequence _pauseTrackingTimer;
-  engine::Event<>::Id _stayListener = 0;
-  engine::Event<>::Id _removeListener = 0;
+  VenomScanner::Listeners _listeners;
 };
 
 }  // namespace drovelGame

@@ -4,7 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/ui/RectTransform.h"
-#include "game/battle/widgets/RawImageWidget.h"
+#include "game/widgets/RawImageWidget.h"
 #include "game/core/UIViewManager.h"
 
 #include <algorithm>

@@ -5,7 +5,7 @@
 #include "engine/mvc/Body.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/ApplicationFacade.h"
-#include "game/core/GameComponents.h"
+#include "game/flow/GameComponents.h"
 #include "game/core/GameGlobalData.h"
 #include "game/core/Mediators.h"
 #include "game/core/Views.h"

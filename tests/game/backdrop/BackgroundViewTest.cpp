@@ -1,7 +1,7 @@
 #include "engine/core/World.h"
 #include "TestPaths.h"
 #include "engine/ui/Image.h"
-#include "game/battle/widgets/RawImageWidget.h"
+#include "game/widgets/RawImageWidget.h"
 #include "game/screens/backdrop/BackgroundView.h"
 #include "game/screens/backdrop/UIBackgroundItem.h"
 #include "tests/game/backdrop/BackdropFixture.h"

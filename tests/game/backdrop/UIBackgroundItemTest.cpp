@@ -1,6 +1,6 @@
 #include "engine/core/World.h"
 #include "engine/ui/RectTransform.h"
-#include "game/battle/widgets/RawImageWidget.h"
+#include "game/widgets/RawImageWidget.h"
 #include "game/screens/backdrop/OldBackgroundView.h"
 #include "game/screens/backdrop/UIBackgroundItem.h"
 #include "tests/game/backdrop/BackdropFixture.h"

@@ -3,7 +3,7 @@
 #include "engine/mvc/Mediator.h"
 #include "engine/store/KeyValueStore.h"
 #include "game/battle/BattleItemManager.h"
-#include "game/battle/BattleItemPrefsData.h"
+#include "game/core/BattleItemPrefsData.h"
 #include "game/core/PlayerPrefs.h"
 #include "tests/game/craft/CraftFixture.h"
 

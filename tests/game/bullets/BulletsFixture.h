@@ -7,7 +7,7 @@
 #include "game/battle/EffectManager.h"
 #include "game/battle/IEffectAction.h"
 #include "game/battle/ShooterManager.h"
-#include "game/core/GameComponents.h"
+#include "game/flow/GameComponents.h"
 #include "game/core/GameGlobalData.h"
 #include "game/core/Singleton.h"
 #include "game/core/UIViewManager.h"

@@ -1,4 +1,4 @@
-#include "game/battle/BattleItemPrefsData.h"
+#include "game/core/BattleItemPrefsData.h"
 #include "game/battle/PlayerManager.h"
 #include "game/battle/bullets/BoomerangBullet.h"
 #include "game/battle/bullets/DefenseBullet.h"

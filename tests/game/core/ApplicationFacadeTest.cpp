@@ -1,7 +1,8 @@
 #include "game/core/ApplicationFacade.h"
 #include "game/core/Commands.h"
 #include "game/core/GameGlobalData.h"
-#include "game/core/GameProxy.h"
+#include "game/flow/GameProxy.h"
+#include "game/flow/GameWiring.h"
 #include "game/core/Mediators.h"
 #include "game/core/PlayerPrefs.h"
 #include "game/core/Proxys.h"
@@ -24,6 +25,7 @@ class Facade : public ::testing::Test {
   Facade() {
     Singletons::ResetAll();
     GameGlobalData::ResetToDefaults();
+    WireGame();
   }
   ~Facade() override {
     Singletons::ResetAll();

@@ -3,6 +3,7 @@
 #include "engine/store/KeyValueStore.h"
 #include "engine/util/ManualClock.h"
 #include "game/core/ApplicationFacade.h"
+#include "game/flow/StoredState.h"
 #include "game/core/ConfigTables.h"
 #include "game/core/GameClock.h"
 #include "game/core/GameGlobalData.h"
@@ -58,7 +59,7 @@ class PlayerStateStore : public ::testing::Test {
     Singletons::ResetAll();
     GD::ResetToDefaults();
     Open();
-    GD::InitPlayerPrefs();
+    InitStoredState();
   }
   void ListenTo(std::vector<std::string> names) {
     ApplicationFacade::Instance().RegisterMediator(std::make_unique<TraceMediator>(trace, std::move(names)));
@@ -71,7 +72,7 @@ class PlayerStateStore : public ::testing::Test {
 };
 
 TEST_F(PlayerStateStore, AFreshInstallStartsFromTheDefaults) {
-  GD::InitPlayerPrefs();
+  InitStoredState();
   EXPECT_TRUE(GD::IsMusice);
   EXPECT_EQ(GD::CurLevel, 0);
   EXPECT_EQ(GD::CurCoin, 0);
@@ -98,7 +99,7 @@ TEST_F(PlayerStateStore, AFreshInstallStartsFromTheDefaults) {
 }
 
 TEST_F(PlayerStateStore, ValuesSurviveARelaunchOverTheSameFile) {
-  GD::InitPlayerPrefs();
+  InitStoredState();
   GD::SetIsMusice(false);
   GD::CurLevel = 12;
   GD::SetCurLevel(12);
@@ -181,7 +182,7 @@ TEST_F(PlayerStateStore, MusicIsStoredInverted) {
 }
 
 TEST_F(PlayerStateStore, AWeaponChosenWithoutSavingIsForThisRunOnly) {
-  GD::InitPlayerPrefs();
+  InitStoredState();
   GD::SetWeaponID(1, true);
   GD::SetWeaponID(3, false);
   EXPECT_EQ(GD::WeaponID, 3);
@@ -259,7 +260,7 @@ TEST_F(PlayerStateStore, StoredValuesOutOfRangeFallBackToTheDefaultsAndAreLogged
     GD::ResetToDefaults();
     c.store();
     engine::log::Capture log;
-    GD::InitPlayerPrefs();
+    InitStoredState();
     EXPECT_TRUE(c.isDefault());
     EXPECT_TRUE(log.Contains(c.key));
   }
@@ -267,7 +268,7 @@ TEST_F(PlayerStateStore, StoredValuesOutOfRangeFallBackToTheDefaultsAndAreLogged
 
 TEST_F(PlayerStateStore, ANegativeStoredTimeIsStillATime) {
   store->SetString("RefreshTime", "-86400000");
-  GD::InitPlayerPrefs();
+  InitStoredState();
   EXPECT_EQ(GD::RefreshTime, -86'400'000);
 }
 

@@ -9,7 +9,7 @@
 #include "game/battle/ShooterManager.h"
 #include "game/battle/craft/Player.h"
 #include "game/core/ApplicationFacade.h"
-#include "game/core/GameComponents.h"
+#include "game/flow/GameComponents.h"
 #include "game/core/GameGlobalData.h"
 #include "game/core/Mediators.h"
 #include "game/core/Singleton.h"

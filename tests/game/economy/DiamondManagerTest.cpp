@@ -1,4 +1,5 @@
 #include "engine/core/Log.h"
+#include "game/flow/StoredState.h"
 #include "engine/util/FixedOffsetTimeZone.h"
 #include "game/economy/DiamondManager.h"
 #include "tests/game/economy/CurrencyFixture.h"
@@ -130,7 +131,7 @@ TEST_F(Diamonds, AStoredTakeSurvivesARelaunch) {
   diamonds.DoGotShowVideoReward();
   Singletons::ResetAll();
   GD::ResetToDefaults();
-  GD::InitPlayerPrefs();
+  InitStoredState();
   EXPECT_EQ(DiamondManager::Instance().GotShowVideoRewardTime, kNow);
   EXPECT_FALSE(DiamondManager::Instance().IsCanGotShowVideoReward());
 }
@@ -140,7 +141,7 @@ TEST_F(Diamonds, AnUnreadableOrNegativeStoredTakeReadsAsNever) {
     store.SetString("GotShowVideoRewardTime", stored);
     Singletons::ResetAll();
     engine::log::Capture log;
-    GD::InitPlayerPrefs();
+    InitStoredState();
     DiamondManager& loaded = DiamondManager::Instance();
     EXPECT_EQ(loaded.GotShowVideoRewardTime, 0) << stored;
     EXPECT_TRUE(loaded.IsCanGotShowVideoReward()) << stored;

@@ -1,4 +1,5 @@
 #include "engine/core/World.h"
+#include "game/flow/StoredState.h"
 #include "game/economy/DiamondStorageManager.h"
 #include "tests/game/economy/CurrencyFixture.h"
 
@@ -68,7 +69,7 @@ TEST_F(SavingBox, TheStoredTotalIsReadAtStartUpAndOutOfRangeTotalsReadAsEmpty) {
   for (const Case c : {Case{300, 300}, Case{600, 600}, Case{601, 0}, Case{-3, 0}}) {
     store.SetInt("TotalStorageDiamond", c.stored);
     Singletons::ResetAll();
-    GD::InitPlayerPrefs();
+    InitStoredState();
     EXPECT_EQ(DiamondStorageManager::Instance().GetTotalDiamond(), c.loaded) << c.stored;
   }
 }

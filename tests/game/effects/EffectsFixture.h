@@ -4,7 +4,7 @@
 #include "engine/core/World.h"
 #include "game/battle/EffectManager.h"
 #include "game/battle/effects/EffectBehaviour.h"
-#include "game/core/GameComponents.h"
+#include "game/flow/GameComponents.h"
 #include "game/core/Singleton.h"
 #include "game/core/UIViewManager.h"
 

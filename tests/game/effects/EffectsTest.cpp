@@ -10,7 +10,7 @@
 #include "game/battle/effects/ImpactWaveEffect.h"
 #include "game/battle/effects/SomkeEffect.h"
 #include "game/battle/effects/UpGradeEffect.h"
-#include "game/battle/widgets/ParticleSystemWidget.h"
+#include "game/widgets/ParticleSystemWidget.h"
 #include "tests/game/effects/EffectsFixture.h"
 
 #include <gmock/gmock.h>

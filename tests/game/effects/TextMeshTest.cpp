@@ -2,7 +2,7 @@
 #include "engine/core/World.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/render/SpriteRenderer.h"
-#include "game/battle/widgets/TextMesh.h"
+#include "game/widgets/TextMesh.h"
 #include "game/core/GameUtils.h"
 
 #include <gmock/gmock.h>

@@ -9,12 +9,12 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
-#include "game/battle/widgets/AnimatorWidget.h"
-#include "game/battle/widgets/LineSprite.h"
-#include "game/battle/widgets/MultiplySprite.h"
-#include "game/battle/widgets/ParticleSystemMask.h"
-#include "game/battle/widgets/ParticleSystemWidget.h"
-#include "game/battle/widgets/RawImageWidget.h"
+#include "game/widgets/AnimatorWidget.h"
+#include "game/widgets/LineSprite.h"
+#include "game/widgets/MultiplySprite.h"
+#include "game/widgets/ParticleSystemMask.h"
+#include "game/widgets/ParticleSystemWidget.h"
+#include "game/widgets/RawImageWidget.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -8,7 +8,7 @@
 #include "game/battle/GameItemManager.h"
 #include "game/battle/items/FloatGold.h"
 #include "game/core/ApplicationFacade.h"
-#include "game/core/GameComponents.h"
+#include "game/flow/GameComponents.h"
 #include "game/core/GameGlobalData.h"
 #include "game/core/Mediators.h"
 #include "game/core/PlayerPrefs.h"

@@ -11,7 +11,7 @@
 #include "game/battle/VenomCommon.h"
 #include "game/battle/level/LevelCoomon.h"
 #include "game/core/ApplicationFacade.h"
-#include "game/core/GameComponents.h"
+#include "game/flow/GameComponents.h"
 #include "game/core/GameGlobalData.h"
 #include "game/core/GamePlatform.h"
 #include "game/core/Mediators.h"

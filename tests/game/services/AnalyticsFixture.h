@@ -2,7 +2,6 @@
 
 #include "engine/core/World.h"
 #include "engine/store/KeyValueStore.h"
-#include "game/battle/BattleItemManager.h"
 #include "game/core/GameGlobalData.h"
 #include "game/core/PlayerPrefs.h"
 #include "game/core/Singleton.h"
@@ -17,12 +16,6 @@
 #include <memory>
 
 namespace drovelGame::testing {
-
-class ScriptedBoosters : public BattleItemManager {
- public:
-  std::array<int, 2> uses{};
-  std::array<int, 2> GetUseItems() const override { return uses; }
-};
 
 // A player part-way through the game, upgrade tables of three rows, and the analytics sink
 // recording. The main gun's output is 3 bullets x 40 = 120.
@@ -55,9 +48,6 @@ class AnalyticsFixture : public ::testing::Test {
     GD::CurDiamond = 37.9f;
     GD::CurHeart = 3;
 
-    auto boostersStandIn = std::make_unique<ScriptedBoosters>();
-    boosters = boostersStandIn.get();
-    Singleton<BattleItemManager>::Install(std::move(boostersStandIn));
     auto sinkStandIn = std::make_unique<RecordingAnalyticsSink>();
     sink = sinkStandIn.get();
     AnalyzeSdk::Instance().SetSink(std::move(sinkStandIn));
@@ -72,7 +62,6 @@ class AnalyticsFixture : public ::testing::Test {
   engine::World world;
   engine::KeyValueStore store{":memory:"};
   RecordingAnalyticsSink* sink = nullptr;
-  ScriptedBoosters* boosters = nullptr;
 };
 
 }  // namespace drovelGame::testing

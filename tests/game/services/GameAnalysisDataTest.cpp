@@ -227,8 +227,7 @@ TEST_F(GameAnalysisDataTest, BoosterUsesAreSentOnlyWhenTheLevelUsedOne) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.items.size());
     sink->Clear();
-    boosters->uses = c.uses;
-    GameAnalysisData::UseItem();
+    GameAnalysisData::UseItem(c.uses);
     const EventMap* sent = sink->LastMap("UseItem");
     if (c.items.empty()) {
       EXPECT_EQ(sent, nullptr);

@@ -1,4 +1,5 @@
-#include "game/services/ShareManager.h"
+#include "game/economy/ShareManager.h"
+#include "game/flow/StoredState.h"
 
 #include "engine/store/KeyValueStore.h"
 #include "game/core/GameGlobalData.h"
@@ -48,7 +49,7 @@ TEST_F(ShareManagerTest, OnlyTheFirstSuccessOfAGameDayPaysTheShareDiamonds) {
 TEST_F(ShareManagerTest, AStoredShareOfTodayIsLoadedAtStartUpAndPaysNothingMore) {
   store.SetInt("IsShareToday", 1);
   store.SetInt("ClickShareTips", 1);
-  GD::InitPlayerPrefs();
+  InitStoredState();
   EXPECT_TRUE(share().HasShareToday());
   EXPECT_TRUE(share().HasClickShareTips());
 

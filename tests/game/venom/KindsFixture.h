@@ -11,8 +11,8 @@
 #include "game/battle/venom/VenomSlower.h"
 #include "game/battle/venom/VenomSprinter.h"
 #include "game/battle/venom/VenomTracker.h"
-#include "game/battle/widgets/LineSprite.h"
-#include "game/battle/widgets/ParticleSystemWidget.h"
+#include "game/widgets/LineSprite.h"
+#include "game/widgets/ParticleSystemWidget.h"
 #include "tests/game/venom/VenomFixture.h"
 
 #include <string>

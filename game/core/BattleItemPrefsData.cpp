@@ -1,4 +1,4 @@
-#include "game/battle/BattleItemPrefsData.h"
+#include "game/core/BattleItemPrefsData.h"
 
 #include "engine/core/Log.h"
 #include "game/core/GameGlobalData.h"

@@ -1,4 +1,4 @@
-#include "game/battle/widgets/RawImageWidget.h"
+#include "game/widgets/RawImageWidget.h"
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/World.h"

@@ -1,4 +1,4 @@
-#include "game/battle/widgets/AnimatorWidget.h"
+#include "game/widgets/AnimatorWidget.h"
 
 #include "engine/anim/Animator.h"
 #include "engine/core/ComponentRegistry.h"

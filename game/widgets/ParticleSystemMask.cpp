@@ -1,4 +1,4 @@
-#include "game/battle/widgets/ParticleSystemMask.h"
+#include "game/widgets/ParticleSystemMask.h"
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"

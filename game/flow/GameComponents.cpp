@@ -1,4 +1,4 @@
-#include "game/core/GameComponents.h"
+#include "game/flow/GameComponents.h"
 
 #include "engine/core/ComponentRegistry.h"
 #include "game/battle/VenomCommon.h"
@@ -26,15 +26,16 @@
 #include "game/battle/venom/VenomSlower.h"
 #include "game/battle/venom/VenomSprinter.h"
 #include "game/battle/venom/VenomTracker.h"
-#include "game/battle/widgets/AnimatorWidget.h"
-#include "game/battle/widgets/EmptyImage.h"
-#include "game/battle/widgets/LineSprite.h"
-#include "game/battle/widgets/MultiplySprite.h"
-#include "game/battle/widgets/ParticleSystemMask.h"
-#include "game/battle/widgets/ParticleSystemWidget.h"
-#include "game/battle/widgets/RawImageWidget.h"
-#include "game/battle/widgets/TextMesh.h"
-#include "game/core/GameManager.h"
+#include "game/widgets/AnimatorWidget.h"
+#include "game/widgets/EmptyImage.h"
+#include "game/widgets/LineSprite.h"
+#include "game/widgets/MultiplySprite.h"
+#include "game/widgets/ParticleSystemMask.h"
+#include "game/widgets/ParticleSystemWidget.h"
+#include "game/widgets/RawImageWidget.h"
+#include "game/widgets/TextMesh.h"
+#include "game/flow/GameManager.h"
+#include "game/flow/GameWiring.h"
 #include "game/services/CallbackHandler.h"
 #include "game/screens/backdrop/UIBackgroundItem.h"
 #include "game/services/UrlController.h"
@@ -42,6 +43,8 @@
 namespace drovelGame {
 
 void RegisterGameComponents() {
+  // Templates bring the game's flow with them, so the subsystems are plugged in first.
+  WireGame();
   engine::ComponentRegistry& registry = engine::ComponentRegistry::Instance();
   registry.Register<GameManager>("GameManager")
       .Field("urlController", &GameManager::urlController)

@@ -1,4 +1,4 @@
-#include "game/battle/widgets/ParticleSystemWidget.h"
+#include "game/widgets/ParticleSystemWidget.h"
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"

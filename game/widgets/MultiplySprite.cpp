@@ -1,4 +1,4 @@
-#include "game/battle/widgets/MultiplySprite.h"
+#include "game/widgets/MultiplySprite.h"
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/render/RenderFieldCodecs.h"

@@ -1,4 +1,4 @@
-#include "game/battle/widgets/LineSprite.h"
+#include "game/widgets/LineSprite.h"
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"

@@ -1,4 +1,4 @@
-#include "game/battle/widgets/TextMesh.h"
+#include "game/widgets/TextMesh.h"
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"

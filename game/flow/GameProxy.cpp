@@ -1,4 +1,4 @@
-#include "game/core/GameProxy.h"
+#include "game/flow/GameProxy.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"

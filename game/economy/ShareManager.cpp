@@ -1,4 +1,4 @@
-#include "game/services/ShareManager.h"
+#include "game/economy/ShareManager.h"
 
 #include "game/core/GameGlobalData.h"
 #include "game/core/PlayerPrefs.h"

@@ -1,4 +1,4 @@
-#include "game/core/GameCommand.h"
+#include "game/flow/GameCommand.h"
 
 #include "engine/core/World.h"
 #include "game/battle/BallManger.h"
@@ -11,7 +11,7 @@
 #include "game/core/ApplicationFacade.h"
 #include "game/core/Commands.h"
 #include "game/core/GameGlobalData.h"
-#include "game/core/GameProxy.h"
+#include "game/flow/GameProxy.h"
 #include "game/core/Mediators.h"
 #include "game/core/GamePlatform.h"
 #include "game/core/Proxys.h"
@@ -130,7 +130,7 @@ void GameCommand::CleanUpAfterRun() {
   if (ShouldAskForRating()) views.ShowView(Views::GRADE_VIEW);
 
   AdjustConfig::Instance().FinishLvTrack();
-  GameAnalysisData::UseItem();
+  GameAnalysisData::UseItem(BattleItemManager::Instance().GetUseItems());
   BattleItemManager::Instance().CleanUseItem();
   ReloadDataManager::Instance().SetData();
 }

@@ -1,4 +1,4 @@
-#include "game/core/GameManager.h"
+#include "game/flow/GameManager.h"
 
 #include "engine/core/World.h"
 #include "game/battle/EffectManager.h"
@@ -16,6 +16,7 @@
 #include "game/core/ReloadDataManager.h"
 #include "game/core/UIViewManager.h"
 #include "game/core/Views.h"
+#include "game/flow/StoredState.h"
 #include "game/screens/GameTest.h"
 #include "game/screens/GradeView.h"
 #include "game/screens/TipView.h"
@@ -59,7 +60,7 @@ void GameManager::Awake() {
     return;
   }
   LanguageManager::Instance().Init();
-  GD::InitPlayerPrefs();
+  InitStoredState();
   ReloadDataManager::Instance().GetData();
 
   if (UrlController* url = urlController.Get()) {

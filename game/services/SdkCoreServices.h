@@ -1,0 +1,17 @@
+#pragma once
+
+#include "game/core/CoreServices.h"
+
+#include <string>
+
+namespace drovelGame {
+
+// The ground floor's services answered by the SDK and the analytics: the advertising id from
+// SdkUtils, shown views reported through GameAnalysisData. Stateless, so one static serves.
+class SdkCoreServices final : public CoreServices {
+ public:
+  std::string GetGaID() override;
+  void ClickAndShowView(const std::string& viewName) override;
+};
+
+}  // namespace drovelGame
