@@ -3,8 +3,8 @@
 #include "engine/core/Object.h"
 #include "engine/render/ResetOnCopy.h"
 #include "game/battle/VenomCommon.h"
-#include "game/battle/venom/VenomScanner.h"
 #include "game/battle/venom/HealerModule.h"
+#include "game/battle/venom/VenomScanner.h"
 
 #include <memory>
 #include <vector>
