@@ -6,7 +6,7 @@ CMAKE_FLAGS ?=
 # A compiler cache, where the machine has one, serves rebuilds and other checkouts.
 LAUNCHER := $(if $(shell command -v ccache),-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 
-.PHONY: all deps configure build run test bench clean
+.PHONY: all deps configure build run test bench format check-format clean
 
 all: build
 
@@ -29,6 +29,13 @@ test: build
 bench: configure
 	@cmake --build $(BUILD) -j $(JOBS) --target benchmarks
 	@for b in $(BUILD)/bench/bench_*; do [ -x "$$b" ] && "$$b" || exit 1; done
+
+# Lays out every tracked C++ file as .clang-format says; check-format only reports.
+format:
+	@git ls-files -z '*.h' '*.cpp' | xargs -0 -r clang-format -i
+
+check-format:
+	@bash scripts/check-format.sh
 
 clean:
 	rm -rf $(BUILD) build-asan

@@ -1,11 +1,8 @@
 #include "engine/core/World.h"
 
-#include "engine/audio/NullAudioBackend.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GuardedCall.h"
 #include "engine/core/Log.h"
-#include "engine/ui/UiSystem.h"
-#include "engine/physics/Physics2D.h"
 
 #include <algorithm>
 #include <cmath>
@@ -17,12 +14,7 @@ namespace {
 World* g_current = nullptr;
 }
 
-World::World()
-    : physics_(std::make_unique<Physics2D>()),
-      root_(std::make_unique<GameObject>(*this, "<scene>")),
-      templates_(*this),
-      ui_(std::make_unique<UiSystem>()),
-      audio_(std::make_unique<NullAudioBackend>()) {
+World::World() : root_(std::make_unique<GameObject>(*this, "<scene>")), templates_(*this) {
   root_->activeInHierarchy_ = true;
   previousCurrent_ = g_current;
   g_current = this;
@@ -31,15 +23,19 @@ World::World()
 World::~World() {
   // Tear-down runs the usual destruction callbacks so components can let go of what they hold;
   // contacts ending on the way are not reported.
-  physics_->SilenceContacts();
+  ForEachSystem([](WorldSystem& system) { system.Shutdown(); });
   while (!root_->children().empty()) DestroyImmediate(root_->children().back().get());
   if (g_current == this) g_current = previousCurrent_;
 }
 
 World* World::Current() { return g_current; }
 
-void World::SetAudioBackend(std::unique_ptr<AudioBackend> backend) {
-  audio_ = backend ? std::move(backend) : std::make_unique<NullAudioBackend>();
+template <typename Hook>
+void World::ForEachSystem(Hook hook) {
+  // A system made by an earlier one's hook takes part from its own slot on.
+  for (size_t slot = 0; slot < systems_.size(); ++slot) {
+    if (systems_[slot]) hook(*systems_[slot]);
+  }
 }
 
 GameObject* World::CreateObject(std::string name, Transform* parent) {
@@ -222,20 +218,18 @@ void World::RunFixedSteps() {
   while (fixedAccumulator_ + 1e-6f >= time_.fixedDeltaTime) {
     fixedAccumulator_ -= time_.fixedDeltaTime;
     RunLive([](Component& c) { GuardedCall(c, "FixedUpdate", [&] { c.FixedUpdate(); }); });
-    physics_->Step(time_.fixedDeltaTime);
+    ForEachSystem([&](WorldSystem& system) { system.FixedStep(time_.fixedDeltaTime); });
   }
 }
 
 void World::Step(float unscaledDelta) {
   dispatcher_.Drain();
   time_.Advance(unscaledDelta);
-  input_.BeginFrame();
-  ui_->BeginFrame(input_);
+  ForEachSystem([](WorldSystem& system) { system.BeginFrame(); });
   RunStarts();
   RunFixedSteps();
   RunLive([](Component& c) { GuardedCall(c, "Update", [&] { c.Update(); }); });
-  timers_.Update();
-  tweens_.Update();
+  ForEachSystem([](WorldSystem& system) { system.AfterUpdate(); });
   RunLive([](Component& c) { GuardedCall(c, "LateUpdate", [&] { c.LateUpdate(); }); });
   FlushDestroyed();
 }
@@ -312,8 +306,7 @@ void World::DestroyNow(GameObject& object) {
 
 void World::ReleaseBindings(std::vector<const Object*> dying) {
   std::sort(dying.begin(), dying.end(), std::less<const Object*>());
-  timers_.CancelOwnedBy(dying);
-  tweens_.KillTargets(dying);
+  ForEachSystem([&](WorldSystem& system) { system.Release(dying); });
 }
 
 }  // namespace engine

@@ -1,15 +1,14 @@
 #pragma once
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Time.h"
+#include "engine/core/Screen.h"
 #include "engine/core/TemplateLibrary.h"
-#include "engine/input/Input.h"
-#include "engine/render/Screen.h"
+#include "engine/core/Time.h"
+#include "engine/core/WorldSystem.h"
 #include "engine/util/MainThreadDispatcher.h"
-#include "engine/timing/TimerScheduler.h"
-#include "engine/tween/TweenManager.h"
 #include "engine/util/Random.h"
 
+#include <array>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -18,8 +17,11 @@
 namespace engine {
 
 class AudioBackend;
-class UiSystem;
+class Input;
 class Physics2D;
+class TimerScheduler;
+class TweenManager;
+class UiSystem;
 
 // The scene and its frame loop. One frame (`Step`) runs, in order:
 //   0. work handed to the main thread (network answers, ad results, Java messages) runs,
@@ -45,8 +47,10 @@ class World {
 
   Time& time() { return time_; }
   const Time& time() const { return time_; }
-  TimerScheduler& timers() { return timers_; }
-  TweenManager& tweens() { return tweens_; }
+  // The parts of the world that live in higher engine folders; each accessor is defined in its
+  // folder (see WorldSystem), so using one links that folder.
+  TimerScheduler& timers();
+  TweenManager& tweens();
   // The game's one random source.
   Random& random() { return random_; }
 
@@ -82,14 +86,22 @@ class World {
   Screen& screen() { return screen_; }
   const Screen& screen() const { return screen_; }
   // Where audio sources play; headless, a backend that keeps silent. Set it before sounds play.
-  AudioBackend& audio() { return *audio_; }
+  AudioBackend& audio();
   // Null puts the silent backend back.
   void SetAudioBackend(std::unique_ptr<AudioBackend> backend);
   // The finger, fed by the backend or a test.
-  Input& input() { return input_; }
+  Input& input();
   // Canvases, pointer events and text metrics of the widgets.
-  UiSystem& ui() { return *ui_; }
-  Physics2D& physics() { return *physics_; }
+  UiSystem& ui();
+  Physics2D& physics();
+
+  // The system in `slot`, made as a `System` (constructed from the world) on first use.
+  template <class System>
+  System& SystemIn(WorldSystem::Slot slot) {
+    std::unique_ptr<WorldSystem>& held = systems_[slot];
+    if (!held) held = std::make_unique<System>(*this);
+    return static_cast<System&>(*held);
+  }
 
   void Step(float unscaledDelta);
   void StepFrames(int frames);
@@ -111,13 +123,14 @@ class World {
   void ForgetComponent(Component& component);
   // Cancels the timers and kills the tweens bound to objects about to be freed.
   void ReleaseBindings(std::vector<const Object*> dying);
+  template <typename Hook>
+  void ForEachSystem(Hook hook);
 
   Time time_;
   Random random_;
-  TimerScheduler timers_{time_};
-  TweenManager tweens_{time_, random_};
+  // Freed after the objects, which may still use them while they are destroyed.
+  std::array<std::unique_ptr<WorldSystem>, WorldSystem::kSlotCount> systems_;
   float fixedAccumulator_ = 0;
-  std::unique_ptr<Physics2D> physics_;
   std::unique_ptr<GameObject> root_;
   std::vector<Component*> live_;
   bool liveHasGaps_ = false;
@@ -126,9 +139,6 @@ class World {
   std::vector<Ref<Component>> destroyComponentQueue_;
   TemplateLibrary templates_;
   Screen screen_;
-  Input input_;
-  std::unique_ptr<UiSystem> ui_;
-  std::unique_ptr<AudioBackend> audio_;
   MainThreadDispatcher dispatcher_;
   World* previousCurrent_ = nullptr;
 };

@@ -1,5 +1,7 @@
 #include "engine/input/Input.h"
 
+#include "engine/core/World.h"
+
 namespace engine {
 
 void Input::PressFinger(Vec2 position) {
@@ -68,5 +70,16 @@ void Input::BeginFrame() {
     touch_.deltaPosition = {};
   }
 }
+
+namespace {
+// The world's finger: the events fed since the last frame become this frame's state.
+struct WorldInput final : WorldSystem {
+  explicit WorldInput(World&) {}
+  void BeginFrame() override { input.BeginFrame(); }
+  Input input;
+};
+}  // namespace
+
+Input& World::input() { return SystemIn<WorldInput>(WorldSystem::kInput).input; }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/World.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/ContactDispatcher.h"
 #include "engine/physics/ContactRules.h"
@@ -505,5 +506,17 @@ void Physics2D::RefreshRigidbody(Rigidbody2D& rigidbody) {
   dispatcher_->Release();
   dispatcher_->DeliverPending();
 }
+
+namespace {
+// The world's physics: stepped after the FixedUpdate of each fixed step, silent while the world goes.
+struct WorldPhysics final : WorldSystem {
+  explicit WorldPhysics(World&) {}
+  void FixedStep(float seconds) override { physics.Step(seconds); }
+  void Shutdown() override { physics.SilenceContacts(); }
+  Physics2D physics;
+};
+}  // namespace
+
+Physics2D& World::physics() { return SystemIn<WorldPhysics>(WorldSystem::kPhysics).physics; }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/ui/RectTransform.h"
 

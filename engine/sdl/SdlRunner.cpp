@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
 #include "engine/platform/DesktopAds.h"
 #include "engine/sdl/AdsOverlayView.h"
 #include "engine/sdl/FontLibrary.h"

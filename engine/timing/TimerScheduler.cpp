@@ -1,6 +1,7 @@
 #include "engine/timing/TimerScheduler.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/World.h"
 
 #include <algorithm>
 #include <cmath>
@@ -123,5 +124,17 @@ int TimerScheduler::activeCount() const {
   return static_cast<int>(std::count_if(timers_.begin(), timers_.end(), live) +
                           std::count_if(joining_.begin(), joining_.end(), live));
 }
+
+namespace {
+// The world's timers: updated after the Update of the frame, cancelled with their owner.
+struct WorldTimers final : WorldSystem {
+  explicit WorldTimers(World& world) : scheduler(world.time()) {}
+  void AfterUpdate() override { scheduler.Update(); }
+  void Release(std::span<const Object* const> dying) override { scheduler.CancelOwnedBy(dying); }
+  TimerScheduler scheduler;
+};
+}  // namespace
+
+TimerScheduler& World::timers() { return SystemIn<WorldTimers>(WorldSystem::kTimers).scheduler; }
 
 }  // namespace engine

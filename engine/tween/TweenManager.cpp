@@ -1,5 +1,6 @@
 #include "engine/tween/TweenManager.h"
 
+#include "engine/core/World.h"
 #include "engine/tween/SequenceCore.h"
 
 #include <algorithm>
@@ -159,5 +160,17 @@ int TweenManager::activeCount() const {
   return static_cast<int>(std::count_if(tweens_.begin(), tweens_.end(),
                                         [](const auto& tween) { return !tween->killed && !tween->nested; }));
 }
+
+namespace {
+// The world's tweens: updated after the timers, killed with their target.
+struct WorldTweens final : WorldSystem {
+  explicit WorldTweens(World& world) : manager(world.time(), world.random()) {}
+  void AfterUpdate() override { manager.Update(); }
+  void Release(std::span<const Object* const> dying) override { manager.KillTargets(dying); }
+  TweenManager manager;
+};
+}  // namespace
+
+TweenManager& World::tweens() { return SystemIn<WorldTweens>(WorldSystem::kTweens).manager; }
 
 }  // namespace engine

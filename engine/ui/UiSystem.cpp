@@ -1,6 +1,8 @@
 #include "engine/ui/UiSystem.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasRaycast.h"
 #include "engine/ui/HeadlessTextMeasurer.h"
@@ -73,5 +75,17 @@ void UiSystem::BeginFrame(const Input& input) {
   SyncLayout();
   events_.Process(input);
 }
+
+namespace {
+// The world's widgets: pointer events from the finger of the frame.
+struct WorldUi final : WorldSystem {
+  explicit WorldUi(World& world) : world(world) {}
+  void BeginFrame() override { ui.BeginFrame(world.input()); }
+  World& world;
+  UiSystem ui;
+};
+}  // namespace
+
+UiSystem& World::ui() { return SystemIn<WorldUi>(WorldSystem::kUi).ui; }
 
 }  // namespace engine

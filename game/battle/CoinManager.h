@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
 #include "engine/core/World.h"
+#include "engine/timing/TimerScheduler.h"
 #include "game/battle/GameItemManager.h"
 #include "game/core/PickupKinds.h"
 #include "game/core/Singleton.h"

@@ -1,6 +1,7 @@
 #include "game/core/GameUtils.h"
 
 #include "engine/core/World.h"
+#include "engine/tween/TweenManager.h"
 #include "game/core/GameClock.h"
 
 #include <algorithm>

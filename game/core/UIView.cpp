@@ -1,5 +1,7 @@
 #include "game/core/UIView.h"
 
+#include "engine/timing/TimerScheduler.h"
+#include "engine/tween/TweenManager.h"
 #include "game/core/GameUtils.h"
 
 #include "engine/core/Log.h"

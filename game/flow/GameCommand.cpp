@@ -1,6 +1,7 @@
 #include "game/flow/GameCommand.h"
 
 #include "engine/core/World.h"
+#include "engine/timing/TimerScheduler.h"
 #include "game/battle/BallManger.h"
 #include "game/battle/BattleItemManager.h"
 #include "game/battle/BulletManager.h"

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/timing/TimerScheduler.h"
 #include "game/battle/BallManger.h"
 #include "game/core/ConfigTables.h"
 #include "game/core/GameGlobalData.h"

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/timing/TimerScheduler.h"
 
 namespace drovelGame {
 

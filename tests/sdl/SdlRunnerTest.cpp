@@ -1,4 +1,5 @@
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
 #include "engine/platform/DesktopAds.h"
 #include "engine/sdl/AdsOverlayView.h"
 #include "engine/sdl/SdlRunner.h"

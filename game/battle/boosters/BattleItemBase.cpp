@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/mvc/Body.h"
+#include "engine/timing/TimerScheduler.h"
 #include "game/core/ApplicationFacade.h"
 #include "game/core/Mediators.h"
 

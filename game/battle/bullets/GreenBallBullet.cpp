@@ -2,6 +2,7 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/World.h"
+#include "engine/tween/TweenManager.h"
 #include "game/core/AudioManager.h"
 #include "game/core/ResPath.h"
 

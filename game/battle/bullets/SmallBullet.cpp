@@ -3,6 +3,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/World.h"
 #include "engine/render/RenderFieldCodecs.h"
+#include "engine/tween/TweenManager.h"
 #include "game/core/BattleItemPrefsData.h"
 #include "game/core/AudioManager.h"
 #include "game/core/GameGlobalData.h"

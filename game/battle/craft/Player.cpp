@@ -1,7 +1,9 @@
 #include "game/battle/craft/Player.h"
 
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
 #include "engine/physics/Physics2D.h"
+#include "engine/timing/TimerScheduler.h"
 #include "engine/tween/TweenManager.h"
 #include "game/core/ApplicationFacade.h"
 #include "game/core/AudioManager.h"

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/tween/TweenManager.h"
 #include "game/battle/effects/EffectBehaviour.h"
 #include "game/core/ResPath.h"
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/tween/TweenManager.h"
 
 #include <cmath>
 #include <numbers>

@@ -4,6 +4,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/tween/TweenManager.h"
 #include "game/core/ApplicationFacade.h"
 #include "game/core/AudioManager.h"
 #include "game/core/GameGlobalData.h"

@@ -4,6 +4,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/mvc/Notification.h"
+#include "engine/timing/TimerScheduler.h"
+#include "engine/tween/TweenManager.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/GameGlobalData.h"
 #include "game/core/Mediators.h"

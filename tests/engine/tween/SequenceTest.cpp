@@ -1,5 +1,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/timing/TimerScheduler.h"
 #include "engine/tween/TweenManager.h"
 
 #include <gtest/gtest.h>

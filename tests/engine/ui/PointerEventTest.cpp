@@ -1,5 +1,6 @@
 #include "UiFixture.h"
 
+#include "engine/input/Input.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EmptyGraphic.h"
 #include "engine/ui/RectMask.h"

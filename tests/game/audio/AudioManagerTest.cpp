@@ -3,6 +3,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/timing/TimerScheduler.h"
 #include "game/core/AudioManager.h"
 #include "game/core/Singleton.h"
 

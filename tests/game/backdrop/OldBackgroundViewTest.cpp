@@ -1,4 +1,5 @@
 #include "engine/render/Texture.h"
+#include "engine/timing/TimerScheduler.h"
 #include "engine/ui/RawImage.h"
 #include "game/screens/backdrop/OldBackgroundView.h"
 #include "tests/game/backdrop/BackdropFixture.h"

@@ -1,4 +1,5 @@
 #include "game/core/BattleItemPrefsData.h"
+#include "engine/input/Input.h"
 #include "game/battle/PlayerManager.h"
 #include "game/battle/bullets/BoomerangBullet.h"
 #include "game/battle/bullets/DefenseBullet.h"

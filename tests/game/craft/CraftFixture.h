@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
 #include "engine/mvc/Mediator.h"
 #include "game/battle/CoinManager.h"
 #include "game/battle/PlayerManager.h"
