@@ -1,3 +1,4 @@
+#include "engine/input/Input.h"
 #include "tests/game/venom/KindsFixture.h"
 
 #include <algorithm>
