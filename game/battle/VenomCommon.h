@@ -86,6 +86,7 @@ class VenomCommon : public BarrierBase {
   void Showing() override;
   void Falling() override;
   void Moving() override;
+  using BarrierBase::Hitting;  // the position-only hit stays callable beside the overrides
   void Hitting(engine::Vec2 position, Bullet& bullet) override;
   // A hit without a bullet (explosions, boosters): no hit effect of the bullet's kind.
   void Hitting(int atk) override;

@@ -12,6 +12,7 @@ class Weapon : public RoleBase {
  public:
   void Awake() override { InitAwake(); }
 
+  using RoleBase::Init;  // the craft's own Init stays callable beside the mounted one
   // Mount `index` (0 left, 1 right) of the craft described by `vo`, under `mount`.
   virtual void Init(int index, const PlayerVO& vo, engine::Transform* mount) {
     (void)index;

@@ -37,6 +37,10 @@
 #include "game/flow/GameManager.h"
 #include "game/flow/GameWiring.h"
 #include "game/services/CallbackHandler.h"
+#include "game/screens/CustomEventHandler.h"
+#include "game/screens/UIItemIcon.h"
+#include "game/screens/UnLockItem.h"
+#include "game/screens/UIItemIconRenderer.h"
 #include "game/screens/backdrop/UIBackgroundItem.h"
 #include "game/services/UrlController.h"
 
@@ -85,6 +89,10 @@ void RegisterGameComponents() {
   FloatProp::Register(registry);
   ItemBase::Register(registry);
   UIBackgroundItem::Register(registry);
+  CustomEventHandler::Register(registry);
+  UIItemIcon::Register(registry);
+  UIItemIconRenderer::Register(registry);
+  UnLockItem::Register(registry);
   BoomerangBullet::Register(registry);
   DefenseBullet::Register(registry);
   FireBallBullet::Register(registry);
