@@ -8,8 +8,18 @@
 
 namespace engine {
 
+namespace {
+
+// Objects are made on the main thread only.
+int NextInstanceId() {
+  static int last = 0;
+  return ++last;
+}
+
+}  // namespace
+
 GameObject::GameObject(World& world, std::string name)
-    : world_(&world), transform_(*this), name_(std::move(name)) {}
+    : world_(&world), instanceId_(NextInstanceId()), transform_(*this), name_(std::move(name)) {}
 
 // Components and children go with the object; their callbacks have already run in World.
 GameObject::~GameObject() = default;

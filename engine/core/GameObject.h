@@ -27,6 +27,9 @@ class GameObject : public Object {
   Transform& transform() { return transform_; }
   const Transform& transform() const { return transform_; }
 
+  // A number of its own, never handed to another object in this run.
+  int GetInstanceID() const { return instanceId_; }
+
   const std::string& name() const { return name_; }
   void SetName(std::string name) { name_ = std::move(name); }
   const std::string& tag() const { return tag_; }
@@ -122,6 +125,7 @@ class GameObject : public Object {
   void AdoptChild(std::unique_ptr<GameObject> child, int index);
 
   World* world_;
+  int instanceId_;
   Transform transform_;
   std::string name_;
   std::string tag_ = "Untagged";

@@ -10,6 +10,7 @@ void BattleLayers::Apply(engine::Physics2D& physics) {
   layers.SetLayerName(Venom, "Venom");
   layers.SetLayerName(Bullet, "Bullet");
   layers.SetLayerName(Obstacle, "Obstacle");
+  layers.SetLayerName(Player, "Player");
   struct Pair {
     int a, b;
     bool meet;
@@ -17,7 +18,8 @@ void BattleLayers::Apply(engine::Physics2D& physics) {
   const Pair matrix[] = {
       {Venom, Venom, false},       {Venom, Bullet, true},     {Venom, Obstacle, true},   {Venom, Default, true},
       {Bullet, Bullet, false},     {Bullet, Obstacle, true},  {Bullet, Default, false},  {Obstacle, Obstacle, false},
-      {Obstacle, Default, true},
+      {Obstacle, Default, true},   {Player, Venom, true},     {Player, Obstacle, true},  {Player, Bullet, false},
+      {Player, Default, true},
   };
   for (const Pair& pair : matrix) physics.IgnoreLayerCollision(pair.a, pair.b, !pair.meet);
 }

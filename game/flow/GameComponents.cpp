@@ -20,7 +20,13 @@
 #include "game/battle/items/FloatProp.h"
 #include "game/battle/items/ItemTest.h"
 #include "game/battle/items/ItemBase.h"
+#include "game/battle/venom/VenomHealer.h"
 #include "game/battle/venom/VenomObstacle.h"
+#include "game/battle/venom/VenomRegenerationer.h"
+#include "game/battle/venom/VenomScanner.h"
+#include "game/battle/venom/VenomSlower.h"
+#include "game/battle/venom/VenomSprinter.h"
+#include "game/battle/venom/VenomTracker.h"
 #include "game/widgets/AnimatorWidget.h"
 #include "game/widgets/EmptyImage.h"
 #include "game/widgets/LineSprite.h"
@@ -73,6 +79,12 @@ void RegisterGameComponents() {
   TextMesh::Register(registry);
   VenomCommon::Register<VenomCommon>(registry, "VenomCommon");
   VenomCommon::Register<VenomObstacle>(registry, "VenomObstacle");
+  VenomScanner::Register(registry);
+  VenomHealer::Register(registry);
+  VenomRegenerationer::Register(registry);
+  VenomSlower::Register(registry);
+  VenomSprinter::Register(registry);
+  VenomTracker::Register(registry);
   FloatGold::Register(registry);
   FloatDiamond::Register(registry);
   FloatProp::Register(registry);

@@ -85,6 +85,18 @@ TEST_F(Hierarchy, DisabledComponentGetsNoUpdateButAwakeRan) {
   EXPECT_EQ(std::count(calls.begin(), calls.end(), "C:Awake"), 2);
 }
 
+TEST(Lifecycle, EveryObjectHasAnInstanceNumberOfItsOwnClonesIncluded) {
+  World world;
+  GameObject* original = world.CreateObject("Original");
+  world.CreateObject("Child", &original->transform());
+  GameObject* copy = world.Clone(*original);
+  const int numbers[] = {original->GetInstanceID(), original->transform().GetChild(0)->gameObject().GetInstanceID(),
+                         copy->GetInstanceID(), copy->transform().GetChild(0)->gameObject().GetInstanceID()};
+  for (size_t i = 0; i < std::size(numbers); ++i) {
+    for (size_t j = i + 1; j < std::size(numbers); ++j) EXPECT_NE(numbers[i], numbers[j]);
+  }
+}
+
 TEST(Lifecycle, InactiveObjectAwakesAtFirstActivation) {
   std::vector<std::string> calls;
   World world;

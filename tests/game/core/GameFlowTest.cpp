@@ -347,10 +347,9 @@ TEST_P(ReviveChoice, OffersOneOfFourScreens) {
   diamonds->enough = c.diamondsEnough;
   Send(Commands::GAME_START);
   if (!c.revivesLeft) {
-    // The one revive of the level was used.
-    Send(Commands::GAME_FAIL);
-    world.StepSeconds(1.1);
-    Send(Commands::GAME_CONTINUE, 0);
+    // The one revive of the level was used. Set directly: without a video or the diamonds, the result
+    // screen would answer a first fail by giving the level up.
+    GD::ReviveCount = GD::ReviveCountMax;
   }
   trace.Clear();
   Send(Commands::GAME_FAIL);

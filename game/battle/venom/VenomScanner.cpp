@@ -1,0 +1,83 @@
+#include "game/battle/venom/VenomScanner.h"
+
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics2D.h"
+#include "game/battle/VenomCommon.h"
+
+#include <algorithm>
+#include <span>
+#include <utility>
+
+namespace drovelGame {
+
+void VenomScanner::Register(engine::ComponentRegistry& registry) {
+  registry.Register<VenomScanner>("VenomScanner")
+      .Field("Radius", &VenomScanner::Radius)
+      .Field("ScanLayers", &VenomScanner::ScanLayers)
+      .Field("delay", &VenomScanner::_delay);
+}
+
+VenomScanner::Listeners VenomScanner::Listen(EventHealerScannerTargetStay::Listener onStay,
+                                             EventHealerScannerRemoveTarget::Listener onRemove,
+                                             EventHealerScannerProcessTarget::Listener onProcess) {
+  return {EventOnTargetStay.Add(std::move(onStay)), EventOnRemoveTarget.Add(std::move(onRemove)),
+          EventOnProcessTarget.Add(std::move(onProcess))};
+}
+
+void VenomScanner::Unlisten(const Listeners& listeners) {
+  EventOnTargetStay.Remove(listeners.stay);
+  EventOnRemoveTarget.Remove(listeners.remove);
+  EventOnProcessTarget.Remove(listeners.process);
+}
+
+void VenomScanner::Awake() { _venom = gameObject().GetComponentInParent<VenomCommon>(); }
+
+void VenomScanner::LateUpdate() {
+  _tempSinceTime += world().time().deltaTime;
+  if (_tempSinceTime > _delay) {
+    int found = 0;
+    if (!IsSuspended()) {
+      const engine::Vec2 center = transform().position().xy();
+      found = world().physics().OverlapCircle(center, Radius, ScanLayers, std::span(_scannerResults));
+    }
+    if (found > 0 || !_isUpdate) ProcessTargets(found);
+    _isUpdate = found == 0;
+    _tempSinceTime = 0;
+  }
+  EventOnProcessTarget.Raise();
+}
+
+void VenomScanner::OnDisable() {
+  _venomObjects.clear();
+  _cacheVenomObjects.clear();
+  _tempSinceTime = 0;
+  _isUpdate = false;
+}
+
+bool VenomScanner::IsSuspended() const {
+  const VenomCommon* venom = _venom.Get();
+  return venom && venom->GetSlowDownSpeed() == 0;
+}
+
+void VenomScanner::ProcessTargets(int found) {
+  _venomObjects.clear();
+  for (int i = 0; i < found; ++i) _venomObjects.emplace_back(&_scannerResults[static_cast<size_t>(i)]->gameObject());
+  // Listeners may disable this scanner, which empties the lists: the walks run over copies.
+  const std::vector<engine::Ref<engine::GameObject>> previous = std::move(_cacheVenomObjects);
+  const std::vector<engine::Ref<engine::GameObject>> current = _venomObjects;
+  _cacheVenomObjects.clear();
+  for (const auto& object : previous) {
+    if (object && std::ranges::find(current, object) == current.end()) EventOnRemoveTarget.Raise(object.Get());
+  }
+  for (const auto& object : current) {
+    if (!object) continue;  // destroyed by a listener of an earlier one
+    EventOnTargetStay.Raise(object.Get());
+    _cacheVenomObjects.push_back(object);
+  }
+}
+
+}  // namespace drovelGame

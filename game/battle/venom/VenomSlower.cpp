@@ -1,0 +1,110 @@
+#include "game/battle/venom/VenomSlower.h"
+
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/battle/craft/Player.h"
+#include "game/battle/venom/VenomScanner.h"
+#include "game/battle/venom/VenomSorting.h"
+#include "game/widgets/LineSprite.h"
+#include "game/widgets/ParticleSystemWidget.h"
+
+
+namespace drovelGame {
+
+void VenomSlower::Register(engine::ComponentRegistry& registry) {
+  VenomCommon::Register<VenomSlower>(registry, "VenomSlower")
+      .Field("Line", &VenomSlower::Line)
+      .Field("Scanner", &VenomSlower::Scanner);
+}
+
+void VenomSlower::Awake() {
+  VenomCommon::Awake();
+  _instanceId = gameObject().GetInstanceID();
+  if (VenomScanner* scanner = Scanner.Get()) {
+    _listeners = scanner->Listen([this](engine::GameObject* go) { OnTargetStay(go); },
+                                 [this](engine::GameObject* go) { OnRemoveTarget(go); },
+                                 [this] { OnProcessTarget(); });
+  }
+}
+
+void VenomSlower::OnDisable() { RecoverPlayerSpeed(); }
+
+void VenomSlower::OnDestroy() {
+  VenomCommon::OnDestroy();
+  if (VenomScanner* scanner = Scanner.Get()) scanner->Unlisten(_listeners);
+}
+
+void VenomSlower::Update() {
+  VenomCommon::Update();
+  if (VenomScanner* scanner = Scanner.Get()) scanner->Radius = ScanRadius(_ballVO.DivideCount);
+}
+
+void VenomSlower::SetParent(engine::Transform* parent) {
+  VenomCommon::SetParent(parent);
+  if (LineSprite* line = Line.Get()) LiftSortingOrder(line->Renderer(), SortingDepth(parent));
+}
+
+void VenomSlower::InitState(const BallVO& ballVO) {
+  VenomCommon::InitState(ballVO);
+  RecoverPlayerSpeed();
+  if (LineSprite* line = Line.Get()) line->gameObject().SetActive(true);
+}
+
+void VenomSlower::Pause() {
+  VenomCommon::Pause();
+  if (LineSprite* line = Line.Get()) line->gameObject().SetActive(false);
+}
+
+void VenomSlower::Continue() {
+  VenomCommon::Continue();
+  if (LineSprite* line = Line.Get()) line->gameObject().SetActive(true);
+}
+
+void VenomSlower::OnDie() {
+  VenomCommon::OnDie();
+  RecoverPlayerSpeed();
+}
+
+void VenomSlower::OnTargetStay(engine::GameObject* go) {
+  if (Player* player = go ? go->GetComponent<Player>() : nullptr) _slowPlayer = player;
+}
+
+void VenomSlower::OnRemoveTarget(engine::GameObject* go) {
+  const Player* player = go ? go->GetComponent<Player>() : nullptr;
+  if (player && _slowPlayer == player) RecoverPlayerSpeed();
+}
+
+void VenomSlower::OnProcessTarget() {
+  Player* player = _slowPlayer.Get();
+  if (!player || player->PlayerDead()) return;
+  player->SlowVenomDown(SlowKey());
+  ShowLine(true);
+  if (LineSprite* line = Line.Get()) {
+    const engine::Vec2 from = transform().position().xy();
+    const engine::GameObject* head = player->tranHead.Get();
+    const engine::Vec3 nose = head ? head->transform().position() : player->transform().position();
+    line->SetPosition(0, {from.x, from.y, 0});
+    line->SetPosition(1, nose);
+  }
+}
+
+void VenomSlower::RecoverPlayerSpeed() {
+  if (Player* player = _slowPlayer.Get()) player->RecoverSpeed(SlowKey());
+  _slowPlayer.Reset();
+  ShowLine(false);
+}
+
+void VenomSlower::ShowLine(bool shown) {
+  engine::SpriteRenderer* renderer = Line ? Line->Renderer() : nullptr;
+  if (renderer) renderer->SetEnabled(shown);
+}
+
+float VenomSlower::ScanRadius(int divideCount) const {
+  if (divideCount == 1) return 3.5f;
+  if (divideCount == 2) return 5;
+  return _scanSmallestRadius * static_cast<float>(divideCount);
+}
+
+}  // namespace drovelGame
