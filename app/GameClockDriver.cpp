@@ -17,8 +17,8 @@ constexpr const char* kObjectName = "GameClockDriver";
 std::optional<engine::DateTime> GameClockDriver::ParseLocalDateTime(const std::string& text) {
   int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
   int length = 0;
-  if (std::sscanf(text.c_str(), "%4d-%2d-%2dT%2d:%2d:%2d%n", &year, &month, &day, &hour, &minute, &second,
-                  &length) != 6 ||
+  if (std::sscanf(text.c_str(), "%4d-%2d-%2dT%2d:%2d:%2d%n", &year, &month, &day, &hour, &minute, &second, &length) !=
+          6 ||
       static_cast<size_t>(length) != text.size() || text.size() != 19 || year < 1 || month < 1 || month > 12 ||
       day < 1 || day > engine::DaysInMonth(year, month) || hour < 0 || hour > 23 || minute < 0 || minute > 59 ||
       second < 0 || second > 59) {

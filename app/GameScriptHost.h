@@ -10,9 +10,9 @@ class World;
 }  // namespace engine
 
 // Carries out what a play script asks of the game: runs its frames through the desktop runner,
-// takes screenshots, and sets the language, the clock and the answers of the ads and the Java side. `frameBudget` (below
-// 0: none) is how many frames the command line lets the whole run take; once they are run, or the
-// window is closed, or the run is asked to stop, the script ends.
+// takes screenshots, and sets the language, the clock and the answers of the ads and the Java side. `frameBudget`
+// (below 0: none) is how many frames the command line lets the whole run take; once they are run, or the window is
+// closed, or the run is asked to stop, the script ends.
 class GameScriptHost : public engine::ScriptHost {
  public:
   GameScriptHost(engine::SdlRunner& runner, engine::World& world, engine::ScriptedAds& ads,

@@ -94,7 +94,8 @@ std::optional<int> Options::Parse(int argc, const char* const* argv) {
   }
   if (!clockText.empty()) {
     clock = GameClockDriver::ParseLocalDateTime(clockText);
-    if (!clock) return BadCommandLine("--clock takes a local date and time YYYY-MM-DDTHH:MM:SS, not '" + clockText + "'");
+    if (!clock)
+      return BadCommandLine("--clock takes a local date and time YYYY-MM-DDTHH:MM:SS, not '" + clockText + "'");
   }
   if (!configServer.empty()) {
     if (const std::string refusal = UrlController::ServerRefusal(configServer); !refusal.empty()) {

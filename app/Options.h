@@ -22,13 +22,13 @@ struct Options {
   std::string screenshot;  // a PNG written from the last frame; empty: none
   std::string lang;        // a locale or language tag ("zh_CN", "ko", "en"); empty: the system's
   engine::Platform platform = engine::Platform::Desktop;
-  std::string dataDir;     // the folder of the saved progress; empty: the default one
+  std::string dataDir;  // the folder of the saved progress; empty: the default one
   std::optional<uint32_t> seed;
-  std::string script;      // a play script to run instead of free play; empty: none
-  std::string dumpStore;   // every stored key and value written here as JSON at exit; empty: none
-  std::string preset;      // stored keys and values (JSON) merged into the store before start-up
+  std::string script;                     // a play script to run instead of free play; empty: none
+  std::string dumpStore;                  // every stored key and value written here as JSON at exit; empty: none
+  std::string preset;                     // stored keys and values (JSON) merged into the store before start-up
   std::optional<engine::DateTime> clock;  // the game clock's local start; none: the device's clock
-  std::string configServer;  // the configuration server's address (https://host); empty: none
+  std::string configServer;               // the configuration server's address (https://host); empty: none
 
   // Reads the command line; an exit code when the program is to stop at once (kExitOk after
   // --help, kExitBadCommand for a bad command line, the message printed either way).

@@ -45,8 +45,7 @@ void BM_BulletsInFlight(benchmark::State& state) {
   vo.FirePower = 1;
   vo.BulletMoveSpeed = 0.05f;  // slow bullets, so that many are in the air at once
   vo.Type = drovelGame::ShooterType::Change;
-  std::unique_ptr<drovelGame::Shooter> gun =
-      drovelGame::ShooterManager::Instance().Spawn(vo, &muzzle->transform());
+  std::unique_ptr<drovelGame::Shooter> gun = drovelGame::ShooterManager::Instance().Spawn(vo, &muzzle->transform());
   auto topUp = [&] {
     while (InFlight() < kInFlight) gun->Fire();
   };

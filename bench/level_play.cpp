@@ -99,9 +99,7 @@ class LevelPlay {
     return Seconds(Clock::now() - start);
   }
 
-  bool Playing() const {
-    return GameGlobalData::GameState == drovelGame::GameState::Gaming && !GameGlobalData::IsDie;
-  }
+  bool Playing() const { return GameGlobalData::GameState == drovelGame::GameState::Gaming && !GameGlobalData::IsDie; }
   bool Passed() const { return GameGlobalData::GameState == drovelGame::GameState::Result; }
 
   // The shield booster's protection, kept up so that a level is played to its end whatever the
@@ -110,13 +108,12 @@ class LevelPlay {
     if (drovelGame::Player* craft = drovelGame::PlayerManager::Instance().GetLeaderObj()) craft->ShieldItemActive(true);
   }
 
-  static int VirusesAlive() {
-    return static_cast<int>(drovelGame::BallManger::Instance().GetBarrierTrans().size());
-  }
+  static int VirusesAlive() { return static_cast<int>(drovelGame::BallManger::Instance().GetBarrierTrans().size()); }
   static int BulletsInFlight() {
     int count = 0;
     for (int kind = 0; kind <= static_cast<int>(drovelGame::BulletType::DefenseBullet); ++kind) {
-      for (drovelGame::Bullet* bullet : drovelGame::BulletManager::Instance().Pool(static_cast<drovelGame::BulletType>(kind))) {
+      for (drovelGame::Bullet* bullet :
+           drovelGame::BulletManager::Instance().Pool(static_cast<drovelGame::BulletType>(kind))) {
         count += bullet->isDirty ? 0 : 1;
       }
     }
@@ -199,7 +196,8 @@ BENCHMARK(BM_PlayLevel)
     ->ArgNames({"level", "fireSpeed", "firePower"})
     ->Args({1, 0, 0})
     ->Args({300, 120, 345})
-    ->Unit(benchmark::kMillisecond)->Iterations(3);
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 // The crowded field: level 300 against a fresh install's craft, its first round let out at once
 // rather than three a second, until 2,500 viruses are alive, with 300 main-gun bullets kept in the

@@ -30,7 +30,7 @@ void Populate(engine::World& world) {
   engine::GameObject* eye = world.CreateObject("MainCamera");
   eye->SetTag("MainCamera");
   eye->AddComponent<engine::Camera>()->SetBackgroundColor(engine::Color::FromBytes(24, 30, 56));
-  const std::array<const char*, 8> names{"venom_body", "bullet_main1", "coin", "diamond",
+  const std::array<const char*, 8> names{"venom_body", "bullet_main1", "coin",         "diamond",
                                          "spark",      "player_plane", "item_Wingman", "bullet_weapon2"};
   engine::Random random(7);
   for (int i = 0; i < 300; ++i) {
@@ -39,7 +39,8 @@ void Populate(engine::World& world) {
     object->transform().SetRotation(i % 3 == 0 ? random.Range(0.f, 360.f) : 0.f);
     const float size = random.Range(0.4f, 1.2f);
     auto* sprite = object->AddComponent<engine::SpriteRenderer>();
-    sprite->SetSprite(engine::AtlasLibrary::LoadSprite("GameAtlas/BattleAtlas", names[static_cast<size_t>(i) % names.size()]));
+    sprite->SetSprite(
+        engine::AtlasLibrary::LoadSprite("GameAtlas/BattleAtlas", names[static_cast<size_t>(i) % names.size()]));
     sprite->SetSize({size, size});
     sprite->SetColor({1, random.Range(0.6f, 1.f), random.Range(0.6f, 1.f), random.Range(0.7f, 1.f)});
     sprite->SetSortingOrder(i % 5);
@@ -49,8 +50,9 @@ void Populate(engine::World& world) {
   engine::GameObject* canvas = world.CreateObject("Canvas");
   canvas->AddComponent<engine::CanvasScaler>();
   canvas->AddComponent<engine::Canvas>()->SetSortingOrder(100);
-  const std::array<const char*, 8> captions{"Level 12", "金币 +1250", "<color=#FFD040>x3</color> 연속 콤보", "Score 98,765",
-                                            "每日奖励", "Boss!", "다시 시도", "<b>UPGRADE</b> 2.5K"};
+  const std::array<const char*, 8> captions{"Level 12",     "金币 +1250",         "<color=#FFD040>x3</color> 연속 콤보",
+                                            "Score 98,765", "每日奖励",           "Boss!",
+                                            "다시 시도",    "<b>UPGRADE</b> 2.5K"};
   for (int i = 0; i < 40; ++i) {
     engine::GameObject* label = world.CreateObject("Label", &canvas->transform());
     auto& rt = engine::RectTransform::Of(*label);

@@ -53,9 +53,7 @@ void RunSets(benchmark::State& state, Set set) {
   for (auto _ : state) {
     const auto start = std::chrono::steady_clock::now();
     set(temp.store(), keys[i % keys.size()], i);
-    micros.push_back(
-        std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start)
-            .count());
+    micros.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
     ++i;
   }
   if (micros.empty()) return;
@@ -65,9 +63,7 @@ void RunSets(benchmark::State& state, Set set) {
 }
 
 void BM_SetInt(benchmark::State& state) {
-  RunSets(state, [](engine::KeyValueStore& store, const std::string& key, int i) {
-    store.SetInt(key, i);
-  });
+  RunSets(state, [](engine::KeyValueStore& store, const std::string& key, int i) { store.SetInt(key, i); });
 }
 
 void BM_SetString(benchmark::State& state) {

@@ -16,7 +16,8 @@ void BM_FrameOf10000Timers(benchmark::State& state) {
     // Repeating timers of various periods, half of them with a per-update callback.
     const float period = 0.05f + 0.01f * static_cast<float>(i % 50);
     if (i % 2 == 0) {
-      timers.Repeat(period, [&] { ++fired; }, [&](float elapsed) { sink += elapsed; });
+      timers.Repeat(
+          period, [&] { ++fired; }, [&](float elapsed) { sink += elapsed; });
     } else {
       timers.Repeat(period, [&] { ++fired; });
     }

@@ -42,7 +42,8 @@ void BuildScreens(engine::World& world) {
     layer->AddComponent<engine::Canvas>()->SetSortingOrder(layerKey);
     layer->AddComponent<engine::GraphicRaycaster>();
     for (int p = 0; p < 5; ++p) {
-      engine::GameObject* panel = Widget(world, *layer, "Panel" + std::to_string(p), {0, -800.f + 400 * p}, {1000, 380});
+      engine::GameObject* panel =
+          Widget(world, *layer, "Panel" + std::to_string(p), {0, -800.f + 400 * p}, {1000, 380});
       panel->AddComponent<engine::Image>();
       panel->AddComponent<engine::CanvasGroup>();
       for (int b = 0; b < 12; ++b) {

@@ -58,7 +58,8 @@ void BM_FieldOfScanningViruses(benchmark::State& state) {
   drovelGame::Player* craft = drovelGame::PlayerManager::Instance().LeaderSpawn();
   if (craft) craft->transform().SetLocalPosition({0, -1, 0});
 
-  engine::Transform* field = drovelGame::UIViewManager::Instance().GetLayerTran(drovelGame::UIViewManager::LAYER_SPRITE);
+  engine::Transform* field =
+      drovelGame::UIViewManager::Instance().GetLayerTran(drovelGame::UIViewManager::LAYER_SPRITE);
   std::vector<VenomCommon*> plain;
   auto release = [&](int venomId, float hitCount, int index) {
     const engine::Vec3 at{static_cast<float>(index % 10) - 4.5f, static_cast<float>(index / 10) * 1.6f - 6, 0};
@@ -89,7 +90,8 @@ void BM_FieldOfScanningViruses(benchmark::State& state) {
   }
   int links = 0;
   for (const auto& child : field->gameObject().children()) {
-    if (const auto* healer = child->GetComponent<drovelGame::VenomHealer>()) links += static_cast<int>(healer->Links().size());
+    if (const auto* healer = child->GetComponent<drovelGame::VenomHealer>())
+      links += static_cast<int>(healer->Links().size());
   }
   state.counters["heal_links"] = links;
   drovelGame::Singletons::ResetAll();

@@ -17,7 +17,8 @@ void Animation::Register(ComponentRegistry& registry) {
                   if (!path.is_string()) return false;
                 }
                 for (const auto& path : value) {
-                  if (auto clip = AnimationLibrary::LoadClip(path.get<std::string>())) animation.AddClip(std::move(clip));
+                  if (auto clip = AnimationLibrary::LoadClip(path.get<std::string>()))
+                    animation.AddClip(std::move(clip));
                 }
                 return true;
               })
@@ -56,9 +57,7 @@ bool Animation::Play(std::string_view name) {
 
 void Animation::Stop() { playing_->Clear(); }
 
-bool Animation::IsPlaying(std::string_view name) const {
-  return playing_->clip() && playing_->clip()->name() == name;
-}
+bool Animation::IsPlaying(std::string_view name) const { return playing_->clip() && playing_->clip()->name() == name; }
 
 void Animation::OnEnable() {
   if (playAutomatically_) Play();

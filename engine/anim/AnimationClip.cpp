@@ -13,8 +13,8 @@ std::string TextOr(const nlohmann::json& object, const char* key, std::string fa
 }
 
 bool ReadTrack(const nlohmann::json& entry, AnimationTrack& track) {
-  if (!entry.is_object() || !entry.contains("property") || !entry["property"].is_string() ||
-      !entry.contains("keys") || !entry["keys"].is_array()) {
+  if (!entry.is_object() || !entry.contains("property") || !entry["property"].is_string() || !entry.contains("keys") ||
+      !entry["keys"].is_array()) {
     return false;
   }
   std::vector<AnimationTrack::Key> keys;
@@ -46,7 +46,8 @@ AnimationClipPtr AnimationClip::Parse(std::string_view path, std::string_view js
     return nullptr;
   }
   const size_t slash = path.rfind('/');
-  auto clip = std::make_shared<AnimationClip>(std::string(slash == std::string_view::npos ? path : path.substr(slash + 1)));
+  auto clip =
+      std::make_shared<AnimationClip>(std::string(slash == std::string_view::npos ? path : path.substr(slash + 1)));
   if (root.contains("loop") && root["loop"].is_boolean()) clip->loop_ = root["loop"].get<bool>();
   if (root.contains("tracks") && root["tracks"].is_array()) {
     for (size_t i = 0; i < root["tracks"].size(); ++i) {

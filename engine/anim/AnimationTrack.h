@@ -42,7 +42,7 @@ class AnimationTrack {
   bool stepped_ = false;
   int width_ = 0;
   std::vector<float> times_;
-  std::vector<float> numbers_;        // width_ per key
+  std::vector<float> numbers_;         // width_ per key
   std::vector<nlohmann::json> steps_;  // one per key, stepped tracks only
 };
 

@@ -116,7 +116,8 @@ void ClipBinding::Apply(const AnimationClip& clip, float time) {
 
 void ClipBinding::ApplyOne(Binding& binding, const AnimationTrack& track, float time) {
   GameObject* object = binding.object.Get();
-  const bool onComponent = binding.target == Target::Color || binding.target == Target::Alpha || binding.target == Target::Field;
+  const bool onComponent =
+      binding.target == Target::Color || binding.target == Target::Alpha || binding.target == Target::Field;
   if (!object || (onComponent && !binding.component)) return;
   float values[4] = {0, 0, 0, 0};
   track.Sample(time, values);

@@ -153,8 +153,7 @@ class ComponentRegistry {
     explicit Builder(Type& type) : type_(&type) {}
     // A member of T, or of one of its bases.
     template <typename V, typename Owner>
-      requires std::is_base_of_v<Owner, T>
-    Builder& Field(const std::string& name, V Owner::*member) {
+    requires std::is_base_of_v<Owner, T> Builder& Field(const std::string& name, V Owner::*member) {
       type_->fields[name] = {
           [member](Component& c, const nlohmann::json& value, RefResolver& resolver) {
             return FieldCodec<V>::Read(value, static_cast<T&>(c).*member, resolver);
@@ -164,10 +163,9 @@ class ComponentRegistry {
     }
     // A field read by custom code (for values that need conversion or validation).
     Builder& Setter(const std::string& name, std::function<bool(T&, const nlohmann::json&)> set) {
-      type_->fields[name] = {[set](Component& c, const nlohmann::json& value, RefResolver&) {
-                               return set(static_cast<T&>(c), value);
-                             },
-                             {}};
+      type_->fields[name] = {
+          [set](Component& c, const nlohmann::json& value, RefResolver&) { return set(static_cast<T&>(c), value); },
+          {}};
       return *this;
     }
 

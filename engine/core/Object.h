@@ -30,8 +30,7 @@ class Ref {
     if (object) life_ = object->LifeToken();
   }
   template <typename U>
-    requires std::is_convertible_v<U*, T*>
-  Ref(const Ref<U>& other) : Ref(static_cast<T*>(other.Get())) {}
+  requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other) : Ref(static_cast<T*>(other.Get())) {}
 
   T* Get() const { return life_.expired() ? nullptr : object_; }
   T* operator->() const { return Get(); }

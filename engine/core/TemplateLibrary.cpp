@@ -122,8 +122,8 @@ GameObject* TemplateLibrary::Build(const nlohmann::json& node, Transform* parent
     empty->SetActive(false);
     return empty;
   }
-  const std::string name = node.contains("name") && node["name"].is_string() ? node["name"].get<std::string>()
-                                                                              : std::string("GameObject");
+  const std::string name =
+      node.contains("name") && node["name"].is_string() ? node["name"].get<std::string>() : std::string("GameObject");
   GameObject* object = world_.CreateObject(name, parent);
   object->SetActive(false);
   if (node.contains("tag") && node["tag"].is_string()) object->SetTag(node["tag"].get<std::string>());
@@ -132,8 +132,8 @@ GameObject* TemplateLibrary::Build(const nlohmann::json& node, Transform* parent
   AddComponents(node, *object, source, refs);
   if (node.contains("children") && node["children"].is_array() && !node["children"].empty()) {
     if (depth >= kMaxTemplateDepth) {
-      log::Error("template {}: nodes nested deeper than {} levels are left out, below '{}'", source,
-                 kMaxTemplateDepth, name);
+      log::Error("template {}: nodes nested deeper than {} levels are left out, below '{}'", source, kMaxTemplateDepth,
+                 name);
       return object;
     }
     for (const auto& childNode : node["children"]) {

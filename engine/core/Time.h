@@ -6,11 +6,11 @@ namespace engine {
 struct Time {
   static constexpr float kFixedStep = 1.f / 60.f;
 
-  float deltaTime = 0;           // scaled seconds of this frame
-  float unscaledDeltaTime = 0;   // real seconds of this frame
+  float deltaTime = 0;          // scaled seconds of this frame
+  float unscaledDeltaTime = 0;  // real seconds of this frame
   float timeScale = 1;
-  double time = 0;               // scaled seconds since start
-  double unscaledTime = 0;       // real seconds since start
+  double time = 0;          // scaled seconds since start
+  double unscaledTime = 0;  // real seconds since start
   long long frameCount = 0;
   int targetFrameRate = 60;
   float fixedDeltaTime = kFixedStep;

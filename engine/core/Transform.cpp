@@ -141,6 +141,8 @@ void Transform::SetSiblingIndex(int index) {
   parentObject->AdoptChild(std::move(self), std::clamp(index, 0, count));
 }
 
-void Transform::SetAsLastSibling() { SetSiblingIndex(static_cast<int>(owner_->parent_ ? owner_->parent_->children().size() : 0)); }
+void Transform::SetAsLastSibling() {
+  SetSiblingIndex(static_cast<int>(owner_->parent_ ? owner_->parent_->children().size() : 0));
+}
 
 }  // namespace engine

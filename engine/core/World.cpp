@@ -238,9 +238,7 @@ void World::StepFrames(int frames) {
   for (int i = 0; i < frames; ++i) Step(Time::kFixedStep);
 }
 
-void World::StepSeconds(double seconds) {
-  StepFrames(static_cast<int>(std::ceil(seconds / Time::kFixedStep - 1e-6)));
-}
+void World::StepSeconds(double seconds) { StepFrames(static_cast<int>(std::ceil(seconds / Time::kFixedStep - 1e-6))); }
 
 void World::FlushDestroyed() {
   // Destruction callbacks may ask for more destruction; it is handled in the same flush.

@@ -16,8 +16,8 @@ T Read(const auto& value, const T& fallback) {
 // A finite double beyond float's range is clamped: converting it as it stands is undefined.
 float ToFloat(double value) {
   if (!std::isfinite(value)) return static_cast<float>(value);
-  return static_cast<float>(std::clamp<double>(value, std::numeric_limits<float>::lowest(),
-                                               std::numeric_limits<float>::max()));
+  return static_cast<float>(
+      std::clamp<double>(value, std::numeric_limits<float>::lowest(), std::numeric_limits<float>::max()));
 }
 
 }  // namespace

@@ -29,8 +29,7 @@ class Body {
   Body(std::string text);
   // Any callable taking no argument, e.g. the action to run once a dialogue ends.
   template <class F>
-    requires std::is_invocable_v<F&>
-  Body(F action) : value_(Action(std::move(action))) {}
+  requires std::is_invocable_v<F&> Body(F action) : value_(Action(std::move(action))) {}
 
   // A copyable value of the game's own type, read back with AsRecord<T>().
   template <class T>

@@ -14,8 +14,7 @@ void Controller::RegisterCommand(const std::string& name, Factory factory) {
     found->second.factory = std::move(factory);
     return;
   }
-  auto observer = view_.AddObserver(
-      name, [this](const Notification& notification) { ExecuteCommand(notification); });
+  auto observer = view_.AddObserver(name, [this](const Notification& notification) { ExecuteCommand(notification); });
   bindings_.emplace(name, Binding{std::move(factory), std::move(observer)});
 }
 

@@ -51,9 +51,7 @@ bool Facade::RegisterMediator(std::unique_ptr<Mediator> mediator) {
   return true;
 }
 
-Mediator* Facade::RetrieveMediator(const std::string& name) const {
-  return view_.RetrieveMediator(name);
-}
+Mediator* Facade::RetrieveMediator(const std::string& name) const { return view_.RetrieveMediator(name); }
 
 bool Facade::HasMediator(const std::string& name) const { return view_.HasMediator(name); }
 
@@ -81,8 +79,6 @@ void Facade::SendNotification(const std::string& name, Body body, const std::str
   NotifyObservers(Notification(name, std::move(body), type));
 }
 
-void Facade::NotifyObservers(const Notification& notification) {
-  view_.NotifyObservers(notification);
-}
+void Facade::NotifyObservers(const Notification& notification) { view_.NotifyObservers(notification); }
 
 }  // namespace engine::mvc

@@ -52,7 +52,7 @@ class Facade {
 
   // Every notification of the name runs a new T.
   template <class T>
-    requires std::derived_from<T, Command> && std::default_initializable<T>
+  requires std::derived_from<T, Command> && std::default_initializable<T>
   void RegisterCommand(const std::string& name) {
     RegisterCommand(name, [] { return std::make_unique<T>(); });
   }

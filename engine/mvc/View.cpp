@@ -32,12 +32,11 @@ bool View::RegisterMediator(std::shared_ptr<Mediator> mediator) {
   Registration registration{mediator, {}};
   for (const std::string& name : mediator->ListNotificationInterests()) {
     // A name listed twice is still delivered once.
-    const bool listed = std::ranges::any_of(registration.observers,
-                                            [&](const auto& entry) { return entry.first == name; });
+    const bool listed =
+        std::ranges::any_of(registration.observers, [&](const auto& entry) { return entry.first == name; });
     if (listed) continue;
-    auto observer = AddObserver(name, [mediator](const Notification& notification) {
-      mediator->HandleNotification(notification);
-    });
+    auto observer =
+        AddObserver(name, [mediator](const Notification& notification) { mediator->HandleNotification(notification); });
     registration.observers.emplace_back(name, std::move(observer));
   }
   mediators_.emplace(mediator->GetMediatorName(), std::move(registration));

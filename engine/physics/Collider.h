@@ -22,8 +22,8 @@ struct PhysicsBody;
 // Contacts are reported to every component of both objects (enabled or not, as long as the object
 // is active). Two colliders meet, as triggers or solids, when at least one of their bodies is
 // dynamic or kinematic with full contacts (other static and kinematic bodies meet only those, as
-// in the engine the game was written for), their layers touch, and neither object is the other's ancestor (unless either
-// collider allows it). Two triggers meet too.
+// in the engine the game was written for), their layers touch, and neither object is the other's ancestor (unless
+// either collider allows it). Two triggers meet too.
 class Collider : public Component {
  public:
   Vec2 offset() const { return offset_; }

@@ -10,9 +10,9 @@ class Collider;
 class GameObject;
 
 struct ContactPoint2D {
-  Vec2 point;             // world position
-  Vec2 normal;            // from the other object toward this one, as the collision's normal
-  float separation = 0;   // negative while the shapes overlap
+  Vec2 point;            // world position
+  Vec2 normal;           // from the other object toward this one, as the collision's normal
+  float separation = 0;  // negative while the shapes overlap
 };
 
 // What a component learns when its object's solid collider starts or stops touching another.

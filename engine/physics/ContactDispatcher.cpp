@@ -172,9 +172,8 @@ void ContactDispatcher::CallComponents(const Ref<Collider>& self, const Ref<Coll
 
 void ContactDispatcher::DeliverTrigger(const Ref<Collider>& self, const Ref<Collider>& other,
                                        void (Component::*hook)(Collider&), const char* name) {
-  CallComponents(self, other, name, [&](Component& component, Collider&, Collider& otherCollider) {
-    (component.*hook)(otherCollider);
-  });
+  CallComponents(self, other, name,
+                 [&](Component& component, Collider&, Collider& otherCollider) { (component.*hook)(otherCollider); });
 }
 
 void ContactDispatcher::DeliverCollision(const Ref<Collider>& self, const Ref<Collider>& other, const Report& report,

@@ -77,8 +77,8 @@ class ContactDispatcher : public b2ContactListener {
   void CallComponents(const Ref<Collider>& self, const Ref<Collider>& other, const char* name, Call call);
   void DeliverTrigger(const Ref<Collider>& self, const Ref<Collider>& other, void (Component::*hook)(Collider&),
                       const char* name);
-  void DeliverCollision(const Ref<Collider>& self, const Ref<Collider>& other, const Report& report,
-                        bool selfIsFirst, void (Component::*hook)(const Collision&), const char* name);
+  void DeliverCollision(const Ref<Collider>& self, const Ref<Collider>& other, const Report& report, bool selfIsFirst,
+                        void (Component::*hook)(const Collision&), const char* name);
 
   std::vector<Report> pending_;
   std::vector<Report> stepReports_;

@@ -12,12 +12,14 @@ namespace {
 
 bool Related(const PhysicsBody& a, const PhysicsBody& b) {
   if (!a.underBody && !b.underBody) return false;  // neither is below another body, the common case
-  return a.object->transform().IsChildOf(b.object->transform()) || b.object->transform().IsChildOf(a.object->transform());
+  return a.object->transform().IsChildOf(b.object->transform()) ||
+         b.object->transform().IsChildOf(a.object->transform());
 }
 
 }  // namespace
 
-bool ContactRules::Meet(const Collider& a, const PhysicsBody& bodyA, const Collider& b, const PhysicsBody& bodyB) const {
+bool ContactRules::Meet(const Collider& a, const PhysicsBody& bodyA, const Collider& b,
+                        const PhysicsBody& bodyB) const {
   if (&bodyA == &bodyB) return false;
   if (!layers_.Collides(bodyA.layer, bodyB.layer)) return false;
   if (!bodyA.meetsEveryType() && !bodyB.meetsEveryType()) return false;

@@ -28,8 +28,8 @@ struct PhysicsBody;
 // A step: transforms the game moved are pushed to their bodies; the bodies move; dynamic and
 // kinematic bodies write their pose back to their transforms; the trigger pairs are found at the
 // new poses (see TriggerPairs); then the contacts of the step are reported (see ContactDispatcher).
-// Solid contacts are the physics library's, from the poses at the start of the step. Nothing is reported from inside the physics library's step, so a
-// callback may change anything, deactivation and destruction included.
+// Solid contacts are the physics library's, from the poses at the start of the step. Nothing is reported from inside
+// the physics library's step, so a callback may change anything, deactivation and destruction included.
 //
 // Queries see every collider of an active object that is enabled and simulated, triggers included,
 // at the object's current transform. Results are written into the caller's buffer, which bounds
@@ -114,7 +114,7 @@ class Physics2D {
   std::unique_ptr<ContactDispatcher> dispatcher_;
   std::unique_ptr<b2World> world_;
   TriggerPairs triggerPairs_;
-  std::vector<TriggerPairs::Entry> placed_;  // scratch of a step
+  std::vector<TriggerPairs::Entry> placed_;           // scratch of a step
   std::vector<std::unique_ptr<PhysicsBody>> bodies_;  // in creation order
   std::unordered_map<const GameObject*, PhysicsBody*> bodyOf_;
   uint64_t nextSequence_ = 1;

@@ -21,12 +21,12 @@ struct PhysicsBody {
   Rigidbody2D* rigidbody = nullptr;  // the live one, if any
   std::vector<Collider*> colliders;  // the live ones, in the order they came
 
-  Vec2 position;     // transform world position, as last synced
+  Vec2 position;       // transform world position, as last synced
   float rotation = 0;  // transform world rotation in degrees, as last synced
-  Vec2 scale{1, 1};  // transform world scale the shapes were built for
+  Vec2 scale{1, 1};    // transform world scale the shapes were built for
   int layer = 0;
   const GameObject* parent = nullptr;
-  bool underBody = false;  // an ancestor object has a body too, as of the last sync
+  bool underBody = false;     // an ancestor object has a body too, as of the last sync
   b2Vec2 bodyPosition{0, 0};  // the body's pose as last synced
   float bodyAngle = 0;
 

@@ -21,7 +21,8 @@ bool CircleTouchesBox(const PlacedShape& circle, const PlacedShape& box) {
 
 // How far the box reaches along the unit direction `n` from its centre.
 float Reach(const PlacedShape& box, Vec2 n) {
-  return box.halfSize.x * std::abs(Vec2::Dot(box.axis, n)) + box.halfSize.y * std::abs(Vec2::Dot(Perpendicular(box.axis), n));
+  return box.halfSize.x * std::abs(Vec2::Dot(box.axis, n)) +
+         box.halfSize.y * std::abs(Vec2::Dot(Perpendicular(box.axis), n));
 }
 
 // Separating axes: two boxes touch unless one of their four edge directions parts them.

@@ -96,7 +96,8 @@ Rigidbody2D::~Rigidbody2D() {
 
 void Rigidbody2D::Register(ComponentRegistry& registry) {
   registry.Register<Rigidbody2D>("Rigidbody2D")
-      .Setter("bodyType", [](Rigidbody2D& body, const nlohmann::json& value) { return ReadBodyType(value, body.bodyType_); })
+      .Setter("bodyType",
+              [](Rigidbody2D& body, const nlohmann::json& value) { return ReadBodyType(value, body.bodyType_); })
       .Field("velocity", &Rigidbody2D::velocity_)
       .Field("angularVelocity", &Rigidbody2D::angularVelocity_)
       .Field("simulated", &Rigidbody2D::simulated_)

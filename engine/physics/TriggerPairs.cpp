@@ -141,11 +141,13 @@ void TriggerPairs::FindTouching(std::span<const Entry> entries, const ContactRul
   }
   for (size_t i = 0; i < count; ++i) {
     const SweepItem& a = sweep_[i];
-    const std::vector<uint32_t>* skip = a.trigger                          ? nullptr
-                                        : !a.swept                         ? &nextTriggerOrSwept_
-                                        : sweptMeetSwept ? nullptr : &nextNotSwept_;
+    const std::vector<uint32_t>* skip = a.trigger        ? nullptr
+                                        : !a.swept       ? &nextTriggerOrSwept_
+                                        : sweptMeetSwept ? nullptr
+                                                         : &nextNotSwept_;
     auto after = [&](size_t j) -> size_t { return skip ? (*skip)[j] : j; };
-    for (size_t j = after(i + 1); j < count && sweep_[j].column == a.column && sweep_[j].lead <= a.trail; j = after(j + 1)) {
+    for (size_t j = after(i + 1); j < count && sweep_[j].column == a.column && sweep_[j].lead <= a.trail;
+         j = after(j + 1)) {
       const SweepItem& b = sweep_[j];
       // Without short cuts: one branch that is almost never taken costs less than two that guess badly.
       const bool near = (b.crossMin <= a.crossMax) & (a.crossMin <= b.crossMax);

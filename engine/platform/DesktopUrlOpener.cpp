@@ -20,10 +20,19 @@ constexpr const char* kDesktopOpener = "/usr/bin/xdg-open";
 constexpr const char* kOpenerPath = "PATH=/usr/local/bin:/usr/bin:/bin";
 
 // What an opener needs to find the session, the user's settings and the browser.
-constexpr std::array<const char*, 13> kPassedVariables = {
-    "HOME",          "DISPLAY",          "WAYLAND_DISPLAY",     "XAUTHORITY",
-    "XDG_RUNTIME_DIR", "XDG_CURRENT_DESKTOP", "XDG_SESSION_TYPE", "XDG_CONFIG_HOME",
-    "XDG_DATA_HOME", "XDG_DATA_DIRS",    "DBUS_SESSION_BUS_ADDRESS", "LANG", "LC_ALL"};
+constexpr std::array<const char*, 13> kPassedVariables = {"HOME",
+                                                          "DISPLAY",
+                                                          "WAYLAND_DISPLAY",
+                                                          "XAUTHORITY",
+                                                          "XDG_RUNTIME_DIR",
+                                                          "XDG_CURRENT_DESKTOP",
+                                                          "XDG_SESSION_TYPE",
+                                                          "XDG_CONFIG_HOME",
+                                                          "XDG_DATA_HOME",
+                                                          "XDG_DATA_DIRS",
+                                                          "DBUS_SESSION_BUS_ADDRESS",
+                                                          "LANG",
+                                                          "LC_ALL"};
 
 std::vector<std::string> OpenerEnvironment() {
   std::vector<std::string> environment{kOpenerPath};

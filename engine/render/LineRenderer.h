@@ -32,7 +32,6 @@ class LineRenderer : public Component, public Drawable, public StrokeStyle {
   bool useWorldSpace() const { return useWorldSpace_; }
   void SetUseWorldSpace(bool world) { useWorldSpace_ = world; }
 
-
   int sortingOrder() const override { return sortingOrder_; }
   void SetSortingOrder(int order) { sortingOrder_ = order; }
   const MaterialPtr& material() const { return material_; }

@@ -15,9 +15,7 @@ struct Particle {
   float remainingLifetime = 1;
 
   // 0 at birth, 1 at death.
-  float age01() const {
-    return startLifetime > 0 ? 1 - remainingLifetime / startLifetime : 1;
-  }
+  float age01() const { return startLifetime > 0 ? 1 - remainingLifetime / startLifetime : 1; }
 };
 
 }  // namespace engine

@@ -164,8 +164,8 @@ void ParticleSystem::SetTime(float seconds) {
   State& state = *state_;
   state.time = std::clamp(std::isfinite(seconds) ? seconds : 0.f, 0.f, duration_);
   // Bursts still ahead of the new time fire again.
-  state.nextBurst = static_cast<size_t>(std::count_if(
-      bursts_.begin(), bursts_.end(), [&](const Burst& burst) { return burst.time < state.time; }));
+  state.nextBurst = static_cast<size_t>(
+      std::count_if(bursts_.begin(), bursts_.end(), [&](const Burst& burst) { return burst.time < state.time; }));
 }
 
 void ParticleSystem::SetParticles(std::vector<Particle> particles) {

@@ -114,8 +114,8 @@ class ParticleSystem : public Component {
     Mode mode = Mode::Stopped;
     bool emitting = false;
     float time = 0;
-    float emitDebt = 0;     // fractional particles owed by the rate
-    size_t nextBurst = 0;   // bursts of this cycle already fired
+    float emitDebt = 0;    // fractional particles owed by the rate
+    size_t nextBurst = 0;  // bursts of this cycle already fired
     std::vector<Particle> particles;
     Random random;
     bool seeded = false;

@@ -6,9 +6,7 @@
 namespace engine {
 namespace {
 
-bool IsString(const nlohmann::json& value, const char* key) {
-  return value.contains(key) && value[key].is_string();
-}
+bool IsString(const nlohmann::json& value, const char* key) { return value.contains(key) && value[key].is_string(); }
 
 }  // namespace
 

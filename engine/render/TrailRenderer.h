@@ -29,7 +29,6 @@ class TrailRenderer : public Component, public Drawable, public StrokeStyle {
   bool emitting() const { return emitting_; }
   void SetEmitting(bool emitting) { emitting_ = emitting; }
 
-
   int sortingOrder() const override { return sortingOrder_; }
   void SetSortingOrder(int order) { sortingOrder_ = order; }
   const MaterialPtr& material() const { return material_; }

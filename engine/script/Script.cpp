@@ -17,10 +17,10 @@ struct Rule {
 
 const std::vector<Rule>& Rules() {
   static const std::vector<Rule> rules = {
-      {"wait", 1, 1, {0}},   {"touch", 2, 2, {0, 1}}, {"down", 2, 2, {0, 1}}, {"move", 2, 3, {0, 1, 2}},
-      {"up", 0, 0, {}},      {"tap", 1, 1, {}},       {"screenshot", 1, 1, {}}, {"store", 1, 1, {}},
-      {"expect", 2, 2, {}},  {"lang", 1, 1, {}},      {"clock", 1, 1, {}},     {"ads", 1, 1, {}},
-      {"log", 1, 1, {}},     {"quit", 0, 0, {}},      {"text", 1, 1, {}},      {"expect-text", 2, 2, {}},
+      {"wait", 1, 1, {0}},  {"touch", 2, 2, {0, 1}}, {"down", 2, 2, {0, 1}},   {"move", 2, 3, {0, 1, 2}},
+      {"up", 0, 0, {}},     {"tap", 1, 1, {}},       {"screenshot", 1, 1, {}}, {"store", 1, 1, {}},
+      {"expect", 2, 2, {}}, {"lang", 1, 1, {}},      {"clock", 1, 1, {}},      {"ads", 1, 1, {}},
+      {"log", 1, 1, {}},    {"quit", 0, 0, {}},      {"text", 1, 1, {}},       {"expect-text", 2, 2, {}},
       {"bridge", 2, 2, {}},
   };
   return rules;

@@ -49,7 +49,8 @@ GameObject* ScriptRunner::FindWidget(const std::string& nameOrPath) const {
       if (object.name() == nameOrPath && object.GetComponent<RectTransform>()) {
         found = const_cast<GameObject*>(&object);
       } else if (Transform* child = const_cast<GameObject&>(object).transform().Find(nameOrPath);
-                 child && child->gameObject().activeInHierarchy() && child->gameObject().GetComponent<RectTransform>()) {
+                 child && child->gameObject().activeInHierarchy() &&
+                 child->gameObject().GetComponent<RectTransform>()) {
         found = &child->gameObject();
       }
       return found == nullptr;

@@ -9,8 +9,8 @@
 namespace engine {
 
 OffscreenTarget::OffscreenTarget(int width, int height)
-    : surface_(SDL_CreateRGBSurfaceWithFormat(0, std::max(1, width), std::max(1, height), 32,
-                                              SDL_PIXELFORMAT_ARGB8888)) {
+    : surface_(
+          SDL_CreateRGBSurfaceWithFormat(0, std::max(1, width), std::max(1, height), 32, SDL_PIXELFORMAT_ARGB8888)) {
   if (surface_) renderer_.reset(SDL_CreateSoftwareRenderer(surface_.get()));
   if (!renderer_) log::Error("offscreen renderer unavailable: {}", SDL_GetError());
 }

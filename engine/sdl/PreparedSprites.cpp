@@ -48,8 +48,7 @@ size_t PreparedSprites::KeyHash::operator()(const Key& key) const {
 }
 
 PreparedSprites::Picture PreparedSprites::Get(const Request& request) {
-  if (!request.pixels || request.width <= 0 || request.height <= 0 || request.source.w <= 0 ||
-      request.source.h <= 0) {
+  if (!request.pixels || request.width <= 0 || request.height <= 0 || request.source.w <= 0 || request.source.h <= 0) {
     return {};
   }
   // Whole steps of the angle, in one turn.
@@ -113,8 +112,10 @@ SdlSurfacePtr PreparedSprites::Rasterize(const Request& request) {
   const float shrink = 1.f / static_cast<float>(1 << levelIndex);
   const int minX = std::min(level.width - 1, static_cast<int>(static_cast<float>(src.x) * shrink));
   const int minY = std::min(level.height - 1, static_cast<int>(static_cast<float>(src.y) * shrink));
-  const int maxX = std::clamp(static_cast<int>(std::ceil(static_cast<float>(src.x + src.w) * shrink)) - 1, minX, level.width - 1);
-  const int maxY = std::clamp(static_cast<int>(std::ceil(static_cast<float>(src.y + src.h) * shrink)) - 1, minY, level.height - 1);
+  const int maxX =
+      std::clamp(static_cast<int>(std::ceil(static_cast<float>(src.x + src.w) * shrink)) - 1, minX, level.width - 1);
+  const int maxY =
+      std::clamp(static_cast<int>(std::ceil(static_cast<float>(src.y + src.h) * shrink)) - 1, minY, level.height - 1);
   const float stepX = static_cast<float>(src.w) / w * shrink, stepY = static_cast<float>(src.h) / h * shrink;
   const float originX = static_cast<float>(src.x) * shrink, originY = static_cast<float>(src.y) * shrink;
   const float tr = request.tint.r / 255.f, tg = request.tint.g / 255.f, tb = request.tint.b / 255.f;
@@ -148,8 +149,8 @@ SdlSurfacePtr PreparedSprites::Rasterize(const Request& request) {
       auto channel = [&](float premultiplied, float tint) {
         return static_cast<uint32_t>(std::clamp(premultiplied * tint * unmultiply * 255.f, 0.f, 255.f) + 0.5f);
       };
-      row[px] = static_cast<uint32_t>(alpha + 0.5f) << 24 | channel(t.r, tr) << 16 | channel(t.g, tg) << 8 |
-                channel(t.b, tb);
+      row[px] =
+          static_cast<uint32_t>(alpha + 0.5f) << 24 | channel(t.r, tr) << 16 | channel(t.g, tg) << 8 | channel(t.b, tb);
     }
   }
   return out;

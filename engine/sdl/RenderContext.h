@@ -16,8 +16,12 @@ class RenderContext {
   // directly by any other; tests choose to compare the two.
   RenderContext(SDL_Renderer* renderer, FontLibrary& fonts) : RenderContext(renderer, fonts, IsSoftware(renderer)) {}
   RenderContext(SDL_Renderer* renderer, FontLibrary& fonts, bool prepareSprites)
-      : renderer_(renderer), fonts_(&fonts), prepareSprites_(prepareSprites), textures_(renderer),
-        texts_(renderer, fonts), prepared_(renderer) {}
+      : renderer_(renderer),
+        fonts_(&fonts),
+        prepareSprites_(prepareSprites),
+        textures_(renderer),
+        texts_(renderer, fonts),
+        prepared_(renderer) {}
   RenderContext(const RenderContext&) = delete;
   RenderContext& operator=(const RenderContext&) = delete;
 

@@ -21,9 +21,7 @@
 namespace engine {
 namespace {
 
-bool IsGreyscale(const MaterialPtr& material) {
-  return material && material->look() == Material::Look::Greyscale;
-}
+bool IsGreyscale(const MaterialPtr& material) { return material && material->look() == Material::Look::Greyscale; }
 
 }  // namespace
 
@@ -65,9 +63,10 @@ void SceneRenderer::DrawSprite(const View& view, const SpriteRenderer& renderer)
   const Sprite& sprite = *renderer.sprite();
   const Transform& transform = renderer.transform();
   const auto [min, max] = renderer.localBounds();
-  const std::array<SDL_FPoint, 4> corners{
-      view.ToPixels(transform.TransformPoint({min.x, min.y, 0})), view.ToPixels(transform.TransformPoint({min.x, max.y, 0})),
-      view.ToPixels(transform.TransformPoint({max.x, max.y, 0})), view.ToPixels(transform.TransformPoint({max.x, min.y, 0}))};
+  const std::array<SDL_FPoint, 4> corners{view.ToPixels(transform.TransformPoint({min.x, min.y, 0})),
+                                          view.ToPixels(transform.TransformPoint({min.x, max.y, 0})),
+                                          view.ToPixels(transform.TransformPoint({max.x, max.y, 0})),
+                                          view.ToPixels(transform.TransformPoint({max.x, min.y, 0}))};
   const bool grey = IsGreyscale(renderer.material());
   SpritePainter(*context_).DrawAtlas(sprite.atlas, grey, {sprite.x, sprite.y, sprite.width, sprite.height},
                                      ScreenQuad::FromCorners(corners), renderer.flipX(), renderer.flipY(),

@@ -36,8 +36,8 @@ class SdlMixerAudioBackend final : public AudioBackend {
 
  private:
   struct Channel {
-    Voice voice = 0;                // 0: free
-    Mix_Chunk* tail = nullptr;      // a view of a clip from an offset, owned here
+    Voice voice = 0;            // 0: free
+    Mix_Chunk* tail = nullptr;  // a view of a clip from an offset, owned here
   };
 
   SdlMixerAudioBackend(int frequency, int bytesPerFrame);

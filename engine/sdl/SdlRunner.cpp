@@ -42,8 +42,8 @@ int SdlRunner::FrameLimit(double seconds, int frames) {
   int limit = frames >= 0 ? frames : -1;
   if (std::isfinite(seconds) && seconds >= 0) {
     const double covering = std::ceil(seconds / kFrameSeconds - 1e-6);
-    const int bySeconds = covering >= std::numeric_limits<int>::max() ? std::numeric_limits<int>::max()
-                                                                      : static_cast<int>(covering);
+    const int bySeconds =
+        covering >= std::numeric_limits<int>::max() ? std::numeric_limits<int>::max() : static_cast<int>(covering);
     limit = limit < 0 ? bySeconds : std::min(limit, bySeconds);
   }
   return limit;

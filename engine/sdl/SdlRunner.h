@@ -26,8 +26,8 @@ class SdlRunner {
  public:
   struct Settings {
     bool headless = false;
-    double seconds = -1;  // below 0: no limit
-    int frames = -1;      // below 0: no limit
+    double seconds = -1;     // below 0: no limit
+    int frames = -1;         // below 0: no limit
     std::string screenshot;  // a PNG file written at the end; empty: none
     DesktopWindow::Settings window;
   };

@@ -16,8 +16,8 @@ TextCache::Run TextCache::Get(std::string_view text, int pixelSize, SDL_Color co
   key += std::to_string(pixelSize);
   key += bold ? 'b' : '-';
   key += italic ? 'i' : '-';
-  key.append({static_cast<char>(color.r), static_cast<char>(color.g), static_cast<char>(color.b),
-              static_cast<char>(color.a)});
+  key.append(
+      {static_cast<char>(color.r), static_cast<char>(color.g), static_cast<char>(color.b), static_cast<char>(color.a)});
   key += '|';
   key += text;
   if (auto found = index_.find(key); found != index_.end()) {
@@ -34,8 +34,8 @@ TextCache::Run TextCache::Get(std::string_view text, int pixelSize, SDL_Color co
   return {entry.texture.get(), entry.width, entry.height};
 }
 
-TextCache::Entry TextCache::Render(std::string key, std::string_view text, int pixelSize, SDL_Color color,
-                                   bool bold, bool italic) const {
+TextCache::Entry TextCache::Render(std::string key, std::string_view text, int pixelSize, SDL_Color color, bool bold,
+                                   bool italic) const {
   Entry entry{std::move(key), nullptr, 0, 0};
   TTF_Font* font = fonts_->Get(pixelSize, bold, italic);
   if (!font) return entry;

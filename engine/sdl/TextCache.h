@@ -44,7 +44,7 @@ class TextCache {
   SDL_Renderer* renderer_;
   FontLibrary* fonts_;
   size_t capacity_;
-  std::list<Entry> entries_;  // most recently used first
+  std::list<Entry> entries_;                                                // most recently used first
   std::unordered_map<std::string_view, std::list<Entry>::iterator> index_;  // views of the entries' keys
 };
 

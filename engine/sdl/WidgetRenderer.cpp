@@ -117,7 +117,8 @@ SDL_Rect WidgetRenderer::Bounds(const Transform& transform, const Rect& rect) co
     bottom = std::max(bottom, c.y);
   }
   const int x = static_cast<int>(std::lround(left)), y = static_cast<int>(std::lround(top));
-  return {x, y, std::max(0, static_cast<int>(std::lround(right)) - x), std::max(0, static_cast<int>(std::lround(bottom)) - y)};
+  return {x, y, std::max(0, static_cast<int>(std::lround(right)) - x),
+          std::max(0, static_cast<int>(std::lround(bottom)) - y)};
 }
 
 void WidgetRenderer::FillCorners(const std::array<SDL_FPoint, 4>& corners, Color color) {
@@ -126,13 +127,14 @@ void WidgetRenderer::FillCorners(const std::array<SDL_FPoint, 4>& corners, Color
   const ScreenQuad quad = ScreenQuad::FromCorners(corners);
   if (IsUpright(quad)) {
     SDL_SetRenderDrawColor(context_->renderer(), c.r, c.g, c.b, c.a);
-    const SDL_FRect rect{std::round(corners[1].x), std::round(corners[1].y), std::round(corners[3].x) - std::round(corners[1].x),
+    const SDL_FRect rect{std::round(corners[1].x), std::round(corners[1].y),
+                         std::round(corners[3].x) - std::round(corners[1].x),
                          std::round(corners[3].y) - std::round(corners[1].y)};
     SDL_RenderFillRectF(context_->renderer(), &rect);
     return;
   }
-  const SDL_Vertex vertices[4] = {{corners[0], c, {0, 0}}, {corners[1], c, {0, 0}}, {corners[2], c, {0, 0}},
-                                  {corners[3], c, {0, 0}}};
+  const SDL_Vertex vertices[4] = {
+      {corners[0], c, {0, 0}}, {corners[1], c, {0, 0}}, {corners[2], c, {0, 0}}, {corners[3], c, {0, 0}}};
   const int indices[6] = {0, 1, 2, 0, 2, 3};
   SDL_RenderGeometry(context_->renderer(), nullptr, vertices, 4, indices, 6);
 }
@@ -145,7 +147,7 @@ void WidgetRenderer::DrawImage(const Image& image, Color color, bool grey) {
     // The largest rectangle of the sprite's shape that fits, centred.
     const float aspect = static_cast<float>(sprite->width) / static_cast<float>(sprite->height);
     const Vec2 size = rect.width / rect.height > aspect ? Vec2{rect.height * aspect, rect.height}
-                                                         : Vec2{rect.width, rect.width / aspect};
+                                                        : Vec2{rect.width, rect.width / aspect};
     rect = {rect.center().x - size.x * 0.5f, rect.center().y - size.y * 0.5f, size.x, size.y};
   }
   if (image.type == Image::Type::Filled) {
@@ -163,12 +165,13 @@ void WidgetRenderer::DrawImage(const Image& image, Color color, bool grey) {
 
 void WidgetRenderer::DrawFill(const Image& image, const Rect& rect, Color color, bool grey) {
   if (!(rect.width > 0 && rect.height > 0)) return;
-  const std::vector<Vec2> polygon = ImageFillPolygon(rect, image.fillMethod, image.fillOrigin, image.fillAmount(),
-                                                     image.fillClockwise);
+  const std::vector<Vec2> polygon =
+      ImageFillPolygon(rect, image.fillMethod, image.fillOrigin, image.fillAmount(), image.fillClockwise);
   if (polygon.size() < 3) return;
   const Transform& transform = image.transform();
   const Sprite* sprite = image.activeSprite().get();
-  const bool linear = image.fillMethod == Image::FillMethod::Horizontal || image.fillMethod == Image::FillMethod::Vertical;
+  const bool linear =
+      image.fillMethod == Image::FillMethod::Horizontal || image.fillMethod == Image::FillMethod::Vertical;
   if (linear) {
     // The shown part is an upright piece of the rectangle: the same piece of the sprite over it.
     Vec2 low = polygon[0], high = polygon[0];
@@ -190,8 +193,8 @@ void WidgetRenderer::DrawFill(const Image& image, const Rect& rect, Color color,
     const int y0 = sprite->y + static_cast<int>(std::lround((1 - v1) * static_cast<float>(sprite->height)));
     const int y1 = sprite->y + static_cast<int>(std::lround((1 - v0) * static_cast<float>(sprite->height)));
     if (x1 <= x0 || y1 <= y0) return;
-    SpritePainter(*context_).DrawAtlas(sprite->atlas, grey, {x0, y0, x1 - x0, y1 - y0}, ScreenQuad::FromCorners(corners),
-                                       false, false, color);
+    SpritePainter(*context_).DrawAtlas(sprite->atlas, grey, {x0, y0, x1 - x0, y1 - y0},
+                                       ScreenQuad::FromCorners(corners), false, false, color);
     return;
   }
 
@@ -211,7 +214,8 @@ void WidgetRenderer::DrawFill(const Image& image, const Rect& rect, Color color,
     if (sprite) {
       const float u = (p.x - rect.x) / rect.width, v = (p.y - rect.y) / rect.height;
       uv = {(static_cast<float>(sprite->x) + u * static_cast<float>(sprite->width)) / static_cast<float>(textureW),
-            (static_cast<float>(sprite->y) + (1 - v) * static_cast<float>(sprite->height)) / static_cast<float>(textureH)};
+            (static_cast<float>(sprite->y) + (1 - v) * static_cast<float>(sprite->height)) /
+                static_cast<float>(textureH)};
     }
     vertices_.push_back({ToPixels(transform, p), c, uv});
   }
@@ -229,7 +233,8 @@ void WidgetRenderer::DrawRawImage(const RawImage& image, Color color, bool grey)
   const ScreenQuad quad = ScreenQuad::FromCorners(CornersOf(rt.transform(), rt.rect()));
   if (!(quad.width >= 1 && quad.height >= 1)) return;
   // Raw images lie upright: whole pixels, so that tiles meet without seams.
-  const float left = std::round(quad.centre.x - quad.width * 0.5f), top = std::round(quad.centre.y - quad.height * 0.5f);
+  const float left = std::round(quad.centre.x - quad.width * 0.5f),
+              top = std::round(quad.centre.y - quad.height * 0.5f);
   const float width = std::round(quad.width), height = std::round(quad.height);
 
   // One repeat of the texture: the texture itself for a straight copy, or (software) the texture
@@ -261,7 +266,8 @@ void WidgetRenderer::DrawRawImage(const RawImage& image, Color color, bool grey)
     if (b <= a) continue;
     const int sx0 = static_cast<int>(std::lround((a - i) * static_cast<float>(tileW)));
     const int sx1 = static_cast<int>(std::lround((b - i) * static_cast<float>(tileW)));
-    const float dx0 = std::round(left + (a - u0) / uv.width * width), dx1 = std::round(left + (b - u0) / uv.width * width);
+    const float dx0 = std::round(left + (a - u0) / uv.width * width),
+                dx1 = std::round(left + (b - u0) / uv.width * width);
     for (float j = std::floor(v0); j < v1; j += 1) {
       const float c = std::max(v0, j), d = std::min(v1, j + 1);
       if (d <= c) continue;

@@ -61,8 +61,7 @@ int BindValue(sqlite3_stmt* statement, int kindIndex, const KeyValueStore::Value
   if (const int* i = std::get_if<int>(&value)) return sqlite3_bind_int(statement, valueIndex, *i);
   if (const float* f = std::get_if<float>(&value)) {
     // SQLite turns a NaN into NULL; a float entry holding NULL reads back as NaN.
-    return std::isnan(*f) ? sqlite3_bind_null(statement, valueIndex)
-                          : sqlite3_bind_double(statement, valueIndex, *f);
+    return std::isnan(*f) ? sqlite3_bind_null(statement, valueIndex) : sqlite3_bind_double(statement, valueIndex, *f);
   }
   return BindText(statement, valueIndex, std::get<std::string>(value));
 }
@@ -91,8 +90,7 @@ std::optional<KeyValueStore::Value> ReadValue(sqlite3_stmt* statement, int colum
     case static_cast<int>(KeyValueStore::Kind::Text): {
       const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, valueColumn));
       const int size = sqlite3_column_bytes(statement, valueColumn);
-      return KeyValueStore::Value(std::in_place_type<std::string>, text ? text : "",
-                                  static_cast<std::size_t>(size));
+      return KeyValueStore::Value(std::in_place_type<std::string>, text ? text : "", static_cast<std::size_t>(size));
     }
     default:
       return std::nullopt;
@@ -152,8 +150,7 @@ bool MoveAside(const std::string& path, std::string& aside, std::string& reason)
   for (const char* sidecar : kSidecars) {
     if (!Exists(path + sidecar)) continue;
     std::filesystem::rename(path + sidecar, aside + sidecar, ec);
-    if (ec)
-      log::Warn("Preferences file {}{} cannot be moved aside: {}", path, sidecar, ec.message());
+    if (ec) log::Warn("Preferences file {}{} cannot be moved aside: {}", path, sidecar, ec.message());
   }
   return true;
 }
@@ -186,9 +183,7 @@ std::string ShortestFloat(float value) {
 }  // namespace
 
 void KeyValueStore::DatabaseCloser::operator()(sqlite3* db) const { sqlite3_close_v2(db); }
-void KeyValueStore::StatementFinalizer::operator()(sqlite3_stmt* statement) const {
-  sqlite3_finalize(statement);
-}
+void KeyValueStore::StatementFinalizer::operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
 
 KeyValueStore::KeyValueStore(const std::filesystem::path& path) : path_(path.string()) {
   std::string reason;
@@ -198,8 +193,7 @@ KeyValueStore::KeyValueStore(const std::filesystem::path& path) : path_(path.str
     // to be read with; read as immutable it still gives its values (a log left beside it is not
     // replayed).
     std::string immutableReason;
-    if (Open(ImmutableUri(path_), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, immutableReason) ==
-        OpenResult::ReadOnly) {
+    if (Open(ImmutableUri(path_), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, immutableReason) == OpenResult::ReadOnly) {
       result = OpenResult::ReadOnly;
       reason = "file is read-only";
     }
@@ -209,12 +203,10 @@ KeyValueStore::KeyValueStore(const std::filesystem::path& path) : path_(path.str
     std::string aside;
     std::string moveReason;
     if (MoveAside(path_, aside, moveReason)) {
-      log::Error("Preferences file {} is unusable ({}); moved it to {} and started an empty one",
-                 path_, reason, aside);
+      log::Error("Preferences file {} is unusable ({}); moved it to {} and started an empty one", path_, reason, aside);
       result = Open(path_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, reason);
     } else {
-      log::Error("Preferences file {} is unusable ({}) and cannot be moved aside: {}", path_,
-                 reason, moveReason);
+      log::Error("Preferences file {} is unusable ({}) and cannot be moved aside: {}", path_, reason, moveReason);
     }
   }
   if (result == OpenResult::ReadOnly) {
@@ -233,20 +225,17 @@ KeyValueStore::KeyValueStore(const std::filesystem::path& path) : path_(path.str
     return;
   }
   Close();
-  log::Error(
-      "Preferences file {} cannot be opened ({}); preferences are kept in memory and lost at exit",
-      path_, reason);
+  log::Error("Preferences file {} cannot be opened ({}); preferences are kept in memory and lost at exit", path_,
+             reason);
   if (Open(kMemory, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, reason) != OpenResult::Ok) {
     Close();
-    log::Error("In-memory preferences cannot be opened either ({}); nothing will be stored",
-               reason);
+    log::Error("In-memory preferences cannot be opened either ({}); nothing will be stored", reason);
   }
 }
 
 KeyValueStore::~KeyValueStore() = default;
 
-KeyValueStore::OpenResult KeyValueStore::Open(const std::string& location, int flags,
-                                              std::string& reason) {
+KeyValueStore::OpenResult KeyValueStore::Open(const std::string& location, int flags, std::string& reason) {
   Close();
   const bool existed = location != kMemory && ((flags & SQLITE_OPEN_URI) != 0 || Exists(location));
   // Only SQLite's own verdict on the bytes sends a file aside. A failure that says nothing about
@@ -255,9 +244,7 @@ KeyValueStore::OpenResult KeyValueStore::Open(const std::string& location, int f
     reason = std::move(why);
     return existed && IsBadContents(rc) ? OpenResult::Unusable : OpenResult::Unavailable;
   };
-  auto sqliteFail = [&](int rc) {
-    return fail(rc, db_ ? sqlite3_errmsg(db_.get()) : sqlite3_errstr(rc));
-  };
+  auto sqliteFail = [&](int rc) { return fail(rc, db_ ? sqlite3_errmsg(db_.get()) : sqlite3_errstr(rc)); };
 
   sqlite3* raw = nullptr;
   int rc = sqlite3_open_v2(location.c_str(), &raw, flags, nullptr);
@@ -285,16 +272,14 @@ KeyValueStore::OpenResult KeyValueStore::Prepare(bool fileExisted, std::string& 
     reason = sqlite3_errmsg(db_.get());
     // A table of our name that our statements cannot use is another program's: no store of ours.
     const bool foreignTable = (rc & 0xff) == SQLITE_ERROR;
-    return fileExisted && (foreignTable || IsBadContents(rc)) ? OpenResult::Unusable
-                                                                : OpenResult::Unavailable;
+    return fileExisted && (foreignTable || IsBadContents(rc)) ? OpenResult::Unusable : OpenResult::Unavailable;
   };
   int rc = sqlite3_exec(db_.get(), kCreateTable, nullptr, nullptr, nullptr);
   if (rc != SQLITE_OK) return fail(rc);
   static_assert(kStatementSql.size() == kStatementCount);
   for (int i = 0; i < kStatementCount; ++i) {
     sqlite3_stmt* statement = nullptr;
-    rc = sqlite3_prepare_v3(db_.get(), kStatementSql[i], -1, SQLITE_PREPARE_PERSISTENT, &statement,
-                            nullptr);
+    rc = sqlite3_prepare_v3(db_.get(), kStatementSql[i], -1, SQLITE_PREPARE_PERSISTENT, &statement, nullptr);
     statements_[i].reset(statement);
     if (rc != SQLITE_OK) return fail(rc);
   }
@@ -308,8 +293,7 @@ KeyValueStore::OpenResult KeyValueStore::Prepare(bool fileExisted, std::string& 
   std::string journal;
   rc = QueryText(db_.get(), "PRAGMA journal_mode=WAL", journal);
   if (rc != SQLITE_OK) return fail(rc);
-  const char* synchronous =
-      journal == "wal" ? "PRAGMA synchronous=NORMAL" : "PRAGMA synchronous=FULL";
+  const char* synchronous = journal == "wal" ? "PRAGMA synchronous=NORMAL" : "PRAGMA synchronous=FULL";
   rc = sqlite3_exec(db_.get(), synchronous, nullptr, nullptr, nullptr);
   if (rc != SQLITE_OK) return fail(rc);
   return OpenResult::Ok;
@@ -376,8 +360,7 @@ float KeyValueStore::GetFloat(std::string_view key, float defaultValue) const {
 
 std::string KeyValueStore::GetString(std::string_view key, std::string_view defaultValue) const {
   std::optional<Value> value = Find(key);
-  if (value && std::holds_alternative<std::string>(*value))
-    return std::move(std::get<std::string>(*value));
+  if (value && std::holds_alternative<std::string>(*value)) return std::move(std::get<std::string>(*value));
   return std::string(defaultValue);
 }
 
@@ -421,9 +404,7 @@ KeyValueStore::Transaction::Transaction(KeyValueStore& store)
   store_.BeginTransaction();
 }
 
-KeyValueStore::Transaction::~Transaction() {
-  store_.EndTransaction(std::uncaught_exceptions() > uncaughtExceptions_);
-}
+KeyValueStore::Transaction::~Transaction() { store_.EndTransaction(std::uncaught_exceptions() > uncaughtExceptions_); }
 
 void KeyValueStore::BeginTransaction() {
   if (transactionDepth_++ > 0 || !db_) return;
@@ -444,8 +425,7 @@ void KeyValueStore::EndTransaction(bool abandon) {
   }
   // A failed statement may have ended the transaction already.
   if (!sqlite3_get_autocommit(db_.get())) Execute("ROLLBACK");
-  log::Error("Preferences in {}: a group of changes was rolled back; the file keeps the values from before it",
-             path_);
+  log::Error("Preferences in {}: a group of changes was rolled back; the file keeps the values from before it", path_);
 }
 
 bool KeyValueStore::Execute(const char* sql) {
@@ -495,8 +475,7 @@ nlohmann::json KeyValueStore::DumpJson() const {
 }
 
 void KeyValueStore::LogFailure(std::string_view action, std::string_view key) const {
-  log::Error("Preferences {} failed for key \"{}\" in {}: {}", action, key, path_,
-             sqlite3_errmsg(db_.get()));
+  log::Error("Preferences {} failed for key \"{}\" in {}: {}", action, key, path_, sqlite3_errmsg(db_.get()));
 }
 
 }  // namespace engine

@@ -88,8 +88,8 @@ void TweenCore::SeekTo(double to, bool callbacks) {
   double targetPosition = duration;
   if (to < total) {
     const double loop = std::floor(to / duration);
-    targetLoop = loop < static_cast<double>(std::numeric_limits<int64_t>::max() / 2) ? static_cast<int64_t>(loop)
-                                                                                      : loop_;
+    targetLoop =
+        loop < static_cast<double>(std::numeric_limits<int64_t>::max() / 2) ? static_cast<int64_t>(loop) : loop_;
     targetPosition = std::clamp(to - static_cast<double>(targetLoop) * duration, 0.0, duration);
   }
   if (targetLoop - loop_ > kMaxLoopsPerMove) {

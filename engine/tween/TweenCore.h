@@ -51,7 +51,7 @@ class TweenCore {
   // Options, set while building the tween.
   double duration = 0;  // of one loop
   double delay = 0;
-  int loops = 1;        // -1: endless
+  int loops = 1;  // -1: endless
   LoopType loopType = LoopType::Restart;
   Ease ease = Ease::OutQuad;
   bool relative = false;

@@ -15,7 +15,9 @@ template <typename Property>
 class TypingTweener final : public TweenCore {
  public:
   TypingTweener(Property property, std::string text, double seconds, bool richText)
-      : property_(std::move(property)), text_(std::move(text)), richText_(richText),
+      : property_(std::move(property)),
+        text_(std::move(text)),
+        richText_(richText),
         length_(TypedLength(text_, richText_)) {
     duration = seconds;
     targetId = property_.TargetId();

@@ -44,8 +44,8 @@ void Visit(const GameObject& object, const RectTransform* rt, const Rect& rect, 
     const Graphic* graphic = links.graphic;
     if (inside && graphic && scope.raycastable && !scope.blocked && !scope.clipped && graphic->enabled() &&
         graphic->raycastTarget) {
-      walk.results.push_back({const_cast<GameObject*>(&object), walk.screenPoint, walk.worldPoint, scope.sortingOrder,
-                              walk.depth});
+      walk.results.push_back(
+          {const_cast<GameObject*>(&object), walk.screenPoint, walk.worldPoint, scope.sortingOrder, walk.depth});
     }
   }
   ++walk.depth;

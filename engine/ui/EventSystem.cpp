@@ -108,21 +108,25 @@ void EventSystem::Press(GameObject* over) {
   const Ref<GameObject> pressed = ExecuteAbove<IPointerDownHandler>(
       over, "OnPointerDown", [&](IPointerDownHandler& h) { h.OnPointerDown(pointer_); });
   pointer_.pointerPress =
-      pressed.IsAlive() ? pressed : Ref<GameObject>(HandlerAbove<IPointerClickHandler>(pointer_.currentRaycast.gameObject.Get()));
+      pressed.IsAlive() ? pressed
+                        : Ref<GameObject>(HandlerAbove<IPointerClickHandler>(pointer_.currentRaycast.gameObject.Get()));
   pointer_.pointerDrag = HandlerAbove<IDragHandler>(pointer_.currentRaycast.gameObject.Get());
   if (GameObject* drag = pointer_.pointerDrag.Get()) {
-    Execute<IInitializePotentialDragHandler>(drag, "OnInitializePotentialDrag",
-                                             [&](IInitializePotentialDragHandler& h) { h.OnInitializePotentialDrag(pointer_); });
+    Execute<IInitializePotentialDragHandler>(
+        drag, "OnInitializePotentialDrag",
+        [&](IInitializePotentialDragHandler& h) { h.OnInitializePotentialDrag(pointer_); });
   }
 }
 
 void EventSystem::Release(GameObject* over) {
   GameObject* pressed = pointer_.pointerPress.Get();
-  if (pressed) Execute<IPointerUpHandler>(pressed, "OnPointerUp", [&](IPointerUpHandler& h) { h.OnPointerUp(pointer_); });
+  if (pressed)
+    Execute<IPointerUpHandler>(pressed, "OnPointerUp", [&](IPointerUpHandler& h) { h.OnPointerUp(pointer_); });
   pressed = pointer_.pointerPress.Get();
   over = pointer_.currentRaycast.gameObject.Get();
   if (pressed && pointer_.eligibleForClick && pressed == HandlerAbove<IPointerClickHandler>(over)) {
-    Execute<IPointerClickHandler>(pressed, "OnPointerClick", [&](IPointerClickHandler& h) { h.OnPointerClick(pointer_); });
+    Execute<IPointerClickHandler>(pressed, "OnPointerClick",
+                                  [&](IPointerClickHandler& h) { h.OnPointerClick(pointer_); });
   }
   pointer_.eligibleForClick = false;
   pointer_.pointerPress.Reset();

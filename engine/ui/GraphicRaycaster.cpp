@@ -6,7 +6,9 @@
 
 namespace engine {
 
-void GraphicRaycaster::Register(ComponentRegistry& registry) { registry.Register<GraphicRaycaster>("GraphicRaycaster"); }
+void GraphicRaycaster::Register(ComponentRegistry& registry) {
+  registry.Register<GraphicRaycaster>("GraphicRaycaster");
+}
 
 void GraphicRaycaster::Awake() {
   // Either may be added first; whichever wakes second makes the link.

@@ -19,14 +19,14 @@ struct RaycastResult {
 
 // The finger as the widgets see it, handed to every pointer handler.
 struct PointerEvent {
-  Vec2 position;       // screen pixels, this frame
-  Vec2 delta;          // movement since the previous frame
-  Vec2 pressPosition;  // where the touch began
-  RaycastResult currentRaycast;  // the topmost widget under `position` (its screen position always set)
-  RaycastResult pressRaycast;    // the same at the press
-  Ref<GameObject> pointerEnter;  // the widget the finger is over
-  Ref<GameObject> pointerPress;  // the object that handled the press (and gets the release)
-  Ref<GameObject> pointerDrag;   // the object that handles dragging for this touch
+  Vec2 position;                         // screen pixels, this frame
+  Vec2 delta;                            // movement since the previous frame
+  Vec2 pressPosition;                    // where the touch began
+  RaycastResult currentRaycast;          // the topmost widget under `position` (its screen position always set)
+  RaycastResult pressRaycast;            // the same at the press
+  Ref<GameObject> pointerEnter;          // the widget the finger is over
+  Ref<GameObject> pointerPress;          // the object that handled the press (and gets the release)
+  Ref<GameObject> pointerDrag;           // the object that handles dragging for this touch
   std::vector<Ref<GameObject>> hovered;  // every object that was told the finger entered it
   bool dragging = false;
   bool eligibleForClick = false;

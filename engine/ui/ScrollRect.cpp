@@ -110,8 +110,8 @@ Vec2 ScrollRect::CalculateOffset(const Frame& frame, Vec2 delta) const {
     const float low = On(frame.content.min, axis) + On(delta, axis);
     const float high = On(frame.content.max, axis) + On(delta, axis);
     // Content smaller than the view was measured as filling it, so at most one edge shows a gap.
-    const float lowOffset = On(frame.view.min, axis) - low;     // < 0: a gap at the left or bottom
-    const float highOffset = On(frame.view.max, axis) - high;   // > 0: a gap at the right or top
+    const float lowOffset = On(frame.view.min, axis) - low;    // < 0: a gap at the left or bottom
+    const float highOffset = On(frame.view.max, axis) - high;  // > 0: a gap at the right or top
     if (lowOffset < -0.001f) {
       On(offset, axis) = lowOffset;
     } else if (highOffset > 0.001f) {
@@ -204,8 +204,8 @@ void ScrollRect::LateUpdate() {
     for (int axis = 0; axis < 2; ++axis) {
       if (movementType == MovementType::Elastic && On(offset, axis) != 0) {
         float speed = On(velocity_, axis);
-        On(position, axis) = SmoothDamp(On(position, axis), On(position, axis) + On(offset, axis), speed, elasticity,
-                                        deltaTime);
+        On(position, axis) =
+            SmoothDamp(On(position, axis), On(position, axis) + On(offset, axis), speed, elasticity, deltaTime);
         if (std::abs(speed) < 1) speed = 0;
         On(velocity_, axis) = speed;
       } else if (inertia) {

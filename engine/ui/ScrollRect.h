@@ -35,7 +35,7 @@ class ScrollRect : public Component,
   bool horizontal = true;
   bool vertical = true;
   MovementType movementType = MovementType::Elastic;
-  float elasticity = 0.1f;        // seconds the spring takes, about
+  float elasticity = 0.1f;  // seconds the spring takes, about
   bool inertia = true;
   float decelerationRate = 0.135f;  // the share of the speed kept after one second
   Event<Vec2> onValueChanged;

@@ -34,9 +34,7 @@ bool Selectable::IsInteractable() const { return interactable_ && CanvasGroup::A
 
 void Selectable::RefreshState() {
   if (!IsActiveAndEnabled()) return;
-  Show(!IsInteractable()                 ? State::Disabled
-       : pointerDown_ && pointerInside_ ? State::Pressed
-                                        : State::Normal);
+  Show(!IsInteractable() ? State::Disabled : pointerDown_ && pointerInside_ ? State::Pressed : State::Normal);
 }
 
 void Selectable::OnDisable() {
@@ -50,7 +48,7 @@ void Selectable::Show(State state) {
   if (!graphic) return;
   switch (transition) {
     case Transition::ColorTint: {
-      const Color c = state == State::Pressed ? colors.pressedColor
+      const Color c = state == State::Pressed    ? colors.pressedColor
                       : state == State::Disabled ? colors.disabledColor
                                                  : colors.normalColor;
       const float m = colors.colorMultiplier;

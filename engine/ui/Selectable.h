@@ -73,8 +73,10 @@ class Selectable : public Component,
         .Setter("normalColor", [](T& s, const nlohmann::json& v) { return ReadColor(v, s.colors.normalColor); })
         .Setter("pressedColor", [](T& s, const nlohmann::json& v) { return ReadColor(v, s.colors.pressedColor); })
         .Setter("disabledColor", [](T& s, const nlohmann::json& v) { return ReadColor(v, s.colors.disabledColor); })
-        .Setter("pressedSprite", [](T& s, const nlohmann::json& v) { return ReadSprite(v, s.spriteState.pressedSprite); })
-        .Setter("disabledSprite", [](T& s, const nlohmann::json& v) { return ReadSprite(v, s.spriteState.disabledSprite); });
+        .Setter("pressedSprite",
+                [](T& s, const nlohmann::json& v) { return ReadSprite(v, s.spriteState.pressedSprite); })
+        .Setter("disabledSprite",
+                [](T& s, const nlohmann::json& v) { return ReadSprite(v, s.spriteState.disabledSprite); });
     return builder;
   }
 

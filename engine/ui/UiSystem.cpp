@@ -50,7 +50,8 @@ void UiSystem::RemoveCanvas(Canvas& canvas) { std::erase(canvases_, &canvas); }
 std::vector<Canvas*> UiSystem::RootCanvases() const {
   std::vector<std::pair<std::vector<int>, Canvas*>> roots;
   for (Canvas* canvas : canvases_) {
-    if (canvas->IsActiveAndEnabled() && canvas->isRootCanvas()) roots.emplace_back(HierarchyPath(canvas->transform()), canvas);
+    if (canvas->IsActiveAndEnabled() && canvas->isRootCanvas())
+      roots.emplace_back(HierarchyPath(canvas->transform()), canvas);
   }
   std::sort(roots.begin(), roots.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   std::vector<Canvas*> ordered;

@@ -14,8 +14,7 @@ void Clock::SetTimeZone(std::unique_ptr<TimeZone> zone) {
 
 DateTime Clock::ToLocal(int64_t utcMillis) const {
   // Clamped a day beyond the supported span so that adding the offset cannot overflow.
-  const int64_t utc =
-      std::clamp(utcMillis, kMinCivilMillis - kMillisPerDay, kMaxCivilMillis + kMillisPerDay);
+  const int64_t utc = std::clamp(utcMillis, kMinCivilMillis - kMillisPerDay, kMaxCivilMillis + kMillisPerDay);
   return FromCivilMillis(utc + int64_t{zone_->OffsetSecondsAt(utc)} * 1000);
 }
 
@@ -25,9 +24,7 @@ int64_t Clock::ToUtcMillis(const DateTime& local) const {
   // any switch near this local time.
   const int64_t offsetBefore = int64_t{zone_->OffsetSecondsAt(civil - kMillisPerDay)} * 1000;
   const int64_t offsetAfter = int64_t{zone_->OffsetSecondsAt(civil + kMillisPerDay)} * 1000;
-  auto fits = [this](int64_t utc, int64_t offset) {
-    return int64_t{zone_->OffsetSecondsAt(utc)} * 1000 == offset;
-  };
+  auto fits = [this](int64_t utc, int64_t offset) { return int64_t{zone_->OffsetSecondsAt(utc)} * 1000 == offset; };
   if (fits(civil - offsetAfter, offsetAfter)) return civil - offsetAfter;
   // Before the switch, or inside a gap, where the earlier offset carries the time forward.
   return civil - offsetBefore;

@@ -26,9 +26,7 @@ int64_t DaysFromCivil(int64_t year, int month, int day) {
   return era * 146097 + dayOfEra - 719468;
 }
 
-int DayOfWeek(int year, int month, int day) {
-  return WeekdayFromDays(DaysFromCivil(year, month, day));
-}
+int DayOfWeek(int year, int month, int day) { return WeekdayFromDays(DaysFromCivil(year, month, day)); }
 
 bool IsLeapYear(int year) { return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0); }
 
@@ -43,9 +41,8 @@ int64_t ToCivilMillis(const DateTime& time) {
   const int64_t year = std::clamp(time.year + FloorDiv(monthIndex, 12), -kYearLimit, kYearLimit);
   const int month = static_cast<int>(monthIndex - FloorDiv(monthIndex, 12) * 12) + 1;
   const int64_t days = DaysFromCivil(year, month, 1) + (int64_t{time.day} - 1);
-  const int64_t millis = days * kMillisPerDay + int64_t{time.hour} * 3'600'000 +
-                         int64_t{time.minute} * 60'000 + int64_t{time.second} * 1'000 +
-                         time.millisecond;
+  const int64_t millis = days * kMillisPerDay + int64_t{time.hour} * 3'600'000 + int64_t{time.minute} * 60'000 +
+                         int64_t{time.second} * 1'000 + time.millisecond;
   return std::clamp(millis, kMinCivilMillis, kMaxCivilMillis);
 }
 
@@ -58,8 +55,7 @@ DateTime FromCivilMillis(int64_t civilMillis) {
   const int64_t shifted = days + 719468;
   const int64_t era = FloorDiv(shifted, 146097);
   const int64_t dayOfEra = shifted - era * 146097;
-  const int64_t yearOfEra =
-      (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
+  const int64_t yearOfEra = (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
   const int64_t dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
   const int64_t monthFromMarch = (5 * dayOfYear + 2) / 153;
 
@@ -77,18 +73,13 @@ DateTime FromCivilMillis(int64_t civilMillis) {
   return result;
 }
 
-DateTime DateTime::Of(int year, int month, int day, int hour, int minute, int second,
-                      int millisecond) {
+DateTime DateTime::Of(int year, int month, int day, int hour, int minute, int second, int millisecond) {
   return FromCivilMillis(ToCivilMillis({year, month, day, hour, minute, second, millisecond, 0}));
 }
 
-int64_t ToTicks(const DateTime& time) {
-  return (ToCivilMillis(time) - kMinCivilMillis) * kTicksPerMillisecond;
-}
+int64_t ToTicks(const DateTime& time) { return (ToCivilMillis(time) - kMinCivilMillis) * kTicksPerMillisecond; }
 
-DateTime FromTicks(int64_t ticks) {
-  return FromCivilMillis(FloorDiv(ticks, kTicksPerMillisecond) + kMinCivilMillis);
-}
+DateTime FromTicks(int64_t ticks) { return FromCivilMillis(FloorDiv(ticks, kTicksPerMillisecond) + kMinCivilMillis); }
 
 DateTime AddDays(const DateTime& time, int days) {
   return FromCivilMillis(ToCivilMillis(time) + int64_t{days} * kMillisPerDay);

@@ -19,8 +19,7 @@ struct DateTime {
 
   // Builds a reading with its day of week; fields out of their ranges carry over
   // (2026-02-30 is 2026-03-02, hour 24 is the next day's midnight).
-  static DateTime Of(int year, int month, int day, int hour = 0, int minute = 0, int second = 0,
-                     int millisecond = 0);
+  static DateTime Of(int year, int month, int day, int hour = 0, int minute = 0, int second = 0, int millisecond = 0);
 
   // dayOfWeek takes part as well, so compare readings made by Of or by the conversions.
   bool operator==(const DateTime&) const = default;

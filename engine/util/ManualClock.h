@@ -27,8 +27,7 @@ class ManualClock : public Clock {
     int64_t next = 0;
     do {
       if (__builtin_add_overflow(current, millis, &next)) {
-        next =
-            millis > 0 ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min();
+        next = millis > 0 ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min();
       }
     } while (!utcMillis_.compare_exchange_weak(current, next));
   }

@@ -50,9 +50,7 @@ class PosixTimeZone::Parser {
   bool Name() {
     const bool quoted = Eat('<');
     const size_t begin = pos_;
-    auto allowed = [quoted](char c) {
-      return IsLetter(c) || (quoted && (IsDigit(c) || c == '+' || c == '-'));
-    };
+    auto allowed = [quoted](char c) { return IsLetter(c) || (quoted && (IsDigit(c) || c == '+' || c == '-')); };
     while (!AtEnd() && allowed(Peek())) ++pos_;
     const bool longEnough = pos_ - begin >= 3;
     return quoted ? longEnough && Eat('>') : longEnough;
@@ -88,8 +86,8 @@ class PosixTimeZone::Parser {
   bool Date(SwitchDate& date) {
     if (Eat('M')) {
       date.kind = SwitchDate::Kind::MonthWeekDay;
-      if (!Number(2, 12, date.month) || date.month < 1 || !Eat('.') || !Number(1, 5, date.week) ||
-          date.week < 1 || !Eat('.') || !Number(1, 6, date.weekday)) {
+      if (!Number(2, 12, date.month) || date.month < 1 || !Eat('.') || !Number(1, 5, date.week) || date.week < 1 ||
+          !Eat('.') || !Number(1, 6, date.weekday)) {
         return false;
       }
     } else if (Eat('J')) {

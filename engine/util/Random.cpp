@@ -19,13 +19,10 @@ float Random::Range(float minInclusive, float maxInclusive) {
   const float t = Value();
   const float value = minInclusive + (maxInclusive - minInclusive) * t;
   // Float rounding may step just past a bound; the bounds are promised.
-  return std::clamp(value, std::min(minInclusive, maxInclusive),
-                    std::max(minInclusive, maxInclusive));
+  return std::clamp(value, std::min(minInclusive, maxInclusive), std::max(minInclusive, maxInclusive));
 }
 
-float Random::Value() {
-  return static_cast<float>(static_cast<double>(Next()) / static_cast<double>(UINT32_MAX));
-}
+float Random::Value() { return static_cast<float>(static_cast<double>(Next()) / static_cast<double>(UINT32_MAX)); }
 
 std::pair<float, float> Random::InsideUnitCircle() {
   // Rejection from the enclosing square keeps the points uniform without trigonometry, whose

@@ -10,8 +10,7 @@ namespace engine {
 // The device's real time, read in the device's zone unless another is given.
 class SystemClock : public Clock {
  public:
-  explicit SystemClock(std::unique_ptr<TimeZone> zone = std::make_unique<SystemTimeZone>())
-      : Clock(std::move(zone)) {}
+  explicit SystemClock(std::unique_ptr<TimeZone> zone = std::make_unique<SystemTimeZone>()) : Clock(std::move(zone)) {}
 
   int64_t UtcMillis() const override {
     using namespace std::chrono;

@@ -16,9 +16,9 @@ void BattleLayers::Apply(engine::Physics2D& physics) {
     bool meet;
   };
   const Pair matrix[] = {
-      {Venom, Venom, false},       {Venom, Bullet, true},     {Venom, Obstacle, true},   {Venom, Default, true},
-      {Bullet, Bullet, false},     {Bullet, Obstacle, true},  {Bullet, Default, false},  {Obstacle, Obstacle, false},
-      {Obstacle, Default, true},   {Player, Venom, true},     {Player, Obstacle, true},  {Player, Bullet, false},
+      {Venom, Venom, false},     {Venom, Bullet, true},    {Venom, Obstacle, true},  {Venom, Default, true},
+      {Bullet, Bullet, false},   {Bullet, Obstacle, true}, {Bullet, Default, false}, {Obstacle, Obstacle, false},
+      {Obstacle, Default, true}, {Player, Venom, true},    {Player, Obstacle, true}, {Player, Bullet, false},
       {Player, Default, true},
   };
   for (const Pair& pair : matrix) physics.IgnoreLayerCollision(pair.a, pair.b, !pair.meet);

@@ -28,7 +28,7 @@ constexpr int kLastWeaponID = 4;
 // The shortest interval between main-gun shots, by bullets per 0.8 s: one step per 20 bullets.
 float FireSpeedMaxFor(int count) {
   constexpr std::array<float, 12> kSteps{0.0769f, 0.0714f, 0.0667f, 0.0625f, 0.0588f, 0.0556f,
-                                         0.0526f, 0.05f,    0.0476f, 0.0455f, 0.04f,   0.0357f};
+                                         0.0526f, 0.05f,   0.0476f, 0.0455f, 0.04f,   0.0357f};
   if (count < 20) return kSteps.front();
   const int step = count / 20;
   return step >= static_cast<int>(kSteps.size()) ? kSteps.back() : kSteps[static_cast<size_t>(step)];
@@ -207,9 +207,7 @@ bool PlayerManager::IsLeaderTouch() const {
   return leader && leader->isTouch();
 }
 
-double PlayerManager::GetOutputFire() const {
-  return GD::GetOutputFire();
-}
+double PlayerManager::GetOutputFire() const { return GD::GetOutputFire(); }
 
 PlayerVO PlayerManager::CreatePlayerVO() {
   PlayerVO vo;

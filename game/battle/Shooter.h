@@ -41,9 +41,9 @@ class Shooter {
   float _fireCountFrame = 0;  // main gun: whole bullets per shot
   float _buttleSpeed = 0;
   float _atk = 0;
-  float _dir = 0;          // mount side, 1 or -1
-  float _fireOffset = 0;   // main gun: the fraction of a bullet per shot
-  float _moveIndex = 0;    // main gun: bullets of the current shot minus one
+  float _dir = 0;                               // mount side, 1 or -1
+  float _fireOffset = 0;                        // main gun: the fraction of a bullet per shot
+  float _moveIndex = 0;                         // main gun: bullets of the current shot minus one
   engine::Ref<engine::GameObject> _shootPoint;  // the owner's muzzle
 };
 

@@ -301,8 +301,7 @@ void VenomCommon::Hitting(engine::Vec2 position, Bullet& bullet) {
     _ballVO.isLaserHit = false;
     return;
   }
-  _hitCount = FloorCount(_hitCount - bullet.atk() * GameGlobalData::EnhanceBulletDamageFactor *
-                                         BoosterDamageFactor());
+  _hitCount = FloorCount(_hitCount - bullet.atk() * GameGlobalData::EnhanceBulletDamageFactor * BoosterDamageFactor());
   HitEff(bullet, position);
   if (_hitCount <= 0) {
     if (!_isDie) ProcessDie();
@@ -317,8 +316,8 @@ void VenomCommon::Hitting(engine::Vec2 position, Bullet& bullet) {
 
 void VenomCommon::Hitting(int atk) {
   if (_isDie || GameGlobalData::IsDie) return;
-  _hitCount = FloorCount(_hitCount - static_cast<float>(atk) * GameGlobalData::EnhanceBulletDamageFactor *
-                                         BoosterDamageFactor());
+  _hitCount = FloorCount(_hitCount -
+                         static_cast<float>(atk) * GameGlobalData::EnhanceBulletDamageFactor * BoosterDamageFactor());
   SpawnEffect(kHitSmallKey, transform().localPosition());
   if (_hitCount <= 0) {
     ProcessDie();
@@ -455,8 +454,8 @@ void VenomCommon::ProcessDie() {
   } else {
     CreateRandomItem(isDrop);
   }
-  UIViewManager::Instance().LayerShake(UIViewManager::LAYER_LONG, 0.15f,
-                                       {_ballVO.Shake, _ballVO.Shake, 0}, 10, 45, false);
+  UIViewManager::Instance().LayerShake(UIViewManager::LAYER_LONG, 0.15f, {_ballVO.Shake, _ballVO.Shake, 0}, 10, 45,
+                                       false);
 }
 
 void VenomCommon::HitCoin() {

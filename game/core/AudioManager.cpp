@@ -62,16 +62,19 @@ void AudioManager::PlaySound(const std::string& name, float delay, int count, fl
     if (auto alive = self.lock()) (*alive)->PlaySound(name);
   };
   // Bound to the holder: the plays still pending go with it.
-  timers.Once(delay, [&timers, holder, play, count, offset] {
-    for (int i = 0; i < count; ++i) {
-      const float after = offset * static_cast<float>(i);
-      if (after > 0) {
-        timers.Once(after, play, holder);
-      } else {
-        play();
-      }
-    }
-  }, holder);
+  timers.Once(
+      delay,
+      [&timers, holder, play, count, offset] {
+        for (int i = 0; i < count; ++i) {
+          const float after = offset * static_cast<float>(i);
+          if (after > 0) {
+            timers.Once(after, play, holder);
+          } else {
+            play();
+          }
+        }
+      },
+      holder);
 }
 
 void AudioManager::PlaySpeciSound(const std::string& name, bool isLoop) {

@@ -9,13 +9,13 @@ namespace drovelGame {
 // while its booster's effect runs.
 class BattleItemPrefsData {
  public:
-  int BattleItemAddfirespeed = 0;                // extra fire count of the fast-fire booster
-  int BattleItemBullettimes = 1;                 // fire count multiplier of the fast-fire booster
-  float BattleItemWeakenVenomSpeedFactor = 1;    // virus speed factor
-  int BattleEnhanceBulletDamageFactor = 1;       // bullet damage factor
-  bool BattleIsPlayerBulletEnhanced = false;     // enhanced bullet sprites
-  int BattleItemLimitTimes = 2;                  // boosters usable per level (the HUD enforces it)
-  std::map<int, int> OwnBattleItemDic;           // owned count per booster id of the table
+  int BattleItemAddfirespeed = 0;              // extra fire count of the fast-fire booster
+  int BattleItemBullettimes = 1;               // fire count multiplier of the fast-fire booster
+  float BattleItemWeakenVenomSpeedFactor = 1;  // virus speed factor
+  int BattleEnhanceBulletDamageFactor = 1;     // bullet damage factor
+  bool BattleIsPlayerBulletEnhanced = false;   // enhanced bullet sprites
+  int BattleItemLimitTimes = 2;                // boosters usable per level (the HUD enforces it)
+  std::map<int, int> OwnBattleItemDic;         // owned count per booster id of the table
 
   // The object GameGlobalData holds; null until start-up made it.
   static BattleItemPrefsData* Loaded();

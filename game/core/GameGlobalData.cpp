@@ -61,9 +61,7 @@ int LoadLevel(int defaultValue) {
   return lastRow;
 }
 
-int ClampToInt(int64_t value) {
-  return static_cast<int>(std::clamp<int64_t>(value, INT_MIN, INT_MAX));
-}
+int ClampToInt(int64_t value) { return static_cast<int>(std::clamp<int64_t>(value, INT_MIN, INT_MAX)); }
 
 // The smallest viruses a virus of split count d ends as: 2^(d-1), as an int (0 below d = 1).
 int64_t SplitLeaves(int divideCount) {
@@ -143,7 +141,6 @@ int64_t GameGlobalData::LoadTime(const char* key, int64_t defaultValue) {
   }
   return value;
 }
-
 
 int64_t GameGlobalData::GetTimestamp() { return GameClock::Get().UtcMillis(); }
 
@@ -375,9 +372,7 @@ void GameGlobalData::SetNeedHitCount(int divideCount) {
   NeedHitCount = ClampToInt(NeedHitCount + SplitLeaves(divideCount));
 }
 
-void GameGlobalData::AddSplitHitCount(int divideCount) {
-  HitCount = ClampToInt(HitCount + SplitLeaves(divideCount));
-}
+void GameGlobalData::AddSplitHitCount(int divideCount) { HitCount = ClampToInt(HitCount + SplitLeaves(divideCount)); }
 
 void GameGlobalData::SetCleanVenomNeedHitCount(int divideCount) {
   NeedHitCount = ClampToInt(NeedHitCount - SplitLeaves(divideCount));

@@ -167,20 +167,20 @@ class GameGlobalData {
   static inline int& UpGradeFirePowerCount = state_.UpGradeFirePowerCount;
   static inline int& UpGradeOfflineCount = state_.UpGradeOfflineCount;
   static inline int& GradeState = state_.GradeState;
-  static inline int& OpenWeaponCount = state_.OpenWeaponCount;  // unlocked side weapons
-  static inline int& ShakeFlag = state_.ShakeFlag;              // 0 = vibration on
-  static inline int& TutorialState = state_.TutorialState;      // 3 = finished
+  static inline int& OpenWeaponCount = state_.OpenWeaponCount;      // unlocked side weapons
+  static inline int& ShakeFlag = state_.ShakeFlag;                  // 0 = vibration on
+  static inline int& TutorialState = state_.TutorialState;          // 3 = finished
   static inline int& ActualLevelReject = state_.ActualLevelReject;  // level of a declined rating
   static inline int& IsEvaluate = state_.IsEvaluate;
   static inline int& TaskLock = state_.TaskLock;
   static inline std::string& TaskFirePowerCost = state_.TaskFirePowerCost;  // unit string
   static inline int& TaskRefresh = state_.TaskRefresh;
-  static inline int64_t& TaskTime = state_.TaskTime;        // ticks of 100 ns
-  static inline int64_t& RefreshTime = state_.RefreshTime;  // ms at the current game day's start
+  static inline int64_t& TaskTime = state_.TaskTime;          // ticks of 100 ns
+  static inline int64_t& RefreshTime = state_.RefreshTime;    // ms at the current game day's start
   static inline int& ShowVideoTimes = state_.ShowVideoTimes;  // the day's videos
   static inline int& FireSpeedLevel = state_.FireSpeedLevel;
   static inline int& FirePowerLevel = state_.FirePowerLevel;
-  static inline int& WeaponID = state_.WeaponID;  // chosen side weapon, -1 none
+  static inline int& WeaponID = state_.WeaponID;                          // chosen side weapon, -1 none
   static inline std::array<int, 10>& WeaponLevels = state_.WeaponLevels;  // two stats per weapon
   static inline std::array<int, 5>& WeaponMaxLevelFree = state_.WeaponMaxLevelFree;
   static inline int& CoinCountLevel = state_.CoinCountLevel;

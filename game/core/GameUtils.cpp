@@ -21,8 +21,8 @@ struct UnitSuffix {
 };
 
 // Stored unit strings are read with this table, so its letters and powers never change.
-constexpr std::array<UnitSuffix, 9> kUnitSuffixes{{
-    {'K', 3}, {'M', 6}, {'B', 9}, {'T', 12}, {'P', 15}, {'E', 18}, {'Z', 21}, {'Y', 24}, {'S', 27}}};
+constexpr std::array<UnitSuffix, 9> kUnitSuffixes{
+    {{'K', 3}, {'M', 6}, {'B', 9}, {'T', 12}, {'P', 15}, {'E', 18}, {'Z', 21}, {'Y', 24}, {'S', 27}}};
 constexpr int kLargestPower = 27;
 
 std::optional<int> PowerOf(char suffix) {
@@ -106,9 +106,8 @@ void RoundDigits(Digits& number, int count) {
 Digits ToDigits(float value) {
   // 120 decimals hold every float's exact expansion, so the only rounding is the one below.
   char buffer[160];
-  const auto end = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(double{value}),
-                                 std::chars_format::scientific, 120)
-                       .ptr;
+  const auto end =
+      std::to_chars(buffer, buffer + sizeof buffer, std::fabs(double{value}), std::chars_format::scientific, 120).ptr;
   const std::string_view text(buffer, end - buffer);  // "d.ddd...e+XX"
   const auto exponent = text.find('e');
   Digits number;
@@ -185,9 +184,7 @@ std::string GameUtils::FloatToUnit(float value) {
     suffixPower = kLargestPower;
   }
   const float q = value / Pow10f(suffixPower);
-  const std::string number = std::floor(q) == q
-                                 ? FormatGeneral(q)
-                                 : FormatFixed(std::floor(q * 10.0f) / 10.0f, 1);
+  const std::string number = std::floor(q) == q ? FormatGeneral(q) : FormatFixed(std::floor(q * 10.0f) / 10.0f, 1);
   return number + NameOf(suffixPower);
 }
 
@@ -273,9 +270,7 @@ std::string GameUtils::FormatFixed(float value, int decimals) {
   return text;
 }
 
-int64_t GameUtils::GetTimestamp(const engine::DateTime& time) {
-  return GameClock::Get().ToUtcMillis(time);
-}
+int64_t GameUtils::GetTimestamp(const engine::DateTime& time) { return GameClock::Get().ToUtcMillis(time); }
 
 double GameUtils::GetNextDayTime() {
   const engine::Clock& clock = GameClock::Get();
@@ -302,8 +297,7 @@ std::chrono::milliseconds GameUtils::GetTimeSpan(int64_t unixDate) {
 
 std::string GameUtils::GetTimeUnixDate(int64_t unixDate) {
   const int64_t left = std::max<int64_t>(GetTimeSpan(unixDate).count(), 0);
-  return fmt::format("{}d {}h", left / engine::kMillisPerDay,
-                     left % engine::kMillisPerDay / 3'600'000);
+  return fmt::format("{}d {}h", left / engine::kMillisPerDay, left % engine::kMillisPerDay / 3'600'000);
 }
 
 std::string GameUtils::ParseSecondToMMSS(int s) {

@@ -79,13 +79,13 @@ void UIView::HideLater(float seconds, Callback callback) {
 }
 
 UIView::Callback UIView::HideEnd(Callback callback) {
-  return [this, shows = std::weak_ptr<unsigned>(showCount_), showsAtStart = *showCount_,
-          callback = std::move(callback)] {
-    const std::shared_ptr<unsigned> live = shows.lock();
-    if (!live || *live != showsAtStart) return;
-    UIView::OnHide({});
-    if (callback) callback();
-  };
+  return
+      [this, shows = std::weak_ptr<unsigned>(showCount_), showsAtStart = *showCount_, callback = std::move(callback)] {
+        const std::shared_ptr<unsigned> live = shows.lock();
+        if (!live || *live != showsAtStart) return;
+        UIView::OnHide({});
+        if (callback) callback();
+      };
 }
 
 void UIView::CancelPendingHides() {

@@ -59,9 +59,11 @@ void UIViewManager::Init() {
   screenScale_ = canvas.transform().localScale().x;
 
   constexpr std::pair<int, Type> kLayers[] = {
-      {LAYER_LONG, Type::UI},        {LAYER_MID, Type::UI},        {LAYER_SHORT, Type::UI},
-      {LAYER_SHORTEST, Type::UI},    {LAYER_TOP, Type::UI},        {LAYER_TOP_TIP, Type::UI},
-      {LAYER_SPRITE, Type::Sprite},  {LAYER_SPRITE_SHORT, Type::Sprite}, {LAYER_UI_130, Type::UI},
+      {LAYER_LONG, Type::UI},       {LAYER_MID, Type::UI},
+      {LAYER_SHORT, Type::UI},      {LAYER_SHORTEST, Type::UI},
+      {LAYER_TOP, Type::UI},        {LAYER_TOP_TIP, Type::UI},
+      {LAYER_SPRITE, Type::Sprite}, {LAYER_SPRITE_SHORT, Type::Sprite},
+      {LAYER_UI_130, Type::UI},
   };
   for (const auto& [key, type] : kLayers) AddLayer(*world, canvas, key, type);
 

@@ -26,9 +26,7 @@ int RoundToInt(float value) {
 }
 
 // The coin's worth grows with the level past level 111: (L + 100)^0.43 / 10, never below 1.
-float LevelFactor(int level) {
-  return std::max(1.0f, std::pow(static_cast<float>(level) + 100.0f, 0.43f) / 10.0f);
-}
+float LevelFactor(int level) { return std::max(1.0f, std::pow(static_cast<float>(level) + 100.0f, 0.43f) / 10.0f); }
 
 }  // namespace
 

@@ -24,17 +24,17 @@ void BindApplicationFacade(ApplicationFacade& facade) {
                            Commands::GAME_CONTINUE, Commands::GAME_RESULT, Commands::GAME_AD_UPGRADE}) {
     facade.RegisterCommand<GameCommand>(name);
   }
-  for (const char* name : {Commands::MAIN_PORPERTY_UPGRADE, Commands::WEAPON_PORPERTY_UPGRADE,
-                           Commands::COIN_PORPERTY_UPGRADE, Commands::MAIN_PORPERTY_UPGRADE_FREE,
-                           Commands::WEAPON_PORPERTY_UPGRADE_FREE, Commands::COIN_PORPERTY_UPGRADE_FREE,
-                           Commands::PORPERTY_SHOW, Commands::PORPERTY_UPGRADE_FREE_FAIL}) {
+  for (const char* name :
+       {Commands::MAIN_PORPERTY_UPGRADE, Commands::WEAPON_PORPERTY_UPGRADE, Commands::COIN_PORPERTY_UPGRADE,
+        Commands::MAIN_PORPERTY_UPGRADE_FREE, Commands::WEAPON_PORPERTY_UPGRADE_FREE,
+        Commands::COIN_PORPERTY_UPGRADE_FREE, Commands::PORPERTY_SHOW, Commands::PORPERTY_UPGRADE_FREE_FAIL}) {
     facade.RegisterCommand<PropertyCommand>(name);
   }
   facade.RegisterCommand<TutorialCommand>(Commands::TUTORIAL_SET_STEP);
   facade.RegisterCommand<DialogueCommand>(Commands::DIALOGUE_CHECK_START);
   facade.RegisterCommand<DialogueCommand>(Commands::DIALOGUE_CHECK_RESULT);
-  for (const char* name : {Commands::TASK_GETREWARD, Commands::TASK_UPGRADE, Commands::TASK_GETREWARD_FINAL,
-                           Commands::TASK_COIN_MULT}) {
+  for (const char* name :
+       {Commands::TASK_GETREWARD, Commands::TASK_UPGRADE, Commands::TASK_GETREWARD_FINAL, Commands::TASK_COIN_MULT}) {
     facade.RegisterCommand<DailyTaskCommand>(name);
   }
 }

@@ -237,7 +237,8 @@ void GameCommand::GameFail() {
   player.PauseLeader(false, false);
   player.LeaderHurt();
   player.WingmanPause();
-  for (CoinManager::Type kind : {CoinManager::FastFireRate, CoinManager::WeakenVenom, CoinManager::EnhanceBulletDamage}) {
+  for (CoinManager::Type kind :
+       {CoinManager::FastFireRate, CoinManager::WeakenVenom, CoinManager::EnhanceBulletDamage}) {
     player.LeaderDropItems(kind);
   }
   WeaponMaxManager::Instance().ShowMaxWeapon(false);

@@ -82,8 +82,8 @@ void GameManager::Awake() {
   RegisterViews();
   UIViewManager::Instance().Init();
 
-  AudioManager::Instance().Init({"bgm_1", "coin", "die", "levelGrade", "win", "hit", "fu1", "fu2", "fu3", "fu4",
-                                 "fu5", "bd1", "bd2", "bd3", "bd4", "bd5", "boss"});
+  AudioManager::Instance().Init({"bgm_1", "coin", "die", "levelGrade", "win", "hit", "fu1", "fu2", "fu3", "fu4", "fu5",
+                                 "bd1", "bd2", "bd3", "bd4", "bd5", "boss"});
   if (InTestMode()) GameTest::Init();
   InitEff();
 }

@@ -12,7 +12,8 @@ namespace drovelGame {
 void WireGame() {
   static SdkCoreServices services;
   ApplicationFacade::UseBindings(&BindApplicationFacade);
-  ConfigTables::UseLevelBuilder([](int curLevel, const LevelStruct& row) { BallManger::Instance().Init(curLevel, row); });
+  ConfigTables::UseLevelBuilder(
+      [](int curLevel, const LevelStruct& row) { BallManger::Instance().Init(curLevel, row); });
   CoreServices::Use(&services);
 }
 

@@ -193,13 +193,26 @@ BattleViewMediator::~BattleViewMediator() {
 }
 
 std::vector<std::string> BattleViewMediator::ListNotificationInterests() const {
-  return {Mediators::BATTLE_VIEW_INIT,        Mediators::BATTLE_START_GAME,       Mediators::BATTLE_SET_PROGRESS,
-          Mediators::BATTLE_END_GAME,         Mediators::BATTLE_EXIT_GAME,        Mediators::BATTLE_PASS_GAME,
-          Mediators::BATTLE_GAMING_MARK,      Mediators::BATTLE_HIDE,             Mediators::SHARE_FAIL,
-          Mediators::SHARE_SUCCESS,           Mediators::SET_TEMPCOIN,            Mediators::BATTLE_GAIN_ITEM,
-          Mediators::BATTLE_VIEW_BOSSTPIS,    Mediators::VIEW_GET_COIN_ANI,       Mediators::BATTLE_ROLE_BEHIT,
-          Mediators::BATTLE_ROLE_REVIVE,      Mediators::BATTLE_LEVEL_RESULT_MOVEDOWN,
-          Mediators::BATTLE_ITEM_STATE_TIMEOUT, Mediators::BATTLE_ITEM_STATE_START, Mediators::BATTLE_WALL_ACTIVE};
+  return {Mediators::BATTLE_VIEW_INIT,
+          Mediators::BATTLE_START_GAME,
+          Mediators::BATTLE_SET_PROGRESS,
+          Mediators::BATTLE_END_GAME,
+          Mediators::BATTLE_EXIT_GAME,
+          Mediators::BATTLE_PASS_GAME,
+          Mediators::BATTLE_GAMING_MARK,
+          Mediators::BATTLE_HIDE,
+          Mediators::SHARE_FAIL,
+          Mediators::SHARE_SUCCESS,
+          Mediators::SET_TEMPCOIN,
+          Mediators::BATTLE_GAIN_ITEM,
+          Mediators::BATTLE_VIEW_BOSSTPIS,
+          Mediators::VIEW_GET_COIN_ANI,
+          Mediators::BATTLE_ROLE_BEHIT,
+          Mediators::BATTLE_ROLE_REVIVE,
+          Mediators::BATTLE_LEVEL_RESULT_MOVEDOWN,
+          Mediators::BATTLE_ITEM_STATE_TIMEOUT,
+          Mediators::BATTLE_ITEM_STATE_START,
+          Mediators::BATTLE_WALL_ACTIVE};
 }
 
 void BattleViewMediator::HandleNotification(const engine::mvc::Notification& notification) {
@@ -329,17 +342,25 @@ void BattleViewMediator::SetBossActive(bool isBoss) {
     for (engine::Image* image : {view_.bossImg.Get(), view_.bossTipsBg.Get()}) {
       if (!image) continue;
       image->gameObject().SetActive(true);
-      engine::Tween fade = tweens.Fade(*image, 0, 1).SetDelay(0.5f).SetEase(engine::Ease::Linear).SetLoops(5, engine::LoopType::Yoyo);
+      engine::Tween fade =
+          tweens.Fade(*image, 0, 1).SetDelay(0.5f).SetEase(engine::Ease::Linear).SetLoops(5, engine::LoopType::Yoyo);
       if (image == view_.bossTipsBg.Get()) fade.OnComplete(Guard([this] { CloseBossTips(); }));
       bossTweens_.push_back(fade);
     }
     // Without a background nothing would close the banner.
-    if (!view_.bossTipsBg) bossTweens_.push_back(tweens.Value(0, 1, 5.5f, [](float) {}, root_.Get()).OnComplete(Guard([this] { CloseBossTips(); })));
+    if (!view_.bossTipsBg)
+      bossTweens_.push_back(tweens
+                                .Value(
+                                    0, 1, 5.5f, [](float) {}, root_.Get())
+                                .OnComplete(Guard([this] { CloseBossTips(); })));
   } else if (engine::Text* text = view_.FinalTxt.Get()) {
     text->gameObject().SetActive(true);
     bossTweens_.push_back(tweens.Fade(*text, 0, 0.01f).SetDelay(1.5f).OnComplete(Guard([this] { CloseBossTips(); })));
   } else {
-    bossTweens_.push_back(tweens.Value(0, 1, 1.51f, [](float) {}, root_.Get()).OnComplete(Guard([this] { CloseBossTips(); })));
+    bossTweens_.push_back(tweens
+                              .Value(
+                                  0, 1, 1.51f, [](float) {}, root_.Get())
+                              .OnComplete(Guard([this] { CloseBossTips(); })));
   }
 }
 
@@ -459,7 +480,8 @@ void BattleViewMediator::CloseSetting() {
   engine::GameObject* drawer = view_.tranSettingDetail.Get();
   if (drawer && World()) {
     drawerTween_.Kill();
-    drawerTween_ = World()->tweens()
+    drawerTween_ = World()
+                       ->tweens()
                        .LocalMoveX(drawer->transform(), BattleView::kDrawerClosedX, kDrawerSeconds)
                        .SetEase(engine::Ease::OutQuart)
                        .SetTimeMode(engine::TimeMode::Unscaled);
@@ -472,14 +494,16 @@ void BattleViewMediator::OpenSharePanel() {
   engine::RectTransform* panel = view_.rectTranSharePanel.Get();
   if (!panel || !World()) return;
   sharePanelTween_.Kill();
-  sharePanelTween_ = World()->tweens().AnchorPos(*panel, {0, -BattleView::kSharePanelClosedY}, 0.4f).SetEase(engine::Ease::OutQuart);
+  sharePanelTween_ =
+      World()->tweens().AnchorPos(*panel, {0, -BattleView::kSharePanelClosedY}, 0.4f).SetEase(engine::Ease::OutQuart);
 }
 
 void BattleViewMediator::CloseSharePanel() {
   engine::RectTransform* panel = view_.rectTranSharePanel.Get();
   if (!panel || !World()) return;
   sharePanelTween_.Kill();
-  sharePanelTween_ = World()->tweens().AnchorPos(*panel, {0, BattleView::kSharePanelClosedY}, 0.4f).SetEase(engine::Ease::OutQuart);
+  sharePanelTween_ =
+      World()->tweens().AnchorPos(*panel, {0, BattleView::kSharePanelClosedY}, 0.4f).SetEase(engine::Ease::OutQuart);
 }
 
 void BattleViewMediator::Share(bool faceBook) {
@@ -576,8 +600,10 @@ void BattleViewMediator::Init() {
   SetCoinText();
   SetShakeIcon();
   SetShareSetting();
-  if (engine::Text* text = view_.BattleItemButtonUseTitleText.Get()) text->SetText(LanguageConfig::BATTLE_ITEM_LIMIT_ITEM_TITLE);
-  if (engine::Text* text = view_.BattleUseItemHasntTitleText.Get()) text->SetText(LanguageConfig::BATTLE_ITEM_NO_ITEM_TITLE);
+  if (engine::Text* text = view_.BattleItemButtonUseTitleText.Get())
+    text->SetText(LanguageConfig::BATTLE_ITEM_LIMIT_ITEM_TITLE);
+  if (engine::Text* text = view_.BattleUseItemHasntTitleText.Get())
+    text->SetText(LanguageConfig::BATTLE_ITEM_NO_ITEM_TITLE);
   _useBattleItemTimes = 0;
   GiveProps();
   if (engine::World* world = World()) {
@@ -606,11 +632,12 @@ void BattleViewMediator::PassGame() {
     engine::World* current = World();
     if (!current) return;
     timers_.push_back(current->timers().Once(1, Guard([this] {
-      PlayLevel(LEVEL_NEXT, [] {
-        UIViewManager::Instance().ShowView(Views::RESULT_VIEW, Mediators::PASS_INIT);
-        Send(Commands::DIALOGUE_CHECK_RESULT);
-      });
-    })));
+                                               PlayLevel(LEVEL_NEXT, [] {
+                                                 UIViewManager::Instance().ShowView(Views::RESULT_VIEW,
+                                                                                    Mediators::PASS_INIT);
+                                                 Send(Commands::DIALOGUE_CHECK_RESULT);
+                                               });
+                                             })));
   });
   _crossLevel = true;
 }
@@ -633,9 +660,9 @@ void BattleViewMediator::ExitGame() {
   DropBossTips();
   if (engine::World* world = World()) {
     timers_.push_back(world->timers().Once(1.5f, Guard([this] {
-      MoveProgress(-kProgressAway);
-      Send(Commands::GAME_MAIN);
-    })));
+                                             MoveProgress(-kProgressAway);
+                                             Send(Commands::GAME_MAIN);
+                                           })));
   }
   if (engine::Animator* animator = view_.rootAnimator.Get()) animator->Play(ANIM_BG_OUT);
   PlayLevel(_crossLevel ? ANIM_NEXT_LEVEL_EXIT_GAME : ANIM_EXIT_GAME);
@@ -653,7 +680,8 @@ void BattleViewMediator::FadeMarks(float alpha, float seconds) {
 }
 
 void BattleViewMediator::PlayLevel(const char* state, std::function<void()> finished) {
-  if (AnimatorWidget* strip = view_.animWidgetLevel.Get()) strip->Play(state, finished ? Guard(std::move(finished)) : nullptr);
+  if (AnimatorWidget* strip = view_.animWidgetLevel.Get())
+    strip->Play(state, finished ? Guard(std::move(finished)) : nullptr);
 }
 
 void BattleViewMediator::PlayProgress(const char* state, std::function<void()> finished) {

@@ -239,10 +239,18 @@ MainViewMediator::~MainViewMediator() {
 }
 
 std::vector<std::string> MainViewMediator::ListNotificationInterests() const {
-  return {Mediators::MAIN_INIT,         Mediators::MAIN_HIDE,          Mediators::SET_COIN,
-          Mediators::SET_DIAMOND,       Mediators::MAIN_TIP_SET_ACTIVE, Mediators::MAIN_GET_OFFLINE,
-          Mediators::MAIN_SET_CLICK_OFFLINE_STATE, Mediators::VIEW_GET_COIN_ANI, Mediators::MAIN_TASK_TIP,
-          Mediators::MAIN_PROPSHOP_TIP, Mediators::MAIN_START_GAME,    Mediators::MAIN_EXTEND_INACTIVE};
+  return {Mediators::MAIN_INIT,
+          Mediators::MAIN_HIDE,
+          Mediators::SET_COIN,
+          Mediators::SET_DIAMOND,
+          Mediators::MAIN_TIP_SET_ACTIVE,
+          Mediators::MAIN_GET_OFFLINE,
+          Mediators::MAIN_SET_CLICK_OFFLINE_STATE,
+          Mediators::VIEW_GET_COIN_ANI,
+          Mediators::MAIN_TASK_TIP,
+          Mediators::MAIN_PROPSHOP_TIP,
+          Mediators::MAIN_START_GAME,
+          Mediators::MAIN_EXTEND_INACTIVE};
 }
 
 void MainViewMediator::HandleNotification(const engine::mvc::Notification& notification) {
@@ -289,7 +297,8 @@ void MainViewMediator::OnRegister() {
   Listen(view_.btnTask, [this] { OnClickTask(); });
   Listen(view_.btnProp, [this] { OnClickProp(); });
   Listen(view_.btnLuckDrawBox, [this] { OnClickLuckDrawBox(); });
-  Listen(view_.btnCoinAdd, [] { UIViewManager::Instance().ShowView(Views::CONVERSION_VIEW, Mediators::CONVERSION_INIT); });
+  Listen(view_.btnCoinAdd,
+         [] { UIViewManager::Instance().ShowView(Views::CONVERSION_VIEW, Mediators::CONVERSION_INIT); });
   Listen(view_.btnShop, [] { UIViewManager::Instance().ShowView(Views::SHOP_VIEW, Mediators::SHOP_INIT); });
   Listen(view_.btnDiamondOffline, [this] { OnClickDiamondOffline(); });
   Listen(view_.btnLevel, [this] { OnClickLevel(); });
@@ -358,9 +367,9 @@ void MainViewMediator::MainInit() {
   Cancel(startAreaTimer_);
   if (engine::World* world = World()) {
     startAreaTimer_ = world->timers().Once(kStartAreaDelay, Guarded([](MainViewMediator& self) {
-      SetActive(self.view_.eventStart, true);
-      self.SetMainViewPropBtnPos();
-    }));
+                                             SetActive(self.view_.eventStart, true);
+                                             self.SetMainViewPropBtnPos();
+                                           }));
   }
   SetDiamondFullInActive();
   CheckPropShopState();
@@ -554,7 +563,8 @@ void MainViewMediator::SetDiamondOfflineTime() {
   _diamondOfflineTime = remain / 1000;
   SetText(view_.txtDiamondOfflineTime, GameUtils::ParseSecondToHHMMSS(static_cast<int>(_diamondOfflineTime)));
   if (engine::World* world = World()) {
-    _diamondOfflineTimer = world->timers().Repeat(1, Guarded([](MainViewMediator& self) { self.DiamondOfflineTick(); }));
+    _diamondOfflineTimer =
+        world->timers().Repeat(1, Guarded([](MainViewMediator& self) { self.DiamondOfflineTick(); }));
   }
   SetInteractable(view_.btnDiamondOffline, false);
   CheckExtendTip();
@@ -613,7 +623,8 @@ void MainViewMediator::OnClickExtend() {
 void MainViewMediator::CloseExtend() {
   engine::World* world = World();
   if (engine::Button* panel = view_.btnExtend.Get(); panel && world) {
-    if (auto* rect = engine::RectTransform::Find(panel->gameObject())) world->tweens().AnchorPosX(*rect, kExtendClosedX, kExtendSeconds);
+    if (auto* rect = engine::RectTransform::Find(panel->gameObject()))
+      world->tweens().AnchorPosX(*rect, kExtendClosedX, kExtendSeconds);
   }
   SetDiamondFullInActive();
   SetActive(view_.btnExtendClose, false);
@@ -629,7 +640,8 @@ void MainViewMediator::CloseExtend() {
 void MainViewMediator::OpenExtend() {
   engine::World* world = World();
   if (engine::Button* panel = view_.btnExtend.Get(); panel && world) {
-    if (auto* rect = engine::RectTransform::Find(panel->gameObject())) world->tweens().AnchorPosX(*rect, kExtendOpenX, kExtendSeconds);
+    if (auto* rect = engine::RectTransform::Find(panel->gameObject()))
+      world->tweens().AnchorPosX(*rect, kExtendOpenX, kExtendSeconds);
   }
   SetActive(view_.objExtendTip, false);
   SetActive(view_.btnExtendClose, true);
@@ -646,9 +658,10 @@ void MainViewMediator::OpenExtend() {
 }
 
 void MainViewMediator::CheckExtendTip() {
-  const bool luckyOpen = Shown(view_.btnLuckDrawBox ? engine::Ref<engine::GameObject>(&view_.btnLuckDrawBox->gameObject())
-                                                    : engine::Ref<engine::GameObject>()) &&
-                         LuckyDrawManager::Instance().IsLuckyBox() == 0;
+  const bool luckyOpen =
+      Shown(view_.btnLuckDrawBox ? engine::Ref<engine::GameObject>(&view_.btnLuckDrawBox->gameObject())
+                                 : engine::Ref<engine::GameObject>()) &&
+      LuckyDrawManager::Instance().IsLuckyBox() == 0;
   const bool any = Shown(view_.tranTaskTip) || Shown(view_.tranPropTip) || luckyOpen;
   SetActive(view_.objExtendTip, !_isExtend && any);
 }
@@ -713,8 +726,9 @@ void MainViewMediator::SetDiamondFull() {
   SetActive(view_.TranFullTips, true);
   if (engine::World* world = World()) {
     _fullTimer = world->timers().Repeat(kFullBlinkSeconds, Guarded([](MainViewMediator& self) {
-      if (engine::GameObject* bubble = self.view_.TranFullTips.Get()) bubble->SetActive(!bubble->activeSelf());
-    }));
+                                          if (engine::GameObject* bubble = self.view_.TranFullTips.Get())
+                                            bubble->SetActive(!bubble->activeSelf());
+                                        }));
   }
   const DiamondStorageManager& box = DiamondStorageManager::Instance();
   const float percent = std::floor(box.GetProcess() * 100);
@@ -760,7 +774,8 @@ void MainViewMediator::SetLuckDrawBoxTime() {
   }
   auto writeCountdown = [](MainViewMediator& self) {
     const double seconds = std::max(0.0, GameUtils::GetNextDayTime());
-    SetText(self.view_.txtLuckDrawBoxTime, GameUtils::ParseSecondToHHMMSS(static_cast<int>(std::min(seconds, 86400.0))));
+    SetText(self.view_.txtLuckDrawBoxTime,
+            GameUtils::ParseSecondToHHMMSS(static_cast<int>(std::min(seconds, 86400.0))));
   };
   writeCountdown(*this);
   if (engine::World* world = World()) _luckyDrawTimer = world->timers().Repeat(1, Guarded(writeCountdown));

@@ -66,7 +66,9 @@ void VideoRewardEvent(const char* type) {
   AnalyzeSdk::Instance().OnEventByArgs(UmConfig::ADSVideoReward, args);
 }
 
-engine::GameObject* ObjectOf(const engine::Ref<engine::Button>& button) { return button ? &button->gameObject() : nullptr; }
+engine::GameObject* ObjectOf(const engine::Ref<engine::Button>& button) {
+  return button ? &button->gameObject() : nullptr;
+}
 
 void SetText(const engine::Ref<engine::Text>& text, std::string value) {
   if (engine::Text* t = text.Get()) t->SetText(std::move(value));
@@ -140,7 +142,8 @@ void ResultView::OnInit() {
   TxtFull = Find<engine::Text>(box, "ImgBg/TxtFull");
   fullImgDiamond = FindObject(box, "ImgBg/fullImgDiamond");
   tranUnLock = FindObject(pass, "root_unlock");
-  for (int i = 0; i < kUnlockItems; ++i) unLockItems.emplace_back(Find<UnLockItem>(tranUnLock.Get(), fmt::format("item_{}", i)));
+  for (int i = 0; i < kUnlockItems; ++i)
+    unLockItems.emplace_back(Find<UnLockItem>(tranUnLock.Get(), fmt::format("item_{}", i)));
   txtUnLockContent = Find<engine::Text>(tranUnLock.Get(), "txt_content");
 
   txtAdNotice = FindObject(root, "TxtAdNotice");
@@ -155,7 +158,8 @@ void ResultView::OnInit() {
   ApplicationFacade::Instance().RegisterMediator(std::make_unique<ResultViewMediator>(Mediators::RESULT, *this));
 }
 
-ResultViewMediator::ResultViewMediator(std::string name, const ResultView& view) : Mediator(std::move(name)), view_(view) {}
+ResultViewMediator::ResultViewMediator(std::string name, const ResultView& view)
+    : Mediator(std::move(name)), view_(view) {}
 
 ResultViewMediator::~ResultViewMediator() {
   Unlisten();
@@ -165,10 +169,10 @@ ResultViewMediator::~ResultViewMediator() {
 }
 
 std::vector<std::string> ResultViewMediator::ListNotificationInterests() const {
-  return {Mediators::CONTINUE_INIT, Mediators::DIAMOND_CONTINUE_INIT, Mediators::RESULT_INIT,
-          Mediators::PASS_INIT,     Mediators::DIE_INIT,              Mediators::CONTINUE_INIT_NOAD,
-          Mediators::SET_COIN,      Mediators::SET_DIAMOND,           Mediators::VIEW_GET_COIN_ANI,
-          Mediators::RESULT_VIEW_HIDE};
+  return {
+      Mediators::CONTINUE_INIT,     Mediators::DIAMOND_CONTINUE_INIT, Mediators::RESULT_INIT, Mediators::PASS_INIT,
+      Mediators::DIE_INIT,          Mediators::CONTINUE_INIT_NOAD,    Mediators::SET_COIN,    Mediators::SET_DIAMOND,
+      Mediators::VIEW_GET_COIN_ANI, Mediators::RESULT_VIEW_HIDE};
 }
 
 void ResultViewMediator::HandleNotification(const engine::mvc::Notification& notification) {
@@ -376,8 +380,9 @@ void ResultViewMediator::RewardPanel(bool pass) {
   ForgetVideo();
   _isClickSlots = false;
   _isPlayCoin = false;
-  for (engine::GameObject* shown : {view_.txtTitle ? &view_.txtTitle->gameObject() : nullptr, ObjectOf(view_.btnGetReward),
-                                    ObjectOf(view_.btnGetAdReward), ObjectOf(view_.btnSlots)}) {
+  for (engine::GameObject* shown :
+       {view_.txtTitle ? &view_.txtTitle->gameObject() : nullptr, ObjectOf(view_.btnGetReward),
+        ObjectOf(view_.btnGetAdReward), ObjectOf(view_.btnSlots)}) {
     screens::SetActive(shown, true);
   }
   screens::SetActive(view_.tranUnLock.Get(), false);
@@ -515,8 +520,9 @@ void ResultViewMediator::TakeCoins(int rate, int extraBursts, bool video) {
   Send(Mediators::RESULT_VIEW_HIDE);
   CoinAnim(static_cast<float>(rate) * coins);
   for (int i = 1; i <= extraBursts; ++i) After(0.2f * static_cast<float>(i), [this] { ExtraBurst(); });
-  for (engine::GameObject* hidden : {view_.txtTitle ? &view_.txtTitle->gameObject() : nullptr, ObjectOf(view_.btnGetReward),
-                                     ObjectOf(view_.btnGetAdReward), ObjectOf(view_.btnSlots)}) {
+  for (engine::GameObject* hidden :
+       {view_.txtTitle ? &view_.txtTitle->gameObject() : nullptr, ObjectOf(view_.btnGetReward),
+        ObjectOf(view_.btnGetAdReward), ObjectOf(view_.btnSlots)}) {
     screens::SetActive(hidden, false);
   }
   if (rate == SLOTS_REWARD_RATE) GD::SetSlotProgress(0);
@@ -558,12 +564,13 @@ void ResultViewMediator::BurstCoins(engine::Transform* parent, bool randomDistan
   if (!world) return;
   GameItemManager& pool = GameItemManager::Instance();
   for (int i = 0; i < kBurstCoins; ++i) {
-    FloatGold* coin = parent ? pool.Spawn<FloatGold>(kFloatCoin, kFloatCoin, parent) : pool.Spawn<FloatGold>(kFloatCoin, kFloatCoin);
+    FloatGold* coin =
+        parent ? pool.Spawn<FloatGold>(kFloatCoin, kFloatCoin, parent) : pool.Spawn<FloatGold>(kFloatCoin, kFloatCoin);
     if (!coin) continue;
     coin->SetInit();
     const float distance = randomDistance ? world->random().Range(0.5f, 0.75f) : 0.3f;
-    coin->Moving({0, 0}, static_cast<float>(i) * 18.f, distance, GD::CoinRecoverTopLeftPos, world->random().Range(2.5f, 4.3f),
-                 0.25f);
+    coin->Moving({0, 0}, static_cast<float>(i) * 18.f, distance, GD::CoinRecoverTopLeftPos,
+                 world->random().Range(2.5f, 4.3f), 0.25f);
   }
 }
 
@@ -603,11 +610,12 @@ bool ResultViewMediator::RequestVideo(const std::string& tag, std::function<void
   }
   videoPending_ = true;
   const unsigned request = ++videoRequest_;
-  ads.ShowVideo(GD::AD_VEDIO, tag, [life = std::weak_ptr<char>(life_), this, request, onAnswer = std::move(onAnswer)](bool watched) {
-    if (life.expired() || request != videoRequest_) return;
-    videoPending_ = false;
-    onAnswer(watched);
-  });
+  ads.ShowVideo(GD::AD_VEDIO, tag,
+                [life = std::weak_ptr<char>(life_), this, request, onAnswer = std::move(onAnswer)](bool watched) {
+                  if (life.expired() || request != videoRequest_) return;
+                  videoPending_ = false;
+                  onAnswer(watched);
+                });
   return true;
 }
 

@@ -24,14 +24,18 @@ void TipView::OnInit() {
     if (engine::Transform* tip = root->transform().Find("root_animtip")) {
       tranAnimTip = &tip->gameObject();
       tipGroup = tip->gameObject().GetComponent<engine::CanvasGroup>();
-      if (engine::Transform* text = tip->Find("img_bg_0/txt_content")) txtAnimTip = text->gameObject().GetComponent<engine::Text>();
+      if (engine::Transform* text = tip->Find("img_bg_0/txt_content"))
+        txtAnimTip = text->gameObject().GetComponent<engine::Text>();
     }
   }
   ApplicationFacade::Instance().RegisterMediator(std::make_unique<TipViewMediator>(Mediators::TIP, *this));
 }
 
 TipViewMediator::TipViewMediator(std::string name, const TipView& view)
-    : Mediator(std::move(name)), tranAnimTip_(view.tranAnimTip), tipGroup_(view.tipGroup), txtAnimTip_(view.txtAnimTip) {}
+    : Mediator(std::move(name)),
+      tranAnimTip_(view.tranAnimTip),
+      tipGroup_(view.tipGroup),
+      txtAnimTip_(view.txtAnimTip) {}
 
 TipViewMediator::~TipViewMediator() { fade_.Kill(); }
 

@@ -31,7 +31,9 @@ class UIItemIcon : public engine::Component {
   void Update() override;
 
  private:
-  static engine::Vec2 Slot(int index, engine::Vec2 grid) { return engine::Vec2{grid.x * index, grid.y * index} + kFirstSlot; }
+  static engine::Vec2 Slot(int index, engine::Vec2 grid) {
+    return engine::Vec2{grid.x * index, grid.y * index} + kFirstSlot;
+  }
 
   engine::Ref<engine::RectTransform> _rectTran;
 };

@@ -52,7 +52,8 @@ void UIItemIconRenderer::SetBattleItem(BattleItemBase& item) {
   item.ActionItemTimeOut = [self] {
     if (UIItemIconRenderer* icon = self.Get()) icon->ItemTimeOut();
   };
-  if (engine::Image* image = Icon.Get()) image->SetSprite(engine::AtlasLibrary::LoadSprite(BATTLE_ITEM_ATLAS, item.ItemIconName));
+  if (engine::Image* image = Icon.Get())
+    image->SetSprite(engine::AtlasLibrary::LoadSprite(BATTLE_ITEM_ATLAS, item.ItemIconName));
   SetLineColor(kBoosterTrace);
 }
 

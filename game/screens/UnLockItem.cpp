@@ -6,7 +6,9 @@
 namespace drovelGame {
 
 void UnLockItem::Register(engine::ComponentRegistry& registry) {
-  registry.Register<UnLockItem>("UnLockItem").Field("objLock", &UnLockItem::objLock).Field("objUnLock", &UnLockItem::objUnLock);
+  registry.Register<UnLockItem>("UnLockItem")
+      .Field("objLock", &UnLockItem::objLock)
+      .Field("objUnLock", &UnLockItem::objUnLock);
 }
 
 }  // namespace drovelGame

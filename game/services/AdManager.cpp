@@ -49,12 +49,12 @@ void AdManager::ShowRewardedAds(Completion callback) {
   }
   // Each request answers its own caller, once, however often the service reports.
   auto answered = std::make_shared<bool>(false);
-  service_->Show({}, [life = std::weak_ptr<const char>(life_), answered, callback = std::move(callback)](
-                         engine::AdResult result) {
-    if (life.expired() || *answered) return;
-    *answered = true;
-    if (callback) callback(result == engine::AdResult::Finished);
-  });
+  service_->Show(
+      {}, [life = std::weak_ptr<const char>(life_), answered, callback = std::move(callback)](engine::AdResult result) {
+        if (life.expired() || *answered) return;
+        *answered = true;
+        if (callback) callback(result == engine::AdResult::Finished);
+      });
 }
 
 void AdManager::ShowRewardedAds() {

@@ -48,8 +48,7 @@ class AdManager : public Singleton<AdManager> {
   virtual void ShowVideo(const std::string& id, const std::string& scene, Completion onComplete);
   // The same, with the result dropped once `owner` is gone, so that it never reaches a caller that
   // no longer exists.
-  void ShowVideo(const std::string& id, const std::string& scene, Completion onComplete,
-                 const engine::Object& owner);
+  void ShowVideo(const std::string& id, const std::string& scene, Completion onComplete, const engine::Object& owner);
   // When a video is ready it is shown and `callback` later runs once, on the main thread, with true
   // only when it was watched to the end; when none is ready it never runs. A result that comes
   // after this manager is gone is dropped.

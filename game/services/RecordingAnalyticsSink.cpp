@@ -6,9 +6,7 @@ void RecordingAnalyticsSink::MapEvent(const std::string& eventName, const EventM
   Add(Kind::Map, eventName).fields = fields;
 }
 
-void RecordingAnalyticsSink::Event(const std::string& eventID) {
-  Add(Kind::Bare, eventID);
-}
+void RecordingAnalyticsSink::Event(const std::string& eventID) { Add(Kind::Bare, eventID); }
 
 void RecordingAnalyticsSink::EventWithLabel(const std::string& eventID, const std::string& label) {
   Add(Kind::Label, eventID).label = label;
@@ -25,17 +23,11 @@ void RecordingAnalyticsSink::TaggedEventWithValue(const std::string& eventID, co
   record.value = value;
 }
 
-void RecordingAnalyticsSink::LevelStarted(const std::string& levelID) {
-  Add(Kind::LevelStart, levelID);
-}
+void RecordingAnalyticsSink::LevelStarted(const std::string& levelID) { Add(Kind::LevelStart, levelID); }
 
-void RecordingAnalyticsSink::LevelFinished(const std::string& levelID) {
-  Add(Kind::LevelFinish, levelID);
-}
+void RecordingAnalyticsSink::LevelFinished(const std::string& levelID) { Add(Kind::LevelFinish, levelID); }
 
-void RecordingAnalyticsSink::LevelFailed(const std::string& levelID) {
-  Add(Kind::LevelFail, levelID);
-}
+void RecordingAnalyticsSink::LevelFailed(const std::string& levelID) { Add(Kind::LevelFail, levelID); }
 
 RecordingAnalyticsSink::Record& RecordingAnalyticsSink::Add(Kind kind, const std::string& name) {
   Record& record = records_.emplace_back();

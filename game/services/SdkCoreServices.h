@@ -7,7 +7,8 @@
 namespace drovelGame {
 
 // The ground floor's services answered by the SDK and the analytics: the advertising id from
-// SdkUtils, shown views reported through GameAnalysisData, the snapshot from the Android side. Stateless, so one static serves.
+// SdkUtils, shown views reported through GameAnalysisData, the snapshot from the Android side. Stateless, so one static
+// serves.
 class SdkCoreServices final : public CoreServices {
  public:
   std::string GetGaID() override;

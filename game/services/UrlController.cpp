@@ -66,8 +66,7 @@ std::string UrlController::ServerRefusal(const std::string& baseAddress) {
     const std::string_view prefix(loopback);
     if (origin == prefix || (origin.starts_with(prefix) && origin[prefix.size()] == ':')) return {};
   }
-  return "plain http is allowed only to this machine (127.0.0.1, localhost, [::1]); use https: '" + baseAddress +
-         "'";
+  return "plain http is allowed only to this machine (127.0.0.1, localhost, [::1]); use https: '" + baseAddress + "'";
 }
 
 bool UrlController::ServerUsable() {

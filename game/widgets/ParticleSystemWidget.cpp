@@ -15,7 +15,8 @@ void ParticleSystemWidget::Register(engine::ComponentRegistry& registry) {
 void ParticleSystemWidget::Awake() {
   particleSystems.clear();
   particleSystemRenderers.clear();
-  for (auto* system : gameObject().GetComponentsInChildren<engine::ParticleSystem>(true)) particleSystems.emplace_back(system);
+  for (auto* system : gameObject().GetComponentsInChildren<engine::ParticleSystem>(true))
+    particleSystems.emplace_back(system);
   for (auto* renderer : gameObject().GetComponentsInChildren<engine::ParticleSystemRenderer>(true)) {
     particleSystemRenderers.emplace_back(renderer);
   }

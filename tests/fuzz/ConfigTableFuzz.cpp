@@ -23,10 +23,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size == 0) return 0;
   const std::string text = FuzzText(data + 1, size - 1);
   switch (data[0] % 4) {
-    case 0: Read<drovelGame::LevelStruct>(text); break;
-    case 1: Read<drovelGame::VenomStruct>(text); break;
-    case 2: Read<drovelGame::WeaponLevelStruct>(text); break;
-    default: Read<drovelGame::LanguageStruct>(text); break;
+    case 0:
+      Read<drovelGame::LevelStruct>(text);
+      break;
+    case 1:
+      Read<drovelGame::VenomStruct>(text);
+      break;
+    case 2:
+      Read<drovelGame::WeaponLevelStruct>(text);
+      break;
+    default:
+      Read<drovelGame::LanguageStruct>(text);
+      break;
   }
   return 0;
 }

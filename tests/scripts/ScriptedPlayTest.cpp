@@ -26,8 +26,8 @@ struct PlayResult {
 class ScriptedPlay : public ::testing::Test {
  protected:
   void SetUp() override {
-    folder_ = fs::path(TEST_BINARY_DIR) / "scripted-play" /
-              ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    folder_ =
+        fs::path(TEST_BINARY_DIR) / "scripted-play" / ::testing::UnitTest::GetInstance()->current_test_info()->name();
     fs::remove_all(folder_);
     fs::create_directories(folder_);
   }
@@ -35,9 +35,9 @@ class ScriptedPlay : public ::testing::Test {
   // Runs the game headless over this test's data folder, from inside it.
   PlayResult Play(const std::string& script, const std::string& extra = {}) {
     const fs::path errors = folder_ / "stderr.txt";
-    const std::string command = "cd '" + folder_.string() + "' && '" QUELLMARK_EXE "' --headless --data-dir . --script '" +
-                                std::string(SCRIPT_DIR) + "/" + script + "' " + extra + " 2>'" + errors.string() +
-                                "' >/dev/null";
+    const std::string command =
+        "cd '" + folder_.string() + "' && '" QUELLMARK_EXE "' --headless --data-dir . --script '" +
+        std::string(SCRIPT_DIR) + "/" + script + "' " + extra + " 2>'" + errors.string() + "' >/dev/null";
     const int status = std::system(command.c_str());
     std::ifstream in(errors);
     std::stringstream text;
@@ -160,9 +160,11 @@ TEST_F(ScriptedPlay, CtrlCStopsAHeadlessRunCleanlyAndItsStoreIsWritten) {
   for (const char* signal : {"INT", "TERM"}) {
     SCOPED_TRACE(signal);
     fs::remove(folder_ / "dump.json");
-    const std::string command = "cd '" + folder_.string() + "' && { '" QUELLMARK_EXE
+    const std::string command = "cd '" + folder_.string() +
+                                "' && { '" QUELLMARK_EXE
                                 "' --headless --seconds 100000000 --data-dir . --dump-store dump.json 2>/dev/null & "
-                                "p=$!; sleep 1; kill -" + std::string(signal) + " $p; wait $p; }";
+                                "p=$!; sleep 1; kill -" +
+                                std::string(signal) + " $p; wait $p; }";
     const int status = std::system(command.c_str());
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0);
@@ -203,7 +205,8 @@ TEST_F(ScriptedPlay, ANewPlayerSweepingTheFingerPassesTheFirstLevelMostOfTheTime
       ++passes;
     } else {
       const size_t line = run.errors.rfind("script line");
-      failures += "seed " + std::to_string(seed) + ": " + (line == std::string::npos ? run.errors : run.errors.substr(line));
+      failures +=
+          "seed " + std::to_string(seed) + ": " + (line == std::string::npos ? run.errors : run.errors.substr(line));
     }
   }
   EXPECT_GT(passes, kSeeds / 2) << failures;

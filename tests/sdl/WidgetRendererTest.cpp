@@ -132,7 +132,7 @@ TEST_F(WidgetRendererTest, AnOffscreenSceneShowsSpritesTextsAFilledImageAndAGrey
 TEST_F(WidgetRendererTest, CanvasLayersInterleaveWithSpriteLayersBySortingOrder) {
   canvas->SetSortingOrder(5);
   Picture("blue", {0, 0}, {400, 400});
-  Swatch("red", {-1, 0}, {6, 2}, 0);  // under the canvas
+  Swatch("red", {-1, 0}, {6, 2}, 0);    // under the canvas
   Swatch("green", {1, 0}, {2, 2}, 10);  // over it
   Draw();
   EXPECT_THAT(At({-1.5f, 0}), IsRgb(0, 0, 255, 2));

@@ -62,8 +62,10 @@ Shape Build(const nlohmann::json& s) {
   if (s.contains("ring")) {
     const P c = Point(s["ring"]);
     const float r = s.at("r").get<float>(), w = s.at("width").get<float>();
-    return {[=](P p) { return std::fabs(Length({p.x - c.x, p.y - c.y}) - r) - w / 2; }, c.x - r - w, c.y - r - w,
-            c.x + r + w, c.y + r + w};
+    return {[=](P p) {
+              return std::fabs(Length({p.x - c.x, p.y - c.y}) - r) - w / 2;
+            },
+            c.x - r - w, c.y - r - w, c.x + r + w, c.y + r + w};
   }
   if (s.contains("rect")) {
     const auto& r = s["rect"];
@@ -149,7 +151,8 @@ void Painter::Draw(Canvas& canvas, int originX, int originY, const nlohmann::jso
       const P p{x + 0.5f, y + 0.5f};
       const float d = shape.distance(p);
       Rgba color = fill;
-      if (vertical) color = Mix(fill, fill2, std::clamp((p.y - shape.minY) / std::max(1.f, shape.maxY - shape.minY), 0.f, 1.f));
+      if (vertical)
+        color = Mix(fill, fill2, std::clamp((p.y - shape.minY) / std::max(1.f, shape.maxY - shape.minY), 0.f, 1.f));
       if (radial) color = Mix(inner, fill, std::clamp(Length({p.x - cx, p.y - cy}) / std::max(1.f, radius), 0.f, 1.f));
       canvas.Blend(originX + x, originY + y, color, std::clamp(0.5f - d, 0.f, 1.f));
       if (strokeWidth > 0) {
@@ -168,10 +171,12 @@ void Painter::DrawText(Canvas& canvas, int originX, int originY, const nlohmann:
   const P center = s.contains("at") ? Point(s["at"]) : P{0, 0};
   auto blit = [&](SDL_Surface* glyphs, Rgba tint, int dx, int dy) {
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(glyphs, SDL_PIXELFORMAT_RGBA32, 0);
-    const int left = static_cast<int>(center.x - rgba->w / 2.f) + dx, top = static_cast<int>(center.y - rgba->h / 2.f) + dy;
+    const int left = static_cast<int>(center.x - rgba->w / 2.f) + dx,
+              top = static_cast<int>(center.y - rgba->h / 2.f) + dy;
     for (int y = 0; y < rgba->h; ++y) {
       const auto* row = static_cast<const uint8_t*>(rgba->pixels) + y * rgba->pitch;
-      for (int x = 0; x < rgba->w; ++x) canvas.Blend(originX + left + x, originY + top + y, tint, row[x * 4 + 3] / 255.f);
+      for (int x = 0; x < rgba->w; ++x)
+        canvas.Blend(originX + left + x, originY + top + y, tint, row[x * 4 + 3] / 255.f);
     }
     SDL_FreeSurface(rgba);
   };

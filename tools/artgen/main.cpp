@@ -142,15 +142,19 @@ void WriteAtlas(const std::string& name, std::vector<Placed>& sprites, int width
       auto* target = static_cast<uint8_t*>(surface->pixels) + (s.y + row) * surface->pitch + s.x * 4;
       std::copy_n(bytes.data() + static_cast<size_t>(row) * s.image.width() * 4, s.image.width() * 4, target);
     }
-    rects.push_back({{"name", s.name}, {"x", s.x}, {"y", s.y}, {"w", s.image.width()}, {"h", s.image.height()},
+    rects.push_back({{"name", s.name},
+                     {"x", s.x},
+                     {"y", s.y},
+                     {"w", s.image.width()},
+                     {"h", s.image.height()},
                      {"pivot", {s.pivotX, s.pivotY}}});
   }
   fs::create_directories(out);
   const std::string png = (out / (name + ".png")).string();
   if (IMG_SavePNG(surface, png.c_str()) != 0) throw std::runtime_error(std::string("png: ") + IMG_GetError());
   SDL_FreeSurface(surface);
-  json atlas = {{"texture", name + ".png"}, {"width", width}, {"height", height}, {"pixelsPerUnit", 100},
-                {"sprites", rects}};
+  json atlas = {
+      {"texture", name + ".png"}, {"width", width}, {"height", height}, {"pixelsPerUnit", 100}, {"sprites", rects}};
   std::ofstream(out / (name + ".json")) << atlas.dump(1) << "\n";
 }
 

@@ -96,7 +96,8 @@ Samples MusicLoop() {
   for (int bar = 0; bar < 16; ++bar) {
     const auto& chord = chords[bar % 4];
     const double barStart = bar * 4 * beat;
-    for (int b = 0; b < 4; ++b) AddTone(out, barStart + b * beat, beat * 0.9, NoteHz(chord[0] - 12), NoteHz(chord[0] - 12), 0.35f, Triangle);
+    for (int b = 0; b < 4; ++b)
+      AddTone(out, barStart + b * beat, beat * 0.9, NoteHz(chord[0] - 12), NoteHz(chord[0] - 12), 0.35f, Triangle);
     for (int step = 0; step < 8; ++step) {
       const int note = chord[step % 3] + (step >= 4 ? 12 : 0);
       AddTone(out, barStart + step * beat / 2, beat / 2 * 0.8, NoteHz(note), NoteHz(note), 0.12f, Square);
@@ -135,7 +136,8 @@ int main(int argc, char** argv) {
   });
   clip("win", [](Samples& s) {
     const int melody[] = {72, 76, 79, 84, 79, 84};
-    for (int i = 0; i < 6; ++i) AddTone(s, i * 0.13, i == 5 ? 0.6 : 0.16, NoteHz(melody[i]), NoteHz(melody[i]), 0.4f, Square);
+    for (int i = 0; i < 6; ++i)
+      AddTone(s, i * 0.13, i == 5 ? 0.6 : 0.16, NoteHz(melody[i]), NoteHz(melody[i]), 0.4f, Square);
   });
   clip("hit", [](Samples& s) {
     AddTone(s, 0, 0.05, 900, 500, 0.3f, Square);

@@ -57,10 +57,17 @@ void RockBullet::Update() {
   if (isDirty) return;
   const float dt = DeltaTime();
   switch (_logicAction) {
-    case State::StateStart: StepStart(dt); break;
-    case State::StateClimb: StepClimb(dt); break;
-    case State::Moving: StepMoving(dt); break;
-    case State::None: break;
+    case State::StateStart:
+      StepStart(dt);
+      break;
+    case State::StateClimb:
+      StepClimb(dt);
+      break;
+    case State::Moving:
+      StepMoving(dt);
+      break;
+    case State::None:
+      break;
   }
 }
 
@@ -119,7 +126,8 @@ void RockBullet::OnTriggerLogic(float ballValue) {
 }
 
 void RockBullet::Bombing() {
-  if (auto* bomb = BulletManager::Instance().Spawn<RockBombBullet>(BulletType::RocketBomb, ResPath::BULLET_ROCKET_BOMB)) {
+  if (auto* bomb =
+          BulletManager::Instance().Spawn<RockBombBullet>(BulletType::RocketBomb, ResPath::BULLET_ROCKET_BOMB)) {
     bomb->SetProperty(_bombAtk, _bombScale);
     bomb->OnStart(transform().position());
   }

@@ -34,8 +34,8 @@ void SmallBullet::SetPropter(float atk) {
   const bool enhanced =
       GD::IsPlayerBulletEnhanced || (GD::BattleItemData && GD::BattleItemData->BattleIsPlayerBulletEnhanced);
   const bool coin = GD::IsPlayerCoinBullet;
-  const engine::SpritePtr& sprite = enhanced ? (coin ? EnhancedCoinBulletStateSp : EnhancedStateSp)
-                                             : (coin ? CoinBulletStateSp : NormalStateSp);
+  const engine::SpritePtr& sprite =
+      enhanced ? (coin ? EnhancedCoinBulletStateSp : EnhancedStateSp) : (coin ? CoinBulletStateSp : NormalStateSp);
   if (_renderer && sprite) _renderer->SetSprite(sprite);
 }
 

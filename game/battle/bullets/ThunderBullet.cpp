@@ -55,7 +55,8 @@ void ThunderBullet::OnTriggerLogic(float ballValue) {
 }
 
 void ThunderBullet::Bombing() {
-  if (auto* net = BulletManager::Instance().Spawn<ThunderBombBullet>(BulletType::ThunderBomb, ResPath::BULLET_THUNDER_NET)) {
+  if (auto* net =
+          BulletManager::Instance().Spawn<ThunderBombBullet>(BulletType::ThunderBomb, ResPath::BULLET_THUNDER_NET)) {
     net->transform().SetLocalPosition(transform().localPosition());
     net->SetProperty(_atk, _netScale);
   }

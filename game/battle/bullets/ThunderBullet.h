@@ -12,7 +12,7 @@ namespace drovelGame {
 // thunder net behind. Template field: "bulletType".
 class ThunderBullet : public Bullet {
  public:
-  static constexpr float kSwing = 1;              // how far the bolt strays from its launch x
+  static constexpr float kSwing = 1;  // how far the bolt strays from its launch x
   static constexpr float kFieldHalfHeight = 9.6f;
   static void Register(engine::ComponentRegistry& registry);
 

@@ -83,8 +83,7 @@ void Player::InitWeapons(const PlayerVO& vo) {
   const std::string path = fmt::format(fmt::runtime(ResPath::WEAPON), GD::WeaponID + 1);
   for (int index = 0; index < 2; ++index) {
     const auto slot = static_cast<size_t>(index);
-    engine::GameObject* mountObject =
-        slot < shooterOtherPosArry.size() ? shooterOtherPosArry[slot].Get() : nullptr;
+    engine::GameObject* mountObject = slot < shooterOtherPosArry.size() ? shooterOtherPosArry[slot].Get() : nullptr;
     engine::Transform* mount = mountObject ? &mountObject->transform() : &transform();
     engine::GameObject* object = world().Instantiate(path, mount);
     Weapon* weapon = object->GetComponent<Weapon>();
@@ -241,7 +240,8 @@ void Player::StartFireLoop() {
 void Player::FireLoopShot(size_t loop) {
   if (_shooter) _shooter->Fire();
   if (loop >= _fireLoops.size()) return;  // the shot stopped the loops
-  _fireLoops[loop] = world().timers().Once(_waitForSeconds, [this, loop] { FireLoopShot(loop); }, this);
+  _fireLoops[loop] = world().timers().Once(
+      _waitForSeconds, [this, loop] { FireLoopShot(loop); }, this);
 }
 
 void Player::StopFireLoops() {
@@ -292,8 +292,8 @@ void Player::Protect() {
   // The protection's end is a timer of its own: the blink is only its look, and a new
   // protection replaces one still running.
   _protectTimer.Cancel();
-  _protectTimer = world().timers().Once(kProtectSeconds + kShieldBlinks * kShieldBlinkSeconds,
-                                        [this] { EndProtect(); }, this);
+  _protectTimer = world().timers().Once(
+      kProtectSeconds + kShieldBlinks * kShieldBlinkSeconds, [this] { EndProtect(); }, this);
   SolidShield();
   if (engine::SpriteRenderer* shield = _rendererShield.Get(); shield && !_isShielded) {
     world()

@@ -29,8 +29,8 @@ class Player : public RoleBase {
   static constexpr const char* ZOOMOUT = "anim_player_zoomout";
   static constexpr const char* DIE = "anim_player_die";
   static constexpr const char* RECOVER = "anim_player_recover";
-  static constexpr float BORDER_Y = 8.5f;   // top clamp
-  static constexpr float BORDER_YY = 10;    // the bottom clamp is -10
+  static constexpr float BORDER_Y = 8.5f;  // top clamp
+  static constexpr float BORDER_YY = 10;   // the bottom clamp is -10
   static constexpr float NORMAL_APPROACH_SPEED = 60;
   // The horizontal clamp: half the visible field's width, taken at Init.
   static inline float BORDER_X = 0;
@@ -38,7 +38,7 @@ class Player : public RoleBase {
   // Template data.
   std::vector<engine::Ref<engine::GameObject>> shooterOtherPosArry;  // side-weapon mounts, 0 left
   std::vector<engine::Ref<engine::GameObject>> objDefaultWeapon;     // shown when no side weapon
-  engine::Ref<engine::GameObject> tranHead;  // the nose, where slower viruses aim their line
+  engine::Ref<engine::GameObject> tranHead;                          // the nose, where slower viruses aim their line
   engine::Ref<engine::GameObject> tranShield;
   engine::Ref<engine::Animator> anim;
   engine::Ref<engine::GameObject> coinBulletCoin;

@@ -13,7 +13,7 @@ using WeaponVOs = std::array<ShooterVO, 2>;
 
 // Everything that describes one craft.
 struct PlayerVO {
-  std::string name;  // the craft template's resource path, also the scene object's name
+  std::string name;                  // the craft template's resource path, also the scene object's name
   std::optional<WeaponVOs> weapons;  // absent when no side weapon is selected
   ShooterVO shooter;                 // the main gun
 };

@@ -17,7 +17,6 @@ int TruncatedOrder(float z) {
   return static_cast<int>(z);
 }
 
-
 }  // namespace
 
 void RoleBase::InitAwake() {

@@ -22,8 +22,8 @@ struct ShooterVO {
   float FirePower = 0;        // attack of one bullet
   float FireSpeedMax = 0;     // main gun: shortest interval between shots, seconds
   float BulletMoveSpeed = 0;
-  float FireScale = 0;  // size of the weapon's bullets, as each weapon reads it
-  float NetScale = 0;   // thunder weapon: size of the net bomb
+  float FireScale = 0;           // size of the weapon's bullets, as each weapon reads it
+  float NetScale = 0;            // thunder weapon: size of the net bomb
   float FireDistance = 0;        // side weapons: interval between shots, seconds
   float FireDistanceOffset = 0;  // side weapons: delay of the first shot, seconds
   float Dir = 0;                 // mount side: 1 left, -1 right

@@ -20,7 +20,8 @@ void ChipEffect::Spawn(engine::Vec3 position, engine::Vec3 scale, int index) {
   EffectBehaviour* chip = _chip.Take();
   if (!chip) return;
   if (index >= 0 && index < static_cast<int>(_colors.size())) {
-    if (ParticleSystemWidget* particles = chip->particleWidget()) particles->SetColor(_colors[static_cast<size_t>(index)]);
+    if (ParticleSystemWidget* particles = chip->particleWidget())
+      particles->SetColor(_colors[static_cast<size_t>(index)]);
   }
   PooledEffectSource::Place(*chip, position, scale / 4);
 }

@@ -25,8 +25,10 @@ void EffectBehaviour::Register(engine::ComponentRegistry& registry) {
 void EffectBehaviour::Awake() {
   const engine::GameObject& object = gameObject();
   _particleSystem = object.GetComponentInChildren<engine::ParticleSystem>(true);
-  for (auto* renderer : object.GetComponentsInChildren<engine::ParticleSystemRenderer>(true)) _renderers.emplace_back(renderer);
-  for (auto* renderer : object.GetComponentsInChildren<engine::SpriteRenderer>(true)) _sprRenderers.emplace_back(renderer);
+  for (auto* renderer : object.GetComponentsInChildren<engine::ParticleSystemRenderer>(true))
+    _renderers.emplace_back(renderer);
+  for (auto* renderer : object.GetComponentsInChildren<engine::SpriteRenderer>(true))
+    _sprRenderers.emplace_back(renderer);
   particleWidget_ = object.GetComponentInChildren<ParticleSystemWidget>(true);
   animCtrl_ = object.GetComponentInChildren<engine::Animator>(true);
   if (!isDestroy) EffectManager::Instance().Add(effectOrder, *this);

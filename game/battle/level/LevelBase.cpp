@@ -17,10 +17,9 @@ namespace {
 
 // By kind (Venom), from Common on.
 constexpr std::array<const char*, 12> kVenomPaths{
-    ResPath::VENOM_0,        ResPath::VENOM_HEALER,   ResPath::VENOM_SLOWER,  ResPath::VENOM_SPAWNER,
-    ResPath::VENOM_TRACKER,  ResPath::VENOM_REGENERATIONER, ResPath::VENOM_SPLASHER,
-    ResPath::VENOM_SPRINTER, ResPath::VENOM_BLASTER,  ResPath::VENOM_OBSTACLE, ResPath::VENOM_TEAMER,
-    ResPath::VENOM_COPY};
+    ResPath::VENOM_0,       ResPath::VENOM_HEALER,         ResPath::VENOM_SLOWER,   ResPath::VENOM_SPAWNER,
+    ResPath::VENOM_TRACKER, ResPath::VENOM_REGENERATIONER, ResPath::VENOM_SPLASHER, ResPath::VENOM_SPRINTER,
+    ResPath::VENOM_BLASTER, ResPath::VENOM_OBSTACLE,       ResPath::VENOM_TEAMER,   ResPath::VENOM_COPY};
 
 // The data splits a virus at most five times; the cap keeps 2^(d-1) leaves small for bad rows.
 constexpr int kMaxDivideCount = 16;

@@ -11,9 +11,9 @@ namespace drovelGame {
 
 namespace {
 
-constexpr float kRowRise = 1.5f;       // the row forms this far above the muzzle
-constexpr float kRowSeconds = 0.1f;    // time to form the row
-constexpr float kSpeedUnit = 100;      // BulletMoveSpeed is in hundreds of units per second
+constexpr float kRowRise = 1.5f;          // the row forms this far above the muzzle
+constexpr float kRowSeconds = 0.1f;       // time to form the row
+constexpr float kSpeedUnit = 100;         // BulletMoveSpeed is in hundreds of units per second
 constexpr float kMaxBulletsPerShot = 40;  // a row wider than the field shows nothing more
 
 }  // namespace

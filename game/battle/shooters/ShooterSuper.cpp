@@ -13,9 +13,9 @@ void ShooterSuper::Operation(const ShooterVO& vo) {
   const int boosterTimes = booster ? booster->BattleItemBullettimes : 1;
   const int boosterExtra = booster ? booster->BattleItemAddfirespeed : 0;
   ShooterVO raised = vo;
-  raised.FireBulletCount = std::max(vo.FireBulletCount * static_cast<float>(GD::Bullettimes) *
-                                        static_cast<float>(boosterTimes),
-                                    static_cast<float>(GD::Addfirespeed + boosterExtra));
+  raised.FireBulletCount =
+      std::max(vo.FireBulletCount * static_cast<float>(GD::Bullettimes) * static_cast<float>(boosterTimes),
+               static_cast<float>(GD::Addfirespeed + boosterExtra));
   ShooterChange::Operation(raised);
 }
 

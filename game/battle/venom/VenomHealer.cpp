@@ -23,8 +23,7 @@ void VenomHealer::Awake() {
   VenomCommon::Awake();
   if (VenomScanner* scanner = Scanner.Get()) {
     _listeners = scanner->Listen([this](engine::GameObject* go) { OnTargetStay(go); },
-                                 [this](engine::GameObject* go) { OnRemoveTarget(go); },
-                                 [this] { StartHealing(); });
+                                 [this](engine::GameObject* go) { OnRemoveTarget(go); }, [this] { StartHealing(); });
   }
 }
 
@@ -66,7 +65,8 @@ void VenomHealer::OnTargetStay(engine::GameObject* go) {
   if (dynamic_cast<VenomHealer*>(venom) || venom->GetIsFullHitCount() || venom->GetIsDie()) return;
   // A frozen virus is not linked until it thaws.
   if (venom->GetSlowDownSpeed() == 0 || LinkTo(*venom)) return;
-  auto& module = _healerModules->emplace_back(std::make_unique<HealerModule>(*this, *venom, LineTran.Get(), kHealRating));
+  auto& module =
+      _healerModules->emplace_back(std::make_unique<HealerModule>(*this, *venom, LineTran.Get(), kHealRating));
   // A link made while paused waits for the battle like the others.
   if (_isPaused) module->HealFactor = 0;
 }

@@ -10,7 +10,6 @@
 #include "game/widgets/LineSprite.h"
 #include "game/widgets/ParticleSystemWidget.h"
 
-
 namespace drovelGame {
 
 void VenomSlower::Register(engine::ComponentRegistry& registry) {
@@ -24,8 +23,7 @@ void VenomSlower::Awake() {
   _instanceId = gameObject().GetInstanceID();
   if (VenomScanner* scanner = Scanner.Get()) {
     _listeners = scanner->Listen([this](engine::GameObject* go) { OnTargetStay(go); },
-                                 [this](engine::GameObject* go) { OnRemoveTarget(go); },
-                                 [this] { OnProcessTarget(); });
+                                 [this](engine::GameObject* go) { OnRemoveTarget(go); }, [this] { OnProcessTarget(); });
   }
 }
 

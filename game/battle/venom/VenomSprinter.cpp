@@ -9,7 +9,6 @@
 #include "game/battle/venom/VenomSorting.h"
 #include "game/widgets/ParticleSystemWidget.h"
 
-
 namespace drovelGame {
 
 void VenomSprinter::Register(engine::ComponentRegistry& registry) {

@@ -68,11 +68,10 @@ void VenomTracker::InitState(const BallVO& ballVO) {
   _isPauseTracking = true;
   // The delay of an earlier life must not end this one's early.
   _pauseTrackingTimer.Kill();
-  _pauseTrackingTimer = world()
-                            .tweens()
-                            .CreateSequence(this)
-                            .AppendInterval(kPauseTrackingSeconds)
-                            .AppendCallback([this] { _isPauseTracking = false; });
+  _pauseTrackingTimer =
+      world().tweens().CreateSequence(this).AppendInterval(kPauseTrackingSeconds).AppendCallback([this] {
+        _isPauseTracking = false;
+      });
 }
 
 void VenomTracker::Update() {

@@ -17,9 +17,9 @@ constexpr int kPickupKinds = 8;                    // weights of the pickup kind
 constexpr int kSpawnerChildRow = 15;               // the spawner releases virus id 16
 constexpr int kSpawnerType = 3;
 constexpr int kLuckyDrawCells = 8;
-constexpr int kTaskFirePowerRow = 20;              // the daily tasks price their rewards by it
-constexpr int kWeaponColumns = 5;                  // weapon ids 0 to 4 select the stat columns
-constexpr int kBoosterRows = 5;                    // the battle HUD shows rows 0 to 4
+constexpr int kTaskFirePowerRow = 20;  // the daily tasks price their rewards by it
+constexpr int kWeaponColumns = 5;      // weapon ids 0 to 4 select the stat columns
+constexpr int kBoosterRows = 5;        // the battle HUD shows rows 0 to 4
 constexpr std::string_view kUnitSuffixes = "KMBTPEZYS";
 
 // A number, optionally signed and with a decimal part, followed by at most one unit suffix.
@@ -80,10 +80,8 @@ class Checker {
 
  private:
   template <typename... Args>
-  void Add(std::string_view table, int row, std::string_view field,
-           fmt::format_string<Args...> rule, Args&&... args) {
-    problems_.push_back({std::string(table), row, std::string(field),
-                         fmt::format(rule, std::forward<Args>(args)...)});
+  void Add(std::string_view table, int row, std::string_view field, fmt::format_string<Args...> rule, Args&&... args) {
+    problems_.push_back({std::string(table), row, std::string(field), fmt::format(rule, std::forward<Args>(args)...)});
   }
 
   template <typename T>
@@ -137,11 +135,10 @@ class Checker {
       }
       if (v.DivideCount == 1) continue;
       if (!IsVenomId(v.DivideID)) {
-        Add(venom.Name(), row, "DivideID", "{} is not a Venom row (ids are 1 to {})", v.DivideID,
-            venom.Count());
+        Add(venom.Name(), row, "DivideID", "{} is not a Venom row (ids are 1 to {})", v.DivideID, venom.Count());
       } else if (venom[v.DivideID - 1].DivideCount != v.DivideCount - 1) {
-        Add(venom.Name(), row, "DivideID", "the split children's row {} must have DivideCount {}, has {}",
-            v.DivideID, v.DivideCount - 1, venom[v.DivideID - 1].DivideCount);
+        Add(venom.Name(), row, "DivideID", "the split children's row {} must have DivideCount {}, has {}", v.DivideID,
+            v.DivideCount - 1, venom[v.DivideID - 1].DivideCount);
       }
     }
     if (venom.Has(kSpawnerChildRow) && venom[kSpawnerChildRow].Type != kSpawnerType) {
@@ -157,8 +154,8 @@ class Checker {
       const BarrierCombineStruct& c = combines[row];
       for (const int id : c.VenomIDs) VenomId(row, id);
       if (c.VenomWeights.size() != c.VenomIDs.size()) {
-        Add(combines.Name(), row, "VenomWeights", "needs one weight per VenomIDs entry ({}), has {}",
-            c.VenomIDs.size(), c.VenomWeights.size());
+        Add(combines.Name(), row, "VenomWeights", "needs one weight per VenomIDs entry ({}), has {}", c.VenomIDs.size(),
+            c.VenomWeights.size());
       }
       long long sum = 0;
       bool negative = false;
@@ -189,8 +186,8 @@ class Checker {
     } else if (id % 5 < 1) {
       Add(table, row, "VenomIDs", "{} has id mod 5 = 0 split levels: its level would never be built", id);
     } else if (t_.VenomJson[id - 1].DivideCount != id % 5) {
-      Add(table, row, "VenomIDs", "{} counts {} split levels (id mod 5) but its row has DivideCount {}",
-          id, id % 5, t_.VenomJson[id - 1].DivideCount);
+      Add(table, row, "VenomIDs", "{} counts {} split levels (id mod 5) but its row has DivideCount {}", id, id % 5,
+          t_.VenomJson[id - 1].DivideCount);
     }
   }
 
@@ -208,13 +205,13 @@ class Checker {
       }
       if (l.InitPos.empty()) Add(levels.Name(), row, "InitPos", "needs at least one start offset");
       if (l.ItemsDropChance.size() != kDropChanceCount) {
-        Add(levels.Name(), row, "ItemsDropChance", "needs {} entries, one per split level, has {}",
-            kDropChanceCount, l.ItemsDropChance.size());
+        Add(levels.Name(), row, "ItemsDropChance", "needs {} entries, one per split level, has {}", kDropChanceCount,
+            l.ItemsDropChance.size());
       }
       if (l.ItemsDropNum.empty()) Add(levels.Name(), row, "ItemsDropNum", "needs its first entry");
       if (l.ItemsDropWeight.size() != kPickupKinds) {
-        Add(levels.Name(), row, "ItemsDropWeight", "needs {} entries, one per pickup kind, has {}",
-            kPickupKinds, l.ItemsDropWeight.size());
+        Add(levels.Name(), row, "ItemsDropWeight", "needs {} entries, one per pickup kind, has {}", kPickupKinds,
+            l.ItemsDropWeight.size());
       }
     }
   }
@@ -234,8 +231,7 @@ class Checker {
   void Weapons() {
     const auto& weapons = t_.WeaponJson;
     if (weapons.Count() > kWeaponColumns) {
-      Add(weapons.Name(), -1, "", "has {} rows; weapon ids 0 to 4 select the WeaponLevel columns",
-          weapons.Count());
+      Add(weapons.Name(), -1, "", "has {} rows; weapon ids 0 to 4 select the WeaponLevel columns", weapons.Count());
     }
     for (int row = 0; row < weapons.Count(); ++row) {
       const WeaponStruct& w = weapons[row];
@@ -246,9 +242,8 @@ class Checker {
       }
       for (const int most : w.LevelMax) {
         if (most < 0 || most >= t_.WeaponLevelJson.Count()) {
-          Add(weapons.Name(), row, "LevelMax",
-              "a stat goes up to level {}, so WeaponLevel needs {} rows, has {}", most, most + 1,
-              t_.WeaponLevelJson.Count());
+          Add(weapons.Name(), row, "LevelMax", "a stat goes up to level {}, so WeaponLevel needs {} rows, has {}", most,
+              most + 1, t_.WeaponLevelJson.Count());
         }
       }
     }
@@ -261,8 +256,8 @@ class Checker {
     }
     for (int row = 0; row < draws.Count(); ++row) {
       if (draws[row].Type != row + 1) {
-        Add(draws.Name(), row, "Type", "rows go in Type order: row {} must have Type {}, has {}", row,
-            row + 1, draws[row].Type);
+        Add(draws.Name(), row, "Type", "rows go in Type order: row {} must have Type {}, has {}", row, row + 1,
+            draws[row].Type);
       }
       if (draws[row].Rate <= 0) Add(draws.Name(), row, "Rate", "must be above 0");
     }
@@ -279,8 +274,7 @@ class Checker {
     for (int row = 0; row < lines.Count(); ++row) {
       const ::drovelGame::NpcLevelStruct& line = lines[row];
       if (line.LanguageID < 1 || line.LanguageID > languages.Count()) {
-        Add(lines.Name(), row, "LanguageID", "{} is not a Language row (1 to {})", line.LanguageID,
-            languages.Count());
+        Add(lines.Name(), row, "LanguageID", "{} is not a Language row (1 to {})", line.LanguageID, languages.Count());
       }
       if (line.LocationType != row % 2) {
         Add(lines.Name(), row, "LocationType",
@@ -300,8 +294,6 @@ std::string ConfigProblem::Text() const {
   return fmt::format("{} row {}, {}: {}", table, row, field, rule);
 }
 
-std::vector<ConfigProblem> ConfigValidator::Check(const GameJson& tables) {
-  return Checker(tables).Run();
-}
+std::vector<ConfigProblem> ConfigValidator::Check(const GameJson& tables) { return Checker(tables).Run(); }
 
 }  // namespace drovelGame

@@ -111,9 +111,8 @@ void GameJson::Reset() {
 }
 
 // Qualified in full: inside GameJson three fields share their record type's name.
-#define DROVEL_GET_JSON(T)                                     \
-  template ConfigLoadResult GameJson::GetJson<::drovelGame::T>( \
-      std::string_view, std::vector<::drovelGame::T>&);
+#define DROVEL_GET_JSON(T) \
+  template ConfigLoadResult GameJson::GetJson<::drovelGame::T>(std::string_view, std::vector<::drovelGame::T>&);
 DROVEL_GET_JSON(LevelStruct)
 DROVEL_GET_JSON(FireSpeedStruct)
 DROVEL_GET_JSON(FirePowerStruct)

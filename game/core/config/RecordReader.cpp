@@ -219,8 +219,7 @@ bool RecordReaderBase::start_array(std::size_t) {
             if constexpr (std::is_same_v<T, std::monostate>) {
               skipping_ = 1;
               return true;
-            } else if constexpr (std::is_same_v<T, std::vector<int>> ||
-                                 std::is_same_v<T, std::vector<double>> ||
+            } else if constexpr (std::is_same_v<T, std::vector<int>> || std::is_same_v<T, std::vector<double>> ||
                                  std::is_same_v<T, std::vector<std::string>>) {
               target->clear();
               where_ = Where::ArrayField;
@@ -247,8 +246,7 @@ bool RecordReaderBase::end_array() {
   return true;
 }
 
-bool RecordReaderBase::parse_error(std::size_t, const std::string&,
-                                   const nlohmann::detail::exception& error) {
+bool RecordReaderBase::parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& error) {
   return Fail(error.what());
 }
 

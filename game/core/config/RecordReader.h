@@ -18,8 +18,8 @@ struct ConfigScalar;
 // row and the member. Typed by the record through RecordReader<T>.
 class RecordReaderBase : public nlohmann::json_sax<nlohmann::json> {
  public:
-  using Field = std::variant<std::monostate, int*, double*, std::string*, std::vector<int>*,
-                             std::vector<double>*, std::vector<std::string>*>;
+  using Field = std::variant<std::monostate, int*, double*, std::string*, std::vector<int>*, std::vector<double>*,
+                             std::vector<std::string>*>;
 
   // False on any error, with the message (a JSON syntax error as the parser words it).
   bool Read(const std::string& text);
@@ -37,8 +37,7 @@ class RecordReaderBase : public nlohmann::json_sax<nlohmann::json> {
   bool end_object() override;
   bool start_array(std::size_t elements) override;
   bool end_array() override;
-  bool parse_error(std::size_t position, const std::string& token,
-                   const nlohmann::detail::exception& error) override;
+  bool parse_error(std::size_t position, const std::string& token, const nlohmann::detail::exception& error) override;
 
  protected:
   // A new record starts; the member `name` of the current record; the record is complete.

@@ -62,11 +62,8 @@ struct LanguageTexts {
   std::string RESULT_100_CLEAR = "100% Clear";
   // Per side weapon, in weapon order: the names of its two stats.
   std::vector<std::vector<std::string>> WEAPON_PROPTERY_NAMES = {
-      {"Boomerang Size", "Boomerang Power"},
-      {"Fire Ball Rate", "Fire Ball Power"},
-      {"Orb Speed", "Orb Power"},
-      {"Blast Size", "Rocket Power"},
-      {"Bolt Size", "Thunder Power"},
+      {"Boomerang Size", "Boomerang Power"}, {"Fire Ball Rate", "Fire Ball Power"}, {"Orb Speed", "Orb Power"},
+      {"Blast Size", "Rocket Power"},        {"Bolt Size", "Thunder Power"},
   };
   std::vector<std::string> BUFF_PROPS = {
       "Fire power up", "Fire rate up", "Weaken virus", "Protective shield", "Ultrasonic wave",

@@ -76,9 +76,8 @@ void LanguageManager::Init() {
   C::RESULT_TITLE = text(1);
   C::RESULT_100_CLEAR = text(18);
   // Two stat names per side weapon, in weapon order.
-  C::WEAPON_PROPTERY_NAMES = {SetArry(language, {7, 8}), SetArry(language, {9, 10}),
-                              SetArry(language, {11, 12}), SetArry(language, {13, 14}),
-                              SetArry(language, {15, 16})};
+  C::WEAPON_PROPTERY_NAMES = {SetArry(language, {7, 8}), SetArry(language, {9, 10}), SetArry(language, {11, 12}),
+                              SetArry(language, {13, 14}), SetArry(language, {15, 16})};
   C::FULL = text(91);
   C::NOT_ENOUGH_DIAMONDS = text(105);
   C::NO_HIGHER_THAN_MAIN_WEAPON = text(106);
@@ -110,8 +109,7 @@ void LanguageManager::Init() {
   C::level_unlock_weapon = text(163);
   C::level_click_tip = text(164);
   // The twelve constellations, then the chapter beyond them.
-  C::constellation_names =
-      SetArry(language, {143, 144, 145, 146, 147, 148, 149, 150, 151, 152, 153, 154, 162});
+  C::constellation_names = SetArry(language, {143, 144, 145, 146, 147, 148, 149, 150, 151, 152, 153, 154, 162});
   C::level_start_npc = text(165);
   C::clickAndContinues = text(166);
   C::story = text(167);

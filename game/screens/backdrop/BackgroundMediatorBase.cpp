@@ -83,7 +83,8 @@ void BackgroundMediatorBase::StartDrift() {
       DRIFT_PERIOD, [] {},
       [this, target = engine::Ref<engine::RectTransform>(layer)](float) {
         if (engine::RectTransform* moving = target.Get()) {
-          moving->SetAnchoredPosition(DriftStep(moving->anchoredPosition(), GameGlobalData::TouchPos, driftsVertically_));
+          moving->SetAnchoredPosition(
+              DriftStep(moving->anchoredPosition(), GameGlobalData::TouchPos, driftsVertically_));
         }
       },
       &layer->gameObject());

@@ -24,10 +24,13 @@ void BackgroundView::OnLoad() {
 void BackgroundView::OnInit() {
   UIView::OnInit();
   if (engine::GameObject* root = Root()) {
-    if (engine::Transform* tran = root->transform().Find("root_uiitem")) rootItem = engine::RectTransform::Find(tran->gameObject());
-    if (engine::Transform* tran = root->transform().Find("img_bg_0")) rimgBgLong = tran->gameObject().GetComponent<engine::Image>();
+    if (engine::Transform* tran = root->transform().Find("root_uiitem"))
+      rootItem = engine::RectTransform::Find(tran->gameObject());
+    if (engine::Transform* tran = root->transform().Find("img_bg_0"))
+      rimgBgLong = tran->gameObject().GetComponent<engine::Image>();
   }
-  ApplicationFacade::Instance().RegisterMediator(std::make_unique<BackgroundViewMediator>(Mediators::BACKGROUND, *this));
+  ApplicationFacade::Instance().RegisterMediator(
+      std::make_unique<BackgroundViewMediator>(Mediators::BACKGROUND, *this));
 }
 
 void BackgroundView::OnRemove() { ApplicationFacade::Instance().RemoveMediator(Mediators::BACKGROUND); }
@@ -67,7 +70,8 @@ void BackgroundViewMediator::Show(int number) {
   engine::World* world = engine::World::Current();
   if (parent && world) {
     // A missing template is logged by the instantiation and leaves no scroller.
-    if (engine::GameObject* scroller = world->Instantiate(ResPath::BACKGROUND_ITEM + std::to_string(number), &parent->transform())) {
+    if (engine::GameObject* scroller =
+            world->Instantiate(ResPath::BACKGROUND_ITEM + std::to_string(number), &parent->transform())) {
       item_ = scroller->GetComponent<UIBackgroundItem>();
       if (UIBackgroundItem* shown = item_.Get()) shown->Play();
     }

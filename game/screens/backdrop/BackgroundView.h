@@ -26,7 +26,7 @@ class BackgroundView : public UIView {
   void OnRemove() override;
 
   engine::Ref<engine::RectTransform> rootItem;  // "root_uiitem", the scroller's parent
-  engine::Ref<engine::Image> rimgBgLong;         // "img_bg_0", the colour behind the scroller
+  engine::Ref<engine::Image> rimgBgLong;        // "img_bg_0", the colour behind the scroller
   engine::Ref<UIBackgroundItem> item;           // the scroller shown; none at first
 
  private:
@@ -39,9 +39,8 @@ class BackgroundView : public UIView {
 class BackgroundViewMediator : public BackgroundMediatorBase {
  public:
   static constexpr std::array<engine::Color, 6> BG_COLORS{
-      engine::Color::FromBytes(22, 14, 44),  engine::Color::FromBytes(6, 40, 74),
-      engine::Color::FromBytes(117, 37, 34), engine::Color::FromBytes(22, 14, 44),
-      engine::Color::FromBytes(6, 40, 74),   engine::Color::FromBytes(117, 37, 34)};
+      engine::Color::FromBytes(22, 14, 44), engine::Color::FromBytes(6, 40, 74), engine::Color::FromBytes(117, 37, 34),
+      engine::Color::FromBytes(22, 14, 44), engine::Color::FromBytes(6, 40, 74), engine::Color::FromBytes(117, 37, 34)};
 
   BackgroundViewMediator(std::string name, BackgroundView& view);
 

@@ -31,7 +31,8 @@ void OldBackgroundView::OnInit() {
     }
     if (engine::RectTransform* first = TranBgs[0].Get()) RImgBg = first->gameObject().GetComponent<engine::RawImage>();
   }
-  ApplicationFacade::Instance().RegisterMediator(std::make_unique<OldBackgroundViewMediator>(Mediators::BACKGROUND, *this));
+  ApplicationFacade::Instance().RegisterMediator(
+      std::make_unique<OldBackgroundViewMediator>(Mediators::BACKGROUND, *this));
 }
 
 void OldBackgroundView::OnRemove() { ApplicationFacade::Instance().RemoveMediator(Mediators::BACKGROUND); }

@@ -22,7 +22,7 @@ class OldBackgroundView : public UIView {
   void OnRemove() override;
 
   std::array<engine::Ref<engine::RectTransform>, 1> TranBgs;  // "TranBg0"
-  engine::Ref<engine::RawImage> RImgBg;                         // the picture on TranBgs[0]
+  engine::Ref<engine::RawImage> RImgBg;                       // the picture on TranBgs[0]
 };
 
 // Shows the current level's picture, zoomed by the base's rules on its one layer.

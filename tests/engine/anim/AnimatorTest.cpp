@@ -19,7 +19,9 @@ class Receiver : public engine::Component {
   std::vector<std::string> calls;
   void Awake() override {
     for (const char* method : {"OnPanelShown", "OnLoopStart"}) {
-      RegisterMessage(method, [this, method](const std::string& argument) { calls.push_back(std::string(method) + ":" + argument); });
+      RegisterMessage(method, [this, method](const std::string& argument) {
+        calls.push_back(std::string(method) + ":" + argument);
+      });
     }
   }
   int Count(const std::string& call) const { return static_cast<int>(std::count(calls.begin(), calls.end(), call)); }
@@ -63,7 +65,8 @@ TEST_F(AnimatorTest, ThePoseIsWrittenToTheChildrenAlongTheTracks) {
   EXPECT_NEAR(panel->localPosition().y, -1, 1e-4f);
   EXPECT_FLOAT_EQ(sprite->color().a, 1);
   EXPECT_FLOAT_EQ(sprite->color().g, 0.5f) << "an alpha track keeps the colour";
-  EXPECT_EQ(sprite->sprite(), engine::AtlasLibrary::LoadSprite("GameAtlas/Digits", "coin_1")) << "a field track swaps sprites";
+  EXPECT_EQ(sprite->sprite(), engine::AtlasLibrary::LoadSprite("GameAtlas/Digits", "coin_1"))
+      << "a field track swaps sprites";
   EXPECT_FALSE(glow.activeSelf());
   world.StepFrames(5);  // 0.33 s
   EXPECT_TRUE(glow.activeSelf()) << "active switches at its key";

@@ -95,8 +95,8 @@ TEST_F(AudioSourceTest, TheBackendHearsPlaysStopsVolumeAndMute) {
   source->SetMute(false);
   world.StepSeconds(0.5);
   source->SetVolume(1);  // not playing: nothing to tell
-  EXPECT_EQ(calls, (std::vector<std::string>{"play beep loop=false volume=1", "volume 0", "volume 0", "volume 0.25",
-                                             "stop"}));
+  EXPECT_EQ(calls,
+            (std::vector<std::string>{"play beep loop=false volume=1", "volume 0", "volume 0", "volume 0.25", "stop"}));
 }
 
 TEST_F(AudioSourceTest, ChangingTheClipOrDisablingTheSourceStopsIt) {

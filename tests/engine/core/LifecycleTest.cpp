@@ -43,8 +43,8 @@ struct Hierarchy : ::testing::Test {
 
 TEST_F(Hierarchy, FirstFrameStartsThenUpdatesInEnableOrder) {
   world.StepFrames(1);
-  EXPECT_EQ(calls, (std::vector<std::string>{"P:Awake", "P:OnEnable", "C:Awake", "C:OnEnable", "P:Start",
-                                             "C:Start", "P:Update", "C:Update", "P:LateUpdate", "C:LateUpdate"}));
+  EXPECT_EQ(calls, (std::vector<std::string>{"P:Awake", "P:OnEnable", "C:Awake", "C:OnEnable", "P:Start", "C:Start",
+                                             "P:Update", "C:Update", "P:LateUpdate", "C:LateUpdate"}));
 }
 
 TEST_F(Hierarchy, DeactivatingTheParentStopsTheChildAndReactivatingResumesWithoutNewStart) {

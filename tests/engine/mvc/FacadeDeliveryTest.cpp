@@ -19,10 +19,10 @@ using ::testing::IsEmpty;
 
 class FacadeDelivery : public ::testing::Test {
  protected:
-  void AddMediator(const std::string& name, std::vector<std::string> interests,
-                   ScriptedMediator::Handler handler = {}, bool* destroyed = nullptr) {
-    ASSERT_TRUE(facade.RegisterMediator(std::make_unique<ScriptedMediator>(
-        name, std::move(interests), journal, std::move(handler), destroyed)));
+  void AddMediator(const std::string& name, std::vector<std::string> interests, ScriptedMediator::Handler handler = {},
+                   bool* destroyed = nullptr) {
+    ASSERT_TRUE(facade.RegisterMediator(
+        std::make_unique<ScriptedMediator>(name, std::move(interests), journal, std::move(handler), destroyed)));
   }
   void BindCommand(const std::string& name) {
     facade.RegisterCommand(name, [this] { return std::make_unique<JournalCommand>(journal); });
@@ -39,8 +39,8 @@ TEST_F(FacadeDelivery, MediatorsGetOnlyTheNamesTheyList) {
   for (const char* name : {"MAIN_INIT", "BATTLE_INIT", "SET_COIN", "SET_HEART", "TIP_ANIM"}) {
     facade.SendNotification(name);
   }
-  EXPECT_THAT(journal, ElementsAre("MAIN:MAIN_INIT", "BATTLE:BATTLE_INIT", "MAIN:SET_COIN",
-                                   "BATTLE:SET_COIN", "TIP:TIP_ANIM"));
+  EXPECT_THAT(journal,
+              ElementsAre("MAIN:MAIN_INIT", "BATTLE:BATTLE_INIT", "MAIN:SET_COIN", "BATTLE:SET_COIN", "TIP:TIP_ANIM"));
 }
 
 TEST_F(FacadeDelivery, BodyAndTypeArriveAsSent) {
@@ -64,8 +64,7 @@ TEST_F(FacadeDelivery, CommandsAndMediatorsRunInRegistrationOrder) {
 
   // Rebinding swaps the command class but keeps its place.
   journal.clear();
-  facade.RegisterCommand("GAME_MAIN",
-                         [this] { return std::make_unique<JournalCommand>(journal, "rebound"); });
+  facade.RegisterCommand("GAME_MAIN", [this] { return std::make_unique<JournalCommand>(journal, "rebound"); });
   facade.SendNotification("GAME_MAIN");
   EXPECT_THAT(journal, ElementsAre("FIRST:GAME_MAIN", "rebound:GAME_MAIN", "SECOND:GAME_MAIN"));
 }
@@ -87,8 +86,7 @@ TEST_F(FacadeDelivery, NestedSendsFinishInsideTheOuterSend) {
   AddMediator("INNER", {"FOUR"});
 
   facade.SendNotification("ONE");
-  EXPECT_THAT(journal, ElementsAre("OUTER:ONE", "MIDDLE:TWO", "INNER:FOUR", "MIDDLE:done",
-                                   "OUTER:done"));
+  EXPECT_THAT(journal, ElementsAre("OUTER:ONE", "MIDDLE:TWO", "INNER:FOUR", "MIDDLE:done", "OUTER:done"));
 }
 
 // A handler that sends its own name again: the inner sends reach everybody before the outer

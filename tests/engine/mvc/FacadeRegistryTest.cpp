@@ -87,9 +87,7 @@ class LifecycleMediator : public Mediator {
     journal_.push_back("interests");
     return {"MAIN_INIT"};
   }
-  void HandleNotification(const Notification& note) override {
-    journal_.push_back("handle:" + note.GetName());
-  }
+  void HandleNotification(const Notification& note) override { journal_.push_back("handle:" + note.GetName()); }
   void OnRegister() override {
     journal_.push_back("register");
     SendNotification("MAIN_INIT");
@@ -129,8 +127,8 @@ TEST(FacadeMediators, DuplicateNameKeepsTheFirst) {
   bool secondDestroyed = false;
   ASSERT_TRUE(facade.RegisterMediator(
       std::make_unique<ScriptedMediator>("MAIN", std::vector<std::string>{"MAIN_INIT"}, journal)));
-  EXPECT_FALSE(facade.RegisterMediator(std::make_unique<ScriptedMediator>(
-      "MAIN", std::vector<std::string>{"MAIN_HIDE"}, journal, nullptr, &secondDestroyed)));
+  EXPECT_FALSE(facade.RegisterMediator(std::make_unique<ScriptedMediator>("MAIN", std::vector<std::string>{"MAIN_HIDE"},
+                                                                          journal, nullptr, &secondDestroyed)));
   EXPECT_TRUE(secondDestroyed);
   EXPECT_TRUE(capture.Contains("Mediator register is contain:MAIN"));
 

@@ -16,9 +16,8 @@ class ScriptedMediator : public Mediator {
  public:
   using Handler = std::function<void(ScriptedMediator& self, const Notification& notification)>;
 
-  ScriptedMediator(std::string name, std::vector<std::string> interests,
-                   std::vector<std::string>& journal, Handler handler = {},
-                   bool* destroyed = nullptr)
+  ScriptedMediator(std::string name, std::vector<std::string> interests, std::vector<std::string>& journal,
+                   Handler handler = {}, bool* destroyed = nullptr)
       : Mediator(std::move(name)),
         interests_(std::move(interests)),
         journal_(journal),
@@ -46,9 +45,7 @@ class JournalCommand : public Command {
  public:
   JournalCommand(std::vector<std::string>& journal, std::string tag = "command")
       : journal_(journal), tag_(std::move(tag)) {}
-  void Execute(const Notification& notification) override {
-    journal_.push_back(tag_ + ":" + notification.GetName());
-  }
+  void Execute(const Notification& notification) override { journal_.push_back(tag_ + ":" + notification.GetName()); }
 
  private:
   std::vector<std::string>& journal_;

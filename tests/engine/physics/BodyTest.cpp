@@ -23,7 +23,8 @@ class MovingBody : public PhysicsTest, public ::testing::WithParamInterface<Shap
 TEST_P(MovingBody, CarriesItsTransformInScaledTime) {
   GameObject* ball = world.CreateObject("Ball");
   auto* body = ball->AddComponent<Rigidbody2D>();
-  if (GetParam() != Shape::None) ball->AddComponent<engine::CircleCollider2D>()->SetIsTrigger(GetParam() == Shape::Trigger);
+  if (GetParam() != Shape::None)
+    ball->AddComponent<engine::CircleCollider2D>()->SetIsTrigger(GetParam() == Shape::Trigger);
   body->SetVelocity({3, -1});
   body->SetAngularVelocity(90);
   ball->transform().SetLocalPosition({1, 2, 7});
@@ -42,10 +43,10 @@ TEST_P(MovingBody, CarriesItsTransformInScaledTime) {
   EXPECT_NEAR(ball->transform().position().x, 5.5f, kTolerance) << "a body that is not simulated stays";
 }
 
-INSTANTIATE_TEST_SUITE_P(WithShape, MovingBody, ::testing::Values(Shape::Solid, Shape::Trigger, Shape::None),
-                         [](const auto& info) {
-                           return std::string(info.param == Shape::Solid ? "Solid" : info.param == Shape::Trigger ? "Trigger" : "None");
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    WithShape, MovingBody, ::testing::Values(Shape::Solid, Shape::Trigger, Shape::None), [](const auto& info) {
+      return std::string(info.param == Shape::Solid ? "Solid" : info.param == Shape::Trigger ? "Trigger" : "None");
+    });
 
 TEST_F(PhysicsTest, SettingTheTransformTeleportsTheBodyAndKeepsItsVelocity) {
   GameObject* ball = Circle("Ball", {0, 0}, 0.5f, RigidbodyType2D::Dynamic);

@@ -194,13 +194,18 @@ INSTANTIATE_TEST_SUITE_P(
                 [](engine::World&, GameObject& s) { s.GetComponent<engine::CircleCollider2D>()->SetEnabled(false); },
                 true},
         EndCase{"NotSimulated",
-                [](engine::World&, GameObject& s) { s.GetComponent<engine::Rigidbody2D>()->SetSimulated(false); }, true},
+                [](engine::World&, GameObject& s) { s.GetComponent<engine::Rigidbody2D>()->SetSimulated(false); },
+                true},
         EndCase{"ObjectDeactivated", [](engine::World&, GameObject& s) { s.SetActive(false); }, false},
         EndCase{"ObjectDestroyed", [](engine::World& w, GameObject& s) { w.Destroy(&s); }, false, 2},
         EndCase{"ShrunkAway",
                 [](engine::World&, GameObject& s) { s.GetComponent<engine::CircleCollider2D>()->SetRadius(0.01f); },
                 true},
-        EndCase{"ScaledToZero", [](engine::World&, GameObject& s) { s.transform().SetLocalScale({0, 0, 1}); }, true}),
+        EndCase{"ScaledToZero",
+                [](engine::World&, GameObject& s) {
+                  s.transform().SetLocalScale({0, 0, 1});
+                },
+                true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PhysicsTest, DisablingAColliderReportsTheExitAtOnceAndReenablingBeginsAgain) {
@@ -226,9 +231,15 @@ class Recycler : public engine::Component {
   explicit Recycler(What what) : what_(what) {}
   void OnTriggerEnter(Collider& other) override {
     switch (what_) {
-      case What::DeactivateOther: other.gameObject().SetActive(false); break;
-      case What::DestroyOtherNow: world().DestroyImmediate(&other.gameObject()); break;
-      case What::DeactivateSelf: gameObject().SetActive(false); break;
+      case What::DeactivateOther:
+        other.gameObject().SetActive(false);
+        break;
+      case What::DestroyOtherNow:
+        world().DestroyImmediate(&other.gameObject());
+        break;
+      case What::DeactivateSelf:
+        gameObject().SetActive(false);
+        break;
     }
   }
 
@@ -279,16 +290,14 @@ INSTANTIATE_TEST_SUITE_P(
                     Recycler::What::DeactivateOther,
                     false,
                     {"1 Virus TriggerEnter Bullet", "1 Virus TriggerExit Bullet"}},
-        RecycleCase{"VirusDestroysTheBulletAtOnce",
-                    Recycler::What::DestroyOtherNow,
-                    false,
-                    {"1 Virus TriggerEnter Bullet"}},
+        RecycleCase{
+            "VirusDestroysTheBulletAtOnce", Recycler::What::DestroyOtherNow, false, {"1 Virus TriggerEnter Bullet"}},
         RecycleCase{"VirusDeactivatesItself",
                     Recycler::What::DeactivateSelf,
                     true,
                     {"1 Bullet TriggerEnter Virus", "1 Virus TriggerEnter Bullet", "1 Bullet TriggerExit Virus",
-                     "1 Bullet TriggerEnter Bystander", "1 Bullet TriggerStay Bystander", "2 Bullet TriggerStay Bystander",
-                     "3 Bullet TriggerStay Bystander"}}),
+                     "1 Bullet TriggerEnter Bystander", "1 Bullet TriggerStay Bystander",
+                     "2 Bullet TriggerStay Bystander", "3 Bullet TriggerStay Bystander"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PhysicsTest, ATriggerTurnedSolidEndsItsTriggerContactAndCollidesInstead) {
@@ -336,7 +345,8 @@ TEST_P(TriggerScatter, ReportsExactlyTheTouchingPairsStepAfterStep) {
   };
   std::vector<TriggerShape> triggers;
   for (int i = 0; i < 150; ++i) {
-    launch(Circle("Solid" + std::to_string(i), place(), 0.05f + next() * 1.2f, RigidbodyType2D::Dynamic))->SetLayer(kSolids);
+    launch(Circle("Solid" + std::to_string(i), place(), 0.05f + next() * 1.2f, RigidbodyType2D::Dynamic))
+        ->SetLayer(kSolids);
   }
   for (int i = 0; i < 80; ++i) {
     const Vec2 size{0.05f + next() * 4, 0.05f + next() * 4};
@@ -470,7 +480,8 @@ TEST_F(PhysicsTest, TheLayerMatrixFiltersPairs) {
 
   physics.IgnoreLayerCollision(kBullets, kBullets, false);
   world.StepFrames(1);
-  EXPECT_EQ(Take(), (std::vector<std::string>{"3 Bullet TriggerEnter OtherBullet", "3 Bullet TriggerStay OtherBullet"}));
+  EXPECT_EQ(Take(),
+            (std::vector<std::string>{"3 Bullet TriggerEnter OtherBullet", "3 Bullet TriggerStay OtherBullet"}));
 
   other->SetLayer(kViruses);  // a layer changed at run time counts from the next step
   world.StepFrames(1);
@@ -526,8 +537,8 @@ std::vector<std::string> RunScene() {
     scene.Listen(virus);
   }
   for (int i = 0; i < 20; ++i) {
-    GameObject* bullet = scene.Circle("Bullet" + std::to_string(i), {next() * 9 - 4.5f, -9}, 0.1f,
-                                      RigidbodyType2D::Kinematic, true);
+    GameObject* bullet =
+        scene.Circle("Bullet" + std::to_string(i), {next() * 9 - 4.5f, -9}, 0.1f, RigidbodyType2D::Kinematic, true);
     bullet->GetComponent<engine::Rigidbody2D>()->SetVelocity({0, 4 + next() * 4});
     bullet->SetLayer(9);
     scene.Listen(bullet);
@@ -540,8 +551,12 @@ std::vector<std::string> RunScene() {
 TEST(PhysicsOrder, TwoRunsWithTheSameInputsReportTheSameContactsInTheSameOrder) {
   const std::vector<std::string> first = RunScene();
   const std::vector<std::string> second = RunScene();
-  EXPECT_GT(std::count_if(first.begin(), first.end(), [](const auto& l) { return l.find("CollisionEnter Wall") != std::string::npos; }), 10);
-  EXPECT_GT(std::count_if(first.begin(), first.end(), [](const auto& l) { return l.find("TriggerEnter") != std::string::npos; }), 10);
+  EXPECT_GT(std::count_if(first.begin(), first.end(),
+                          [](const auto& l) { return l.find("CollisionEnter Wall") != std::string::npos; }),
+            10);
+  EXPECT_GT(std::count_if(first.begin(), first.end(),
+                          [](const auto& l) { return l.find("TriggerEnter") != std::string::npos; }),
+            10);
   EXPECT_EQ(first, second);
 }
 
@@ -554,9 +569,10 @@ TEST_F(PhysicsTest, ReportsOfAStepFollowTheCollidersCreationOrder) {
   } bodies[] = {{"C", 0}, {"A", -1.5f}, {"D", 1.5f}, {"B", -0.7f}};
   for (const auto& body : bodies) Circle(body.name, {body.x, 0}, 0.2f, std::nullopt);
   world.StepFrames(1);
-  EXPECT_EQ(Take(), (std::vector<std::string>{"1 Sensor TriggerEnter C", "1 Sensor TriggerEnter A", "1 Sensor TriggerEnter D",
-                                              "1 Sensor TriggerEnter B", "1 Sensor TriggerStay C", "1 Sensor TriggerStay A",
-                                              "1 Sensor TriggerStay D", "1 Sensor TriggerStay B"}));
+  EXPECT_EQ(Take(),
+            (std::vector<std::string>{"1 Sensor TriggerEnter C", "1 Sensor TriggerEnter A", "1 Sensor TriggerEnter D",
+                                      "1 Sensor TriggerEnter B", "1 Sensor TriggerStay C", "1 Sensor TriggerStay A",
+                                      "1 Sensor TriggerStay D", "1 Sensor TriggerStay B"}));
 }
 
 }  // namespace

@@ -30,7 +30,7 @@ class Bouncer : public engine::Component {
 
 struct Approach {
   const char* name;
-  bool movingBox;   // else a circle
+  bool movingBox;    // else a circle
   bool obstacleBox;  // else a circle
   float obstacleAngle;
   Vec2 velocity;
@@ -47,8 +47,8 @@ Heard Play(const Approach& c, bool fullKinematic) {
   GameObject* obstacle = c.obstacleBox ? scene.Box("Obstacle", {-3, 0.3f}, {1, 4}, std::nullopt)
                                        : scene.Circle("Obstacle", {-3, 0.3f}, 0.8f, std::nullopt);
   obstacle->transform().SetRotation(c.obstacleAngle);
-  GameObject* mover = c.movingBox ? scene.Box("Mover", {0, 0}, {0.6f, 0.8f}, kDynamic)
-                                  : scene.Circle("Mover", {0, 0}, 0.5f, kDynamic);
+  GameObject* mover =
+      c.movingBox ? scene.Box("Mover", {0, 0}, {0.6f, 0.8f}, kDynamic) : scene.Circle("Mover", {0, 0}, 0.5f, kDynamic);
   mover->GetComponent<engine::Rigidbody2D>()->SetFreezeRotation(true);
   if (fullKinematic) MakeFullKinematic(mover);
   mover->AddComponent<Mover>(c.velocity);
@@ -84,14 +84,13 @@ TEST_P(FullKinematicApproach, HearsWhatADynamicBodyHears) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Shapes, FullKinematicApproach,
-    ::testing::Values(Approach{"CircleIntoWall", false, true, 0, {-6, -1}},
-                      Approach{"CircleIntoTurnedWall", false, true, 30, {-5, 0}},
-                      Approach{"CircleIntoCircle", false, false, 0, {-5, 0.5f}},
-                      Approach{"BoxIntoWall", true, true, 0, {-5, 0}},
-                      Approach{"BoxIntoCircle", true, false, 0, {-4, 0}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Shapes, FullKinematicApproach,
+                         ::testing::Values(Approach{"CircleIntoWall", false, true, 0, {-6, -1}},
+                                           Approach{"CircleIntoTurnedWall", false, true, 30, {-5, 0}},
+                                           Approach{"CircleIntoCircle", false, false, 0, {-5, 0.5f}},
+                                           Approach{"BoxIntoWall", true, true, 0, {-5, 0}},
+                                           Approach{"BoxIntoCircle", true, false, 0, {-4, 0}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(FullKinematicContacts, PressingIntoAWallDoesNotPushTheBody) {
   PhysicsScene scene;

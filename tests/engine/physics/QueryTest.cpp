@@ -20,7 +20,8 @@ std::vector<std::string> Names(std::span<Collider* const> found) {
 struct LineCastTest : PhysicsTest {
   void SetUp() override {
     // On the line y = 0, created out of distance order.
-    for (float x : {4.f, 1.f, 5.f, 2.f, 3.f}) Circle("At" + std::to_string(static_cast<int>(x)), {x, 0}, 0.25f, std::nullopt);
+    for (float x : {4.f, 1.f, 5.f, 2.f, 3.f})
+      Circle("At" + std::to_string(static_cast<int>(x)), {x, 0}, 0.25f, std::nullopt);
     Circle("Off", {3, 2}, 0.25f, std::nullopt);
   }
   std::array<RaycastHit2D, 25> hits{};

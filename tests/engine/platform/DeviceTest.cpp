@@ -198,7 +198,8 @@ TEST(DesktopUrlOpener, HandsTheAddressOverAsOneArgumentWithACleanEnvironment) {
 
 TEST(DesktopUrlOpener, RefusesBytesThatNoAddressHoldsWithoutStartingTheOpener) {
   FakeOpener opener;
-  for (const std::string& url : std::vector<std::string>{"https://example.net/a b", "https://example.net/`id`", "https://example.net/\"x\"",
+  for (const std::string& url :
+       std::vector<std::string>{"https://example.net/a b", "https://example.net/`id`", "https://example.net/\"x\"",
                                 "https://example.net/a\\b", "https://example.net/\nrm", "https://example.net/<x>",
                                 "https://example.net/a|b", "https://example.net/{x}", "https://example.net/^",
                                 "https://example.net/\xC3\xA9", std::string("https://example.net/\0x", 22), ""}) {

@@ -70,15 +70,16 @@ class LocalServer {
       const size_t count = std::stoul(request.get_param_value("n"));
       // Chunked as well as with a length: the cap must hold whichever way the body comes.
       if (request.has_param("chunked")) {
-        response.set_chunked_content_provider("text/plain", [count, sent = size_t{0}](size_t, httplib::DataSink& sink) mutable {
-          if (sent >= count) {
-            sink.done();
-            return true;
-          }
-          const std::string piece(std::min<size_t>(1000, count - sent), 'x');
-          sent += piece.size();
-          return sink.write(piece.data(), piece.size());
-        });
+        response.set_chunked_content_provider("text/plain",
+                                              [count, sent = size_t{0}](size_t, httplib::DataSink& sink) mutable {
+                                                if (sent >= count) {
+                                                  sink.done();
+                                                  return true;
+                                                }
+                                                const std::string piece(std::min<size_t>(1000, count - sent), 'x');
+                                                sent += piece.size();
+                                                return sink.write(piece.data(), piece.size());
+                                              });
       } else {
         response.set_content(std::string(count, 'x'), "text/plain");
       }
@@ -209,9 +210,8 @@ TEST_F(HttpClientTest, AnAnswerLargerThanTheCapIsCutOffWithStatusZero) {
     int status;
     size_t bodySize;
   };
-  for (const Case c : {Case{"/bytes?n=4096", 200, 4096}, Case{"/bytes?n=4097", 0, 0},
-                       Case{"/bytes?n=3000000", 0, 0}, Case{"/bytes?n=3000000&chunked=1", 0, 0},
-                       Case{"/bytes?n=4000&chunked=1", 200, 4000}}) {
+  for (const Case c : {Case{"/bytes?n=4096", 200, 4096}, Case{"/bytes?n=4097", 0, 0}, Case{"/bytes?n=3000000", 0, 0},
+                       Case{"/bytes?n=3000000&chunked=1", 0, 0}, Case{"/bytes?n=4000&chunked=1", 200, 4000}}) {
     SCOPED_TRACE(c.query);
     answer.reset();
     engine::log::Capture log;

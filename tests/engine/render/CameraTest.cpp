@@ -23,20 +23,19 @@ class CameraTest : public ::testing::TestWithParam<Conversion> {
 };
 
 // The visible height stays 19.2 units; the width follows the window.
-INSTANTIATE_TEST_SUITE_P(
-    TwoWindows, CameraTest,
-    ::testing::Values(Conversion{1080, 1920, {540, 960, 0}, {0, 0, 0}},
-                      Conversion{1080, 1920, {0, 0, 0}, {-5.4f, -9.6f, 0}},
-                      Conversion{1080, 1920, {1080, 1920, 0}, {5.4f, 9.6f, 0}},
-                      Conversion{1080, 1920, {640, 1260, 0}, {1, 3, 0}},
-                      Conversion{1440, 1920, {0, 0, 0}, {-7.2f, -9.6f, 0}},
-                      Conversion{1440, 1920, {720, 1920, 0}, {0, 9.6f, 0}},
-                      Conversion{720, 1600, {0, 800, 0}, {-4.32f, 0, 0}},
-                      Conversion{720, 1600, {360, 1600, 10}, {0, 9.6f, 10}}),
-    [](const ::testing::TestParamInfo<Conversion>& info) {
-      return std::to_string(info.param.width) + "x" + std::to_string(info.param.height) + "_" +
-             std::to_string(info.index);
-    });
+INSTANTIATE_TEST_SUITE_P(TwoWindows, CameraTest,
+                         ::testing::Values(Conversion{1080, 1920, {540, 960, 0}, {0, 0, 0}},
+                                           Conversion{1080, 1920, {0, 0, 0}, {-5.4f, -9.6f, 0}},
+                                           Conversion{1080, 1920, {1080, 1920, 0}, {5.4f, 9.6f, 0}},
+                                           Conversion{1080, 1920, {640, 1260, 0}, {1, 3, 0}},
+                                           Conversion{1440, 1920, {0, 0, 0}, {-7.2f, -9.6f, 0}},
+                                           Conversion{1440, 1920, {720, 1920, 0}, {0, 9.6f, 0}},
+                                           Conversion{720, 1600, {0, 800, 0}, {-4.32f, 0, 0}},
+                                           Conversion{720, 1600, {360, 1600, 10}, {0, 9.6f, 10}}),
+                         [](const ::testing::TestParamInfo<Conversion>& info) {
+                           return std::to_string(info.param.width) + "x" + std::to_string(info.param.height) + "_" +
+                                  std::to_string(info.index);
+                         });
 
 TEST_P(CameraTest, ScreenPointsMapToTheWorldAndBack) {
   const Conversion& c = GetParam();

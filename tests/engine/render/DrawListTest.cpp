@@ -61,9 +61,9 @@ TEST_F(DrawListTest, SpriteLayersInterleaveWithCanvasLayersBySortingOrder) {
   sparks->AddComponent<engine::ParticleSystemRenderer>()->SetSortingOrder(45);
   system->Emit(3);
 
-  EXPECT_EQ(Order(), (std::vector<std::string>{"MainCanvas", "LayerUI_1", "Venom", "Craft", "Sparks", "LayerUI_60",
-                                               "LayerUI_80", "LayerUI_90", "LayerUI_100", "Coin", "LayerUI_120",
-                                               "LayerUI_130"}));
+  EXPECT_EQ(Order(),
+            (std::vector<std::string>{"MainCanvas", "LayerUI_1", "Venom", "Craft", "Sparks", "LayerUI_60", "LayerUI_80",
+                                      "LayerUI_90", "LayerUI_100", "Coin", "LayerUI_120", "LayerUI_130"}));
 }
 
 TEST_F(DrawListTest, EqualOrdersKeepHierarchyOrderAndHiddenItemsAreLeftOut) {

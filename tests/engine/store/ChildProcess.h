@@ -32,8 +32,8 @@ class Reporter {
 // Runs `body` in a child, lets it report its first step, waits a random time below `within` and
 // kills it with SIGKILL. Answers the last number the child reported, or nothing when it died
 // before its first report. A body that finishes waits to be killed.
-inline std::optional<int64_t> KillAtRandomMoment(const std::function<void(const Reporter&)>& body,
-                                                 std::mt19937& random, std::chrono::microseconds within) {
+inline std::optional<int64_t> KillAtRandomMoment(const std::function<void(const Reporter&)>& body, std::mt19937& random,
+                                                 std::chrono::microseconds within) {
   int fds[2];
   if (pipe(fds) != 0) return std::nullopt;
   const pid_t child = fork();

@@ -93,8 +93,7 @@ TEST(KeyValueStore, ReadingAnotherKindGivesTheDefault) {
 TEST(KeyValueStore, ValuesSurviveReopening) {
   TempDir dir;
   const std::string withNul("a\0b", 3);
-  const std::string utf8 =
-      "\xE7\x97\x85\xE6\xAF\x92 \xEB\xB0\x94\xEC\x9D\xB4\xEB\x9F\xAC\xEC\x8A\xA4 \xF0\x9F\x9A\x80";
+  const std::string utf8 = "\xE7\x97\x85\xE6\xAF\x92 \xEB\xB0\x94\xEC\x9D\xB4\xEB\x9F\xAC\xEC\x8A\xA4 \xF0\x9F\x9A\x80";
   const std::string quoteKey = "k'); DROP TABLE prefs; --";
   {
     KeyValueStore store(dir / "prefs.db");
@@ -202,8 +201,7 @@ std::string TruncatedDatabase(const std::filesystem::path& scratch) {
 std::string ForeignDatabase(const std::filesystem::path& scratch) {
   sqlite3* db = nullptr;
   sqlite3_open(scratch.c_str(), &db);
-  sqlite3_exec(db, "CREATE TABLE prefs(name TEXT); INSERT INTO prefs VALUES('x');", nullptr,
-               nullptr, nullptr);
+  sqlite3_exec(db, "CREATE TABLE prefs(name TEXT); INSERT INTO prefs VALUES('x');", nullptr, nullptr, nullptr);
   sqlite3_close(db);
   return ReadBytes(scratch);
 }
@@ -251,8 +249,7 @@ TEST(KeyValueStore, SecondCorruptionKeepsBothCopies) {
   std::vector<std::string> copies;
   for (const auto& file : AsideFiles(path)) copies.push_back(ReadBytes(file));
   ASSERT_EQ(copies.size(), 2u);
-  EXPECT_TRUE((copies[0] == first && copies[1] == second) ||
-              (copies[0] == second && copies[1] == first));
+  EXPECT_TRUE((copies[0] == first && copies[1] == second) || (copies[0] == second && copies[1] == first));
 }
 
 void ExpectMemoryFallback(const std::filesystem::path& path) {
@@ -304,8 +301,7 @@ TEST(KeyValueStore, ReadOnlyFolderFallsBackToMemoryAndLeavesItsFileAlone) {
   std::filesystem::create_directory(folder);
   const std::string garbage = RandomBytes(4096);
   WriteBytes(folder / "corrupt.db", garbage);
-  std::filesystem::permissions(
-      folder, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+  std::filesystem::permissions(folder, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
   AsAnOrdinaryUser(dir, [&] {
     ASSERT_NE(access(folder.c_str(), W_OK), 0) << "the folder must not be writable for this check";
     ExpectMemoryFallback(folder / "prefs.db");

@@ -52,9 +52,15 @@ TEST_F(Sequences, EndlessRestartLoopsRepeatTheCycle) {
   float factor = 1;
   tweens.CreateSequence()
       .AppendInterval(1.5f)
-      .AppendCallback([&] { factor = 1.4f; calls.push_back("fast@" + std::to_string(world.time().frameCount)); })
+      .AppendCallback([&] {
+        factor = 1.4f;
+        calls.push_back("fast@" + std::to_string(world.time().frameCount));
+      })
       .AppendInterval(1.5f)
-      .AppendCallback([&] { factor = 1; calls.push_back("slow@" + std::to_string(world.time().frameCount)); })
+      .AppendCallback([&] {
+        factor = 1;
+        calls.push_back("slow@" + std::to_string(world.time().frameCount));
+      })
       .SetLoops(-1);
   world.StepSeconds(7);
   EXPECT_EQ(calls, (std::vector<std::string>{"fast@90", "slow@180", "fast@270", "slow@360"}));

@@ -9,7 +9,8 @@ namespace uitest {
 namespace {
 
 struct InputFieldTest : UiFixture {
-  engine::InputField* field = MakeImage("InputField_0", {0, 0}, {300, 60})->gameObject().AddComponent<engine::InputField>();
+  engine::InputField* field =
+      MakeImage("InputField_0", {0, 0}, {300, 60})->gameObject().AddComponent<engine::InputField>();
   engine::Text* shown = MakeWidget("Text", {0, 0}, {300, 60}, &field->gameObject())->AddComponent<engine::Text>();
   engine::Text* hint = MakeWidget("Placeholder", {0, 0}, {300, 60}, &field->gameObject())->AddComponent<engine::Text>();
   std::vector<std::string> ended;

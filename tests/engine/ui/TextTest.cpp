@@ -31,7 +31,8 @@ TEST(RichTextTest, TagsNestAndWhatIsNotATagStaysText) {
   const Case cases[] = {
       {"<color=#ff2121>2/2</color>", {{"2/2", {red, 30}}}},
       {"(<color=#00ffffff>7</color>/10)", {{"(", kBase}, {"7", {cyan, 30}}, {"/10)", kBase}}},
-      {"<b>x<size=40>y</size></b>z", {{"x", {Color::White(), 30, true}}, {"y", {Color::White(), 40, true}}, {"z", kBase}}},
+      {"<b>x<size=40>y</size></b>z",
+       {{"x", {Color::White(), 30, true}}, {"y", {Color::White(), 40, true}}, {"z", kBase}}},
       {"<color=\"#ff2121\">quoted</color>", {{"quoted", {red, 30}}}},
       // Left open while a text types out: the colour holds to the end.
       {"<color=#ff2121>Comp", {{"Comp", {red, 30}}}},

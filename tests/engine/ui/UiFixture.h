@@ -37,7 +37,8 @@ struct UiFixture : ::testing::Test {
   }
 
   // A widget of `size` centred at `position` (canvas units from the parent's centre).
-  engine::GameObject* MakeWidget(const std::string& name, Vec2 position, Vec2 size, engine::GameObject* parent = nullptr) {
+  engine::GameObject* MakeWidget(const std::string& name, Vec2 position, Vec2 size,
+                                 engine::GameObject* parent = nullptr) {
     engine::GameObject* object = world.CreateObject(name, &(parent ? parent : canvasObject)->transform());
     auto& rt = engine::RectTransform::Of(*object);
     rt.SetSizeDelta(size);

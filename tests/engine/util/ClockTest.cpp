@@ -24,8 +24,7 @@ int64_t Utc(int year, int month, int day, int hour, int minute = 0) {
 }
 
 ManualClock BerlinClock(int64_t utcMillis = 0) {
-  return ManualClock(utcMillis,
-                     std::make_unique<engine::PosixTimeZone>("CET-1CEST,M3.5.0,M10.5.0/3"));
+  return ManualClock(utcMillis, std::make_unique<engine::PosixTimeZone>("CET-1CEST,M3.5.0,M10.5.0/3"));
 }
 
 }  // namespace

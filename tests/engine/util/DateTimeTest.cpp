@@ -95,10 +95,8 @@ TEST(DateTime, AddDaysKeepsTheTimeOfDay) {
   EXPECT_EQ(engine::AddDays(fiveAm, 1), DateTime::Of(2026, 12, 31, 5));
   EXPECT_EQ(engine::AddDays(fiveAm, 3), DateTime::Of(2027, 1, 2, 5));
   EXPECT_EQ(engine::AddDays(fiveAm, -365), DateTime::Of(2025, 12, 30, 5));
-  EXPECT_EQ(engine::AddDays(DateTime::Of(2024, 2, 28, 23, 59), 1),
-            DateTime::Of(2024, 2, 29, 23, 59));
-  EXPECT_EQ(engine::AddDays(DateTime::Of(2024, 2, 28, 23, 59), 2),
-            DateTime::Of(2024, 3, 1, 23, 59));
+  EXPECT_EQ(engine::AddDays(DateTime::Of(2024, 2, 28, 23, 59), 1), DateTime::Of(2024, 2, 29, 23, 59));
+  EXPECT_EQ(engine::AddDays(DateTime::Of(2024, 2, 28, 23, 59), 2), DateTime::Of(2024, 3, 1, 23, 59));
   // A wall-clock reading: the short daylight-saving day changes nothing.
   EXPECT_EQ(engine::AddDays(DateTime::Of(2026, 3, 28, 2, 30), 1), DateTime::Of(2026, 3, 29, 2, 30));
 }

@@ -11,8 +11,7 @@ using engine::Event;
 TEST(Event, RaiseCallsListenersInOrderUntilRemoved) {
   Event<int, const std::string&> event;
   std::vector<std::string> heard;
-  const auto first =
-      event.Add([&](int n, const std::string& s) { heard.push_back("a" + s + std::to_string(n)); });
+  const auto first = event.Add([&](int n, const std::string& s) { heard.push_back("a" + s + std::to_string(n)); });
   event.Add([&](int n, const std::string& s) { heard.push_back("b" + s + std::to_string(n)); });
   EXPECT_EQ(event.Add({}), 0u);
   EXPECT_EQ(event.Count(), 2u);

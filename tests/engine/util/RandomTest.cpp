@@ -91,8 +91,7 @@ TEST(Random, FloatRangeStaysWithinBothBounds) {
   struct Case {
     float min, max;
   };
-  const Case cases[] = {
-      {0.0f, 1.0f}, {-2.5f, 7.5f}, {1e6f, 1e6f + 0.5f}, {3.0f, 3.0f}, {4.0f, -4.0f}};
+  const Case cases[] = {{0.0f, 1.0f}, {-2.5f, 7.5f}, {1e6f, 1e6f + 0.5f}, {3.0f, 3.0f}, {4.0f, -4.0f}};
   for (const Case& c : cases) {
     Random random(11);
     const float lo = std::fmin(c.min, c.max), hi = std::fmax(c.min, c.max);

@@ -33,7 +33,7 @@ TEST_F(OldBackgroundViewTest, TheLevelsBackgroundNumberPicksItsPictureWithinTheS
   const struct {
     int bgId;
     const char* picture;
-  } cases[] = {{1, "GameAtlas/background_1"},  {4, "GameAtlas/background_4"}, {7, "GameAtlas/background_7"},
+  } cases[] = {{1, "GameAtlas/background_1"},  {4, "GameAtlas/background_4"},  {7, "GameAtlas/background_7"},
                {0, "GameAtlas/background_1"},  {-3, "GameAtlas/background_1"}, {8, "GameAtlas/background_7"},
                {100, "GameAtlas/background_7"}};
   Start();

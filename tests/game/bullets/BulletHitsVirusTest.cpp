@@ -43,9 +43,7 @@ class BulletHitsVirus : public VenomFixture {
   }
 
   // Steps frames of 1/60 s of real time until `seconds` of game time have passed.
-  void GameSeconds(double seconds) {
-    world.StepFrames(static_cast<int>(seconds * 60 / world.time().timeScale + 0.5));
-  }
+  void GameSeconds(double seconds) { world.StepFrames(static_cast<int>(seconds * 60 / world.time().timeScale + 0.5)); }
 
   Player* craft = nullptr;
 };

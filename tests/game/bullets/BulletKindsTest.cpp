@@ -112,7 +112,8 @@ TEST_F(BulletKinds, EachKindMovesAndEndsAsItsWeaponSays) {
          return b;
        },
        0.4, 0.04},
-      {"defense orb", [&] {
+      {"defense orb",
+       [&] {
          auto* b = Take<DefenseBullet>(BulletType::DefenseBullet, ResPath::BULLET_DEFENSE);
          b->SetProperty(1, 90, 1);
          return b;

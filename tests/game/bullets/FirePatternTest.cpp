@@ -115,9 +115,9 @@ TEST_F(FirePatterns, FastFireGunRaisesTheCountByPickupAndBooster) {
     int bulletTimes, addFireSpeed, boosterTimes, boosterAdd;
     float distance;
   } cases[] = {
-      {1, 0, 1, 0, 0.08f},             // exactly the normal gun
-      {2, 50, 1, 0, 0.0769f},          // max(10 x 2, 50) = 50 a period: 0.016 s, held to 0.0769
-      {2, 50, 2, 50, 0.0769f},         // max(40, 100)
+      {1, 0, 1, 0, 0.08f},      // exactly the normal gun
+      {2, 50, 1, 0, 0.0769f},   // max(10 x 2, 50) = 50 a period: 0.016 s, held to 0.0769
+      {2, 50, 2, 50, 0.0769f},  // max(40, 100)
   };
   for (const Case& c : cases) {
     GD::Bullettimes = c.bulletTimes;

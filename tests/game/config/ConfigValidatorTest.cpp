@@ -52,8 +52,7 @@ struct BrokenRuleCase {
 
 void PrintTo(const BrokenRuleCase& c, std::ostream* out) { *out << c.name; }
 
-class BrokenRuleTest : public ConfigValidatorTest,
-                       public ::testing::WithParamInterface<BrokenRuleCase> {};
+class BrokenRuleTest : public ConfigValidatorTest, public ::testing::WithParamInterface<BrokenRuleCase> {};
 
 TEST_P(BrokenRuleTest, NamesTheTableRowAndField) {
   const BrokenRuleCase& c = GetParam();
@@ -64,8 +63,7 @@ TEST_P(BrokenRuleTest, NamesTheTableRowAndField) {
   const bool named = std::any_of(problems.begin(), problems.end(), [&](const ConfigProblem& p) {
     return p.table == c.table && p.row == c.row && p.field == c.field;
   });
-  EXPECT_TRUE(named) << "expected " << c.table << " row " << c.row << ", " << c.field << "; got"
-                     << Describe(problems);
+  EXPECT_TRUE(named) << "expected " << c.table << " row " << c.row << ", " << c.field << "; got" << Describe(problems);
 }
 
 template <typename T>
@@ -79,18 +77,16 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, BrokenRuleTest,
     ::testing::Values(
         // Split chains: one split count lower down to 1, the load a virus adds drains again.
-        BrokenRuleCase{"DivideCountAboveFive", [](GameJson& t) { t.VenomJson[4].DivideCount = 6; },
-                       "Venom", 4, "DivideCount"},
-        BrokenRuleCase{"DivideCountZero", [](GameJson& t) { t.VenomJson[9].DivideCount = 0; },
-                       "Venom", 9, "DivideCount"},
-        BrokenRuleCase{"DivideIdNotOneLower", [](GameJson& t) { t.VenomJson[2].DivideID = 1; },
-                       "Venom", 2, "DivideID"},
-        BrokenRuleCase{"DivideIdOutsideTable", [](GameJson& t) { t.VenomJson[3].DivideID = 99; },
-                       "Venom", 3, "DivideID"},
-        BrokenRuleCase{"ShowValueNotItsSmallestViruses", [](GameJson& t) { t.VenomJson[3].ShowValue = 4; },
-                       "Venom", 3, "ShowValue"},
-        BrokenRuleCase{"SpawnerChildNotASpawner", [](GameJson& t) { t.VenomJson[15].Type = 0; },
-                       "Venom", 15, "Type"},
+        BrokenRuleCase{"DivideCountAboveFive", [](GameJson& t) { t.VenomJson[4].DivideCount = 6; }, "Venom", 4,
+                       "DivideCount"},
+        BrokenRuleCase{"DivideCountZero", [](GameJson& t) { t.VenomJson[9].DivideCount = 0; }, "Venom", 9,
+                       "DivideCount"},
+        BrokenRuleCase{"DivideIdNotOneLower", [](GameJson& t) { t.VenomJson[2].DivideID = 1; }, "Venom", 2, "DivideID"},
+        BrokenRuleCase{"DivideIdOutsideTable", [](GameJson& t) { t.VenomJson[3].DivideID = 99; }, "Venom", 3,
+                       "DivideID"},
+        BrokenRuleCase{"ShowValueNotItsSmallestViruses", [](GameJson& t) { t.VenomJson[3].ShowValue = 4; }, "Venom", 3,
+                       "ShowValue"},
+        BrokenRuleCase{"SpawnerChildNotASpawner", [](GameJson& t) { t.VenomJson[15].Type = 0; }, "Venom", 15, "Type"},
         // Level generation ends only when every picked id has split levels.
         BrokenRuleCase{"VenomIdWithoutSplitLevels",
                        [](GameJson& t) {
@@ -115,54 +111,43 @@ INSTANTIATE_TEST_SUITE_P(
                        "BarrierCombine", 8, "VenomWeights"},
         BrokenRuleCase{"TotalHpNotAUnitString", [](GameJson& t) { t.BarrierCombineJson[2].TotalHp = "12Q"; },
                        "BarrierCombine", 2, "TotalHp"},
-        BrokenRuleCase{"BossOutsideTable", [](GameJson& t) { t.BarrierCombineJson[4].BossID = 70; },
-                       "BarrierCombine", 4, "BossID"},
+        BrokenRuleCase{"BossOutsideTable", [](GameJson& t) { t.BarrierCombineJson[4].BossID = 70; }, "BarrierCombine",
+                       4, "BossID"},
         // Levels name combines and start offsets; drop arrays as long as their readers index.
-        BrokenRuleCase{"NoCombineId", [](GameJson& t) { t.LevelJson[6].CombineIDs.clear(); },
-                       "Level", 6, "CombineIDs"},
-        BrokenRuleCase{"CombineIdPastTheTable", [](GameJson& t) { t.LevelJson[6].CombineIDs = {1000}; },
-                       "Level", 6, "CombineIDs"},
-        BrokenRuleCase{"CombineIdZero", [](GameJson& t) { t.LevelJson[1].CombineIDs = {0}; },
-                       "Level", 1, "CombineIDs"},
-        BrokenRuleCase{"NoStartOffset", [](GameJson& t) { t.LevelJson[11].InitPos.clear(); },
-                       "Level", 11, "InitPos"},
-        BrokenRuleCase{"DropChanceShort", [](GameJson& t) { t.LevelJson[12].ItemsDropChance.pop_back(); },
-                       "Level", 12, "ItemsDropChance"},
-        BrokenRuleCase{"NoDropCount", [](GameJson& t) { t.LevelJson[13].ItemsDropNum.clear(); },
-                       "Level", 13, "ItemsDropNum"},
-        BrokenRuleCase{"DropWeightShort", [](GameJson& t) { t.LevelJson[14].ItemsDropWeight.pop_back(); },
-                       "Level", 14, "ItemsDropWeight"},
+        BrokenRuleCase{"NoCombineId", [](GameJson& t) { t.LevelJson[6].CombineIDs.clear(); }, "Level", 6, "CombineIDs"},
+        BrokenRuleCase{"CombineIdPastTheTable", [](GameJson& t) { t.LevelJson[6].CombineIDs = {1000}; }, "Level", 6,
+                       "CombineIDs"},
+        BrokenRuleCase{"CombineIdZero", [](GameJson& t) { t.LevelJson[1].CombineIDs = {0}; }, "Level", 1, "CombineIDs"},
+        BrokenRuleCase{"NoStartOffset", [](GameJson& t) { t.LevelJson[11].InitPos.clear(); }, "Level", 11, "InitPos"},
+        BrokenRuleCase{"DropChanceShort", [](GameJson& t) { t.LevelJson[12].ItemsDropChance.pop_back(); }, "Level", 12,
+                       "ItemsDropChance"},
+        BrokenRuleCase{"NoDropCount", [](GameJson& t) { t.LevelJson[13].ItemsDropNum.clear(); }, "Level", 13,
+                       "ItemsDropNum"},
+        BrokenRuleCase{"DropWeightShort", [](GameJson& t) { t.LevelJson[14].ItemsDropWeight.pop_back(); }, "Level", 14,
+                       "ItemsDropWeight"},
         // The lucky draw's cells follow the rows' Type order.
-        BrokenRuleCase{"LuckyDrawOutOfOrder",
-                       [](GameJson& t) { std::swap(t.LuckyDrawJson[0], t.LuckyDrawJson[1]); },
+        BrokenRuleCase{"LuckyDrawOutOfOrder", [](GameJson& t) { std::swap(t.LuckyDrawJson[0], t.LuckyDrawJson[1]); },
                        "LuckyDraw", 0, "Type"},
-        BrokenRuleCase{"LuckyDrawWeightZero", [](GameJson& t) { t.LuckyDrawJson[5].Rate = 0; },
-                       "LuckyDraw", 5, "Rate"},
-        BrokenRuleCase{"LuckyDrawCellMissing", [](GameJson& t) { Resize(t.LuckyDrawJson, 7); },
-                       "LuckyDraw", -1, ""},
+        BrokenRuleCase{"LuckyDrawWeightZero", [](GameJson& t) { t.LuckyDrawJson[5].Rate = 0; }, "LuckyDraw", 5, "Rate"},
+        BrokenRuleCase{"LuckyDrawCellMissing", [](GameJson& t) { Resize(t.LuckyDrawJson, 7); }, "LuckyDraw", -1, ""},
         // Upgrade rows the game divides by, reads as unit strings or indexes.
-        BrokenRuleCase{"FirePowerWithoutRow20", [](GameJson& t) { Resize(t.FirePowerJson, 20); },
-                       "FirePower", -1, ""},
-        BrokenRuleCase{"FireSpeedCountZero", [](GameJson& t) { t.FireSpeedJson[0].Count = 0; },
-                       "FireSpeed", 0, "Count"},
-        BrokenRuleCase{"CostNotAUnitString", [](GameJson& t) { t.FirePowerJson[3].Cost = "1.2.3K"; },
-                       "FirePower", 3, "Cost"},
-        BrokenRuleCase{"WeaponPowerNotAUnitString",
-                       [](GameJson& t) { t.WeaponLevelJson[40].FirePower_3 = ""; },
+        BrokenRuleCase{"FirePowerWithoutRow20", [](GameJson& t) { Resize(t.FirePowerJson, 20); }, "FirePower", -1, ""},
+        BrokenRuleCase{"FireSpeedCountZero", [](GameJson& t) { t.FireSpeedJson[0].Count = 0; }, "FireSpeed", 0,
+                       "Count"},
+        BrokenRuleCase{"CostNotAUnitString", [](GameJson& t) { t.FirePowerJson[3].Cost = "1.2.3K"; }, "FirePower", 3,
+                       "Cost"},
+        BrokenRuleCase{"WeaponPowerNotAUnitString", [](GameJson& t) { t.WeaponLevelJson[40].FirePower_3 = ""; },
                        "WeaponLevel", 40, "FirePower_3"},
-        BrokenRuleCase{"StatCapPastWeaponLevelRows", [](GameJson& t) { t.WeaponJson[2].LevelMax[1] = 500; },
-                       "Weapon", 2, "LevelMax"},
-        BrokenRuleCase{"LevelMaxShort", [](GameJson& t) { t.WeaponJson[1].LevelMax = {30}; },
-                       "Weapon", 1, "LevelMax"},
-        BrokenRuleCase{"TooFewBoosters", [](GameJson& t) { Resize(t.BattleItemJson, 4); },
-                       "BattleItem", -1, ""},
+        BrokenRuleCase{"StatCapPastWeaponLevelRows", [](GameJson& t) { t.WeaponJson[2].LevelMax[1] = 500; }, "Weapon",
+                       2, "LevelMax"},
+        BrokenRuleCase{"LevelMaxShort", [](GameJson& t) { t.WeaponJson[1].LevelMax = {30}; }, "Weapon", 1, "LevelMax"},
+        BrokenRuleCase{"TooFewBoosters", [](GameJson& t) { Resize(t.BattleItemJson, 4); }, "BattleItem", -1, ""},
         // Texts are found by position.
-        BrokenRuleCase{"NpcLineWithoutText", [](GameJson& t) { t.NpcLevelStruct[3].LanguageID = 0; },
-                       "NpcLevel", 3, "LanguageID"},
-        BrokenRuleCase{"NpcLineOnTheWrongSide", [](GameJson& t) { t.NpcLevelStruct[2].LocationType = 1; },
-                       "NpcLevel", 2, "LocationType"},
-        BrokenRuleCase{"LanguageRowOutOfPlace", [](GameJson& t) { t.LanguageJson[9].ID = 11; },
-                       "Language", 9, "ID"}),
+        BrokenRuleCase{"NpcLineWithoutText", [](GameJson& t) { t.NpcLevelStruct[3].LanguageID = 0; }, "NpcLevel", 3,
+                       "LanguageID"},
+        BrokenRuleCase{"NpcLineOnTheWrongSide", [](GameJson& t) { t.NpcLevelStruct[2].LocationType = 1; }, "NpcLevel",
+                       2, "LocationType"},
+        BrokenRuleCase{"LanguageRowOutOfPlace", [](GameJson& t) { t.LanguageJson[9].ID = 11; }, "Language", 9, "ID"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ConfigValidatorTest, AProblemReadsAsTableRowFieldAndRule) {

@@ -72,15 +72,15 @@ TEST_F(GameJsonTest, LoadsEveryTableIntoItsRecords) {
 
 TEST_F(GameJsonTest, TablesHoldWhatTheGameIndexes) {
   ASSERT_TRUE(tables.Init());
-  EXPECT_EQ(tables.LevelJson.Count(), 999);           // actual levels 1 to 999
+  EXPECT_EQ(tables.LevelJson.Count(), 999);  // actual levels 1 to 999
   EXPECT_EQ(tables.BarrierCombineJson.Count(), 999);
-  EXPECT_GE(tables.FirePowerJson.Count(), 21);        // the daily tasks read row 20
+  EXPECT_GE(tables.FirePowerJson.Count(), 21);  // the daily tasks read row 20
   EXPECT_EQ(tables.WeaponJson.Count(), 5);
   EXPECT_EQ(tables.LuckyDrawJson.Count(), 8);
   EXPECT_EQ(tables.BattleItemJson.Count(), 5);
-  EXPECT_GE(tables.LanguageJson.Count(), 167);        // the highest row a screen text reads
+  EXPECT_GE(tables.LanguageJson.Count(), 167);  // the highest row a screen text reads
   EXPECT_EQ(tables.LevelJson[0].Type, static_cast<int>(LevelType::Common));
-  EXPECT_EQ(tables.LevelJson[4].Type, static_cast<int>(LevelType::Boss));   // end of chapter 1
+  EXPECT_EQ(tables.LevelJson[4].Type, static_cast<int>(LevelType::Boss));  // end of chapter 1
   EXPECT_EQ(tables.LevelJson[14].Type, static_cast<int>(LevelType::Reward));
   EXPECT_EQ(tables.LanguageJson[0].En, "You earned");
   EXPECT_EQ(tables.LanguageJson[43].En, "Max");
@@ -130,8 +130,7 @@ TEST_F(GameJsonTest, DebugBuildsRefuseTablesThatBreakARule) {
   EXPECT_TRUE(result) << "release builds leave the rules to the tests: " << result.error;
 #else
   EXPECT_FALSE(result);
-  EXPECT_NE(result.error.find("config data breaks 1 rule(s):\n  Venom row 3, ShowValue: must be 8"),
-            std::string::npos)
+  EXPECT_NE(result.error.find("config data breaks 1 rule(s):\n  Venom row 3, ShowValue: must be 8"), std::string::npos)
       << result.error;
 #endif
 }
@@ -191,11 +190,10 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenTableCase{"MemberOfWrongType", "Weapon",
                         [](const auto& folder) { CopyFixture(folder, "Weapon", "Weapon_wrong_type.json"); },
                         "row 1, member UnLockLevel: expected an integer"},
-        BrokenTableCase{"ArrayOfWrongType", "BarrierCombine",
-                        [](const auto& folder) {
-                          CopyFixture(folder, "BarrierCombine", "BarrierCombine_bad_array.json");
-                        },
-                        "row 0, member VenomIDs: expected an array of integers"}),
+        BrokenTableCase{
+            "ArrayOfWrongType", "BarrierCombine",
+            [](const auto& folder) { CopyFixture(folder, "BarrierCombine", "BarrierCombine_bad_array.json"); },
+            "row 0, member VenomIDs: expected an array of integers"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -33,8 +33,8 @@ std::set<std::string> FileNames(const std::filesystem::path& folder) {
 // also has to pass the generator's balance checks).
 TEST(TablesRegenerateTest, TheGeneratorWritesTheCommittedTables) {
   TempFolder out("regenerated_tables");
-  const std::string command = "python3 \"" + (RepositoryRoot() / "tools/tables/generate.py").string() +
-                              "\" --out \"" + out.Path().string() + "\"";
+  const std::string command = "python3 \"" + (RepositoryRoot() / "tools/tables/generate.py").string() + "\" --out \"" +
+                              out.Path().string() + "\"";
   ASSERT_EQ(std::system(command.c_str()), 0) << command;
 
   const std::set<std::string> committed = FileNames(AssetFolder());

@@ -43,12 +43,28 @@ TEST_F(Facade, HoldsTheThreeProxiesAndTheCommandBindings) {
   EXPECT_NE(facade.RetrieveProxyAs<MainProxy>(Proxys::MAIN), nullptr);
   EXPECT_NE(facade.RetrieveProxyAs<PropertyProxy>(Proxys::PROPERTY), nullptr);
 
-  for (const char* name :
-       {"GAME_MAIN", "GAME_START", "GAME_PASS", "GAME_FAIL", "GAME_CONTINUE", "GAME_RESULT", "GAME_AD_UPGRADE",
-        "MAIN_PORPERTY_UPGRADE", "WEAPON_PORPERTY_UPGRADE", "COIN_PORPERTY_UPGRADE", "MAIN_PORPERTY_UPGRADE_FREE",
-        "WEAPON_PORPERTY_UPGRADE_FREE", "COIN_PORPERTY_UPGRADE_FREE", "PORPERTY_SHOW", "PORPERTY_UPGRADE_FREE_FAIL",
-        "TUTORIAL_SET_STEP", "DIALOGUE_CHECK_START", "DIALOGUE_CHECK", "TASK_GETREWARD", "TASK_UPGRADE",
-        "TASK_GETREWARD_FINAL", "TASK_COIN_MULT"}) {
+  for (const char* name : {"GAME_MAIN",
+                           "GAME_START",
+                           "GAME_PASS",
+                           "GAME_FAIL",
+                           "GAME_CONTINUE",
+                           "GAME_RESULT",
+                           "GAME_AD_UPGRADE",
+                           "MAIN_PORPERTY_UPGRADE",
+                           "WEAPON_PORPERTY_UPGRADE",
+                           "COIN_PORPERTY_UPGRADE",
+                           "MAIN_PORPERTY_UPGRADE_FREE",
+                           "WEAPON_PORPERTY_UPGRADE_FREE",
+                           "COIN_PORPERTY_UPGRADE_FREE",
+                           "PORPERTY_SHOW",
+                           "PORPERTY_UPGRADE_FREE_FAIL",
+                           "TUTORIAL_SET_STEP",
+                           "DIALOGUE_CHECK_START",
+                           "DIALOGUE_CHECK",
+                           "TASK_GETREWARD",
+                           "TASK_UPGRADE",
+                           "TASK_GETREWARD_FINAL",
+                           "TASK_COIN_MULT"}) {
     EXPECT_TRUE(facade.HasCommand(name)) << name;
   }
   EXPECT_FALSE(facade.HasCommand(Commands::TASK_REFRESH));
@@ -84,8 +100,7 @@ TEST_F(Facade, NestedSendsAreDeliveredBeforeTheOuterSendReturns) {
 TEST_F(Facade, ANotificationSentBeforeItsMediatorIsRegisteredIsLost) {
   ApplicationFacade& facade = ApplicationFacade::Instance();
   facade.SendNotification(Mediators::CONTINUE_INIT);
-  facade.RegisterMediator(
-      std::make_unique<TraceMediator>(trace, std::vector<std::string>{Mediators::CONTINUE_INIT}));
+  facade.RegisterMediator(std::make_unique<TraceMediator>(trace, std::vector<std::string>{Mediators::CONTINUE_INIT}));
   EXPECT_THAT(trace.lines(), IsEmpty());
   facade.SendNotification(Mediators::CONTINUE_INIT);
   EXPECT_THAT(trace.lines(), ElementsAre("send CONTINUE_INIT"));

@@ -82,15 +82,27 @@ class GameFlowFixture : public ::testing::Test {
     // Last: the view manager makes the facade, whose level proxy takes the level facade.
     Singleton<UIViewManager>::Install(std::make_unique<RecordingViews>(trace));
 
-    ApplicationFacade::Instance().RegisterMediator(std::make_unique<TraceMediator>(
-        trace, std::vector<std::string>{
-                   Mediators::BG_INIT, Mediators::BG_CHANGE, Mediators::MAIN_INIT, Mediators::MAIN_HIDE,
-                   Mediators::MAIN_TASK_TIP, Mediators::BATTLE_VIEW_INIT, Mediators::BATTLE_WALL_ACTIVE,
-                   Mediators::BATTLE_PASS_GAME, Mediators::BATTLE_END_GAME, Mediators::STORY_VIEW_SHOW,
-                   Mediators::LEVEL_VIEW_SHOW, Mediators::CONTINUE_INIT, Mediators::DIAMOND_CONTINUE_INIT,
-                   Mediators::CONTINUE_INIT_NOAD, Mediators::DIE_INIT, Mediators::DIALOG_DOWNLOAD,
-                   Mediators::SET_HEART, Commands::PORPERTY_SHOW, Commands::TUTORIAL_SET_STEP,
-                   Commands::DIALOGUE_CHECK_START}));
+    ApplicationFacade::Instance().RegisterMediator(
+        std::make_unique<TraceMediator>(trace, std::vector<std::string>{Mediators::BG_INIT,
+                                                                        Mediators::BG_CHANGE,
+                                                                        Mediators::MAIN_INIT,
+                                                                        Mediators::MAIN_HIDE,
+                                                                        Mediators::MAIN_TASK_TIP,
+                                                                        Mediators::BATTLE_VIEW_INIT,
+                                                                        Mediators::BATTLE_WALL_ACTIVE,
+                                                                        Mediators::BATTLE_PASS_GAME,
+                                                                        Mediators::BATTLE_END_GAME,
+                                                                        Mediators::STORY_VIEW_SHOW,
+                                                                        Mediators::LEVEL_VIEW_SHOW,
+                                                                        Mediators::CONTINUE_INIT,
+                                                                        Mediators::DIAMOND_CONTINUE_INIT,
+                                                                        Mediators::CONTINUE_INIT_NOAD,
+                                                                        Mediators::DIE_INIT,
+                                                                        Mediators::DIALOG_DOWNLOAD,
+                                                                        Mediators::SET_HEART,
+                                                                        Commands::PORPERTY_SHOW,
+                                                                        Commands::TUTORIAL_SET_STEP,
+                                                                        Commands::DIALOGUE_CHECK_START}));
   }
 
   // The scene object with the start-up component; its start-up runs here, its first screen on the

@@ -113,14 +113,14 @@ TEST_F(GameFlow, GameStartBuildsTheLevelAndReleasesTheWavesOneSecondAfterTheDial
   Launch();
   Send(Commands::GAME_START);
 
-  EXPECT_THAT(trace.lines(),
-              ElementsAre("send BATTLE_WALL_ACTIVE", "level.Start 1",
-                          "event StartBattle lvId@0 failedTimes@0 curGold@0 speedLv@0 fireLv@0 totalFireValue@0 "
-                          "life@1 type@新手战斗",
-                          "event GameBaseBattle type@新手战斗", "ab retry_limited", "tables.InitLevel 0",
-                          "player.LeaderRest", "player.SetWeaponsShooting true", "hide MAIN_VIEW MAIN_HIDE",
-                          "send MAIN_HIDE", "hide PROPERTY_VIEW", "player.LeaderScale", "send TUTORIAL_SET_STEP",
-                          "send DIALOGUE_CHECK_START"));
+  EXPECT_THAT(
+      trace.lines(),
+      ElementsAre("send BATTLE_WALL_ACTIVE", "level.Start 1",
+                  "event StartBattle lvId@0 failedTimes@0 curGold@0 speedLv@0 fireLv@0 totalFireValue@0 "
+                  "life@1 type@新手战斗",
+                  "event GameBaseBattle type@新手战斗", "ab retry_limited", "tables.InitLevel 0", "player.LeaderRest",
+                  "player.SetWeaponsShooting true", "hide MAIN_VIEW MAIN_HIDE", "send MAIN_HIDE", "hide PROPERTY_VIEW",
+                  "player.LeaderScale", "send TUTORIAL_SET_STEP", "send DIALOGUE_CHECK_START"));
   EXPECT_EQ(GD::GameState, GameState::Gaming);
   EXPECT_EQ(GD::PlayerType, 1);
   EXPECT_EQ(PlayerPrefs::GetInt("PlayerType", 0), 1);
@@ -148,8 +148,9 @@ TEST_F(GameFlow, GameStartTakesTheLevelTypeOfTheRowAndClearsTheRunLists) {
 
   EXPECT_EQ(GD::LevelType, LevelType::Boss);
   EXPECT_TRUE(trace.Has("tables.InitLevel 1"));
-  EXPECT_TRUE(trace.Has("event StartBattle lvId@1 failedTimes@0 curGold@0 speedLv@0 fireLv@0 "
-                        "totalFireValue@0 life@1 type@战斗"));
+  EXPECT_TRUE(
+      trace.Has("event StartBattle lvId@1 failedTimes@0 curGold@0 speedLv@0 fireLv@0 "
+                "totalFireValue@0 life@1 type@战斗"));
   EXPECT_FALSE(trace.Has("send TUTORIAL_SET_STEP"));
   EXPECT_THAT(GD::ItemsInCurrentLevel, IsEmpty());
   EXPECT_THAT(GD::CoinInCurrentLevel, IsEmpty());
@@ -190,8 +191,8 @@ TEST_F(GameFlow, ThePassAdvancesTheLevelAndTellsTheHudOneAndAHalfSecondsLater) {
   EXPECT_EQ(PlayerPrefs::GetInt("FailCount", -1), 0);
   EXPECT_EQ(world.time().timeScale, 1);
   EXPECT_FALSE(GD::IsGameAuto);
-  EXPECT_TRUE(InOrder(trace.lines(), {"level.Finish 1", "event BattleSuc failedtimes@4 lvId@0",
-                                      "player.PauseLeader false false"}));
+  EXPECT_TRUE(InOrder(trace.lines(),
+                      {"level.Finish 1", "event BattleSuc failedtimes@4 lvId@0", "player.PauseLeader false false"}));
 
   world.StepSeconds(1.4);
   EXPECT_FALSE(trace.Has("send BATTLE_PASS_GAME"));
@@ -224,10 +225,9 @@ TEST_F(GameFlow, AFailPausesTheBattleInNormalTimeAndKeepsTheStateGaming) {
 
   EXPECT_EQ(world.time().timeScale, 1);
   EXPECT_EQ(GD::GameState, GameState::Gaming);
-  EXPECT_THAT(trace.lines(),
-              ElementsAre("event GetADSFailed type@2", "ball.Pause", "player.PauseLeader false false",
-                          "player.LeaderHurt", "player.WingmanPause", "player.LeaderDropItems 2",
-                          "player.LeaderDropItems 1", "player.LeaderDropItems 3"));
+  EXPECT_THAT(trace.lines(), ElementsAre("event GetADSFailed type@2", "ball.Pause", "player.PauseLeader false false",
+                                         "player.LeaderHurt", "player.WingmanPause", "player.LeaderDropItems 2",
+                                         "player.LeaderDropItems 1", "player.LeaderDropItems 3"));
 
   world.StepSeconds(0.95);
   EXPECT_FALSE(trace.Has("show RESULT_VIEW"));
@@ -267,9 +267,10 @@ TEST_F(GameFlow, ARevivePaysAndResumes) {
   trace.Clear();
   Send(Commands::GAME_CONTINUE, 0);
 
-  EXPECT_THAT(trace.lines(), ElementsAre("event BattleRetry lvId@0 failedTimes@0 curGold@0 speedLv@0 fireLv@0 "
-                                         "totalFireValue@0 life@1 progress@0.75 useItem@0", "send SET_HEART",
-                                         "player.ContinueLeader true true", "ball.Continue", "player.WingmanPlay"));
+  EXPECT_THAT(trace.lines(),
+              ElementsAre("event BattleRetry lvId@0 failedTimes@0 curGold@0 speedLv@0 fireLv@0 "
+                          "totalFireValue@0 life@1 progress@0.75 useItem@0",
+                          "send SET_HEART", "player.ContinueLeader true true", "ball.Continue", "player.WingmanPlay"));
   EXPECT_FALSE(GD::IsDie);
   EXPECT_EQ(GD::ReviveCount, 1);
   EXPECT_TRUE(GameAnalysisData::UseRetry);
@@ -372,19 +373,14 @@ INSTANTIATE_TEST_SUITE_P(
         // left  video  enough  ios
         ReviveCase{true, true, true, false, "DIAMOND_CONTINUE_INIT"},
         ReviveCase{true, true, false, false, "CONTINUE_INIT"},
-        ReviveCase{true, false, true, false, "CONTINUE_INIT_NOAD"},
-        ReviveCase{true, false, false, false, "DIE_INIT"},
+        ReviveCase{true, false, true, false, "CONTINUE_INIT_NOAD"}, ReviveCase{true, false, false, false, "DIE_INIT"},
         ReviveCase{true, true, true, true, "DIAMOND_CONTINUE_INIT"},
-        ReviveCase{true, true, false, true, "CONTINUE_INIT"},
-        ReviveCase{true, false, true, true, "CONTINUE_INIT_NOAD"},
-        ReviveCase{true, false, false, true, "DIE_INIT"},
-        ReviveCase{false, true, true, false, "CONTINUE_INIT_NOAD"},
+        ReviveCase{true, true, false, true, "CONTINUE_INIT"}, ReviveCase{true, false, true, true, "CONTINUE_INIT_NOAD"},
+        ReviveCase{true, false, false, true, "DIE_INIT"}, ReviveCase{false, true, true, false, "CONTINUE_INIT_NOAD"},
         ReviveCase{false, true, false, false, "CONTINUE_INIT_NOAD"},
         ReviveCase{false, false, true, false, "CONTINUE_INIT_NOAD"},
-        ReviveCase{false, false, false, false, "CONTINUE_INIT_NOAD"},
-        ReviveCase{false, true, true, true, "DIE_INIT"},
-        ReviveCase{false, true, false, true, "DIE_INIT"},
-        ReviveCase{false, false, true, true, "DIE_INIT"},
+        ReviveCase{false, false, false, false, "CONTINUE_INIT_NOAD"}, ReviveCase{false, true, true, true, "DIE_INIT"},
+        ReviveCase{false, true, false, true, "DIE_INIT"}, ReviveCase{false, false, true, true, "DIE_INIT"},
         ReviveCase{false, false, false, true, "DIE_INIT"}));
 
 }  // namespace

@@ -200,8 +200,7 @@ TEST_F(PlayerStateStore, SlotProgressStopsAtFive) {
 }
 
 TEST_F(PlayerStateStore, TheLevelStopsAtTheLastLevelRowAndIsStoredInEveryCase) {
-  Singleton<ConfigTables>::Install(
-      std::make_unique<FakeTables>(trace, std::vector<LevelType>(3, LevelType::Common)));
+  Singleton<ConfigTables>::Install(std::make_unique<FakeTables>(trace, std::vector<LevelType>(3, LevelType::Common)));
   GD::AddCurLevel(1);
   EXPECT_EQ(GD::CurLevel, 1);
   GD::AddCurLevel(1);
@@ -213,8 +212,7 @@ TEST_F(PlayerStateStore, TheLevelStopsAtTheLastLevelRowAndIsStoredInEveryCase) {
 }
 
 TEST_F(PlayerStateStore, AStoredLevelPastTheLastRowIsHeldAtTheLastRowAndLogged) {
-  Singleton<ConfigTables>::Install(
-      std::make_unique<FakeTables>(trace, std::vector<LevelType>(3, LevelType::Common)));
+  Singleton<ConfigTables>::Install(std::make_unique<FakeTables>(trace, std::vector<LevelType>(3, LevelType::Common)));
   const std::pair<int, int> cases[] = {{0, 0}, {2, 2}, {3, 2}, {500, 2}};
   for (auto [stored, loaded] : cases) {
     store->SetInt("CurLevel", stored);
@@ -226,8 +224,8 @@ TEST_F(PlayerStateStore, AStoredLevelPastTheLastRowIsHeldAtTheLastRowAndLogged) 
 }
 
 TEST_F(PlayerStateStore, BalanceSettersSendTheirNotifications) {
-  ListenTo({Mediators::SET_COIN, Mediators::PROPERTY_GOLD_REFRESH_GUIDE, Mediators::SET_DIAMOND,
-            Mediators::SET_HEART, Mediators::SET_TEMPCOIN});
+  ListenTo({Mediators::SET_COIN, Mediators::PROPERTY_GOLD_REFRESH_GUIDE, Mediators::SET_DIAMOND, Mediators::SET_HEART,
+            Mediators::SET_TEMPCOIN});
   GD::AddCurCoin(10);
   GD::SetCurCoin(5);
   GD::SetCurDiamond(3);
@@ -334,8 +332,8 @@ TEST_F(PlayerStateStore, TheRunsListsAreJoinedWithTrailingCommas) {
 }
 
 TEST_F(PlayerStateStore, WingmanFailCountGrowsWithTheLevel) {
-  const std::pair<int, int> cases[] = {{0, 2}, {1, 3}, {2, 5}, {9, 5}, {10, 7}, {19, 7},
-                                       {20, 9}, {29, 9}, {30, 12}, {500, 12}};
+  const std::pair<int, int> cases[] = {{0, 2},  {1, 3},  {2, 5},  {9, 5},   {10, 7},
+                                       {19, 7}, {20, 9}, {29, 9}, {30, 12}, {500, 12}};
   for (auto [level, count] : cases) {
     GD::CurLevel = level;
     EXPECT_EQ(GD::getWeaponHFailCount(), count) << level;

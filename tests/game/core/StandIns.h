@@ -286,7 +286,9 @@ class RecordingAudio : public AudioManager {
     trace_.Add(fmt::format("audio.Init {}", fmt::join(clipNames, ",")));
   }
   void PlayBgm(const std::string& name) override { trace_.Add("audio.PlayBgm " + name); }
-  void SetAllVolume(float bgm, float sound) override { trace_.Add(fmt::format("audio.SetAllVolume {} {}", bgm, sound)); }
+  void SetAllVolume(float bgm, float sound) override {
+    trace_.Add(fmt::format("audio.SetAllVolume {} {}", bgm, sound));
+  }
 
  private:
   Trace& trace_;

@@ -20,23 +20,23 @@ TEST_F(StartUp, RunsItsStepsInOrderWhenTheComponentIsCreated) {
 
   EXPECT_EQ(GameGlobalData::curTime, kLaunchMillis);
   EXPECT_EQ(world.time().targetFrameRate, 60);
-  EXPECT_TRUE(InOrder(trace.lines(), {"tables.Init", "reload.InitReload", "reload.GetData",
-                                      "url.Init", "url.GetConfig com.vornalab.quellmark",
-                                      "register BACKGROUND_VIEW OldBackgroundView", "register STORY_VIEW StoryView",
-                                      "views.Init",
-                                      "audio.Init bgm_1,coin,die,levelGrade,win,hit,fu1,fu2,fu3,fu4,fu5,bd1,bd2,"
-                                      "bd3,bd4,bd5,boss",
-                                      "effect 1 BombEffect"}));
-  EXPECT_THAT(trace.Starting("register "),
-              ElementsAre("register BACKGROUND_VIEW OldBackgroundView", "register MAIN_VIEW MainView",
-                          "register BATTLE_VIEW BattleView", "register RESULT_VIEW ResultView",
-                          "register PROPERTY_VIEW PropertyView", "register DIALOG_VIEW DialogView",
-                          "register GRADE_VIEW GradeView", "register TASK_VIEW DailyTaskView",
-                          "register TIP_VIEW TipView", "register CONVERSION_VIEW ConversionView",
-                          "register SHOP_VIEW ShopView", "register VIP_VIEW VipView",
-                          "register PROPSHOP_VIEW PropShopView", "register LUCK_BOX_DRAW_VIEW LuckDrawBoxView",
-                          "register DIALOGUE_VIEW DialogueView", "register LEVEL_VIEW LevelView",
-                          "register STORY_VIEW StoryView"));
+  EXPECT_TRUE(
+      InOrder(trace.lines(),
+              {"tables.Init", "reload.InitReload", "reload.GetData", "url.Init", "url.GetConfig com.vornalab.quellmark",
+               "register BACKGROUND_VIEW OldBackgroundView", "register STORY_VIEW StoryView", "views.Init",
+               "audio.Init bgm_1,coin,die,levelGrade,win,hit,fu1,fu2,fu3,fu4,fu5,bd1,bd2,"
+               "bd3,bd4,bd5,boss",
+               "effect 1 BombEffect"}));
+  EXPECT_THAT(
+      trace.Starting("register "),
+      ElementsAre("register BACKGROUND_VIEW OldBackgroundView", "register MAIN_VIEW MainView",
+                  "register BATTLE_VIEW BattleView", "register RESULT_VIEW ResultView",
+                  "register PROPERTY_VIEW PropertyView", "register DIALOG_VIEW DialogView",
+                  "register GRADE_VIEW GradeView", "register TASK_VIEW DailyTaskView", "register TIP_VIEW TipView",
+                  "register CONVERSION_VIEW ConversionView", "register SHOP_VIEW ShopView", "register VIP_VIEW VipView",
+                  "register PROPSHOP_VIEW PropShopView", "register LUCK_BOX_DRAW_VIEW LuckDrawBoxView",
+                  "register DIALOGUE_VIEW DialogueView", "register LEVEL_VIEW LevelView",
+                  "register STORY_VIEW StoryView"));
   EXPECT_THAT(trace.Starting("effect "),
               ElementsAre("effect 1 BombEffect", "effect 2 HitMainEffect", "effect 3 HitWeaponFireEffect",
                           "effect 4 HitWeaponLaserEffect", "effect 5 HitWeaponRocketEffect",
@@ -81,16 +81,15 @@ TEST_F(StartUp, FirstScreenOfAFreshInstall) {
   clock->Advance(1234);
   world.StepFrames(1);
 
-  EXPECT_THAT(trace.lines(), ElementsAre("show BACKGROUND_VIEW BG_INIT", "send BG_INIT", "show TIP_VIEW",
-                                         // "GAME_MAIN", first entry
-                                         "daily.DoRefresh", "diamonds.Clean", "event GameBaseLoadSuc type@新手登录首页",
-                                         "event GameBaseLoadTime type@新手第一次加载 = 1234", "player.LeaderSpawn",
-                                         "show BATTLE_VIEW", "show MAIN_VIEW MAIN_INIT", "send MAIN_INIT",
-                                         "send PORPERTY_SHOW", "send BATTLE_INIT", "tasks.AddProgress 1 1",
-                                         "send MAIN_TASK_TIP",
-                                         // back in the first screen
-                                         "audio.PlayBgm bgm_1", "register TUTORIAL_VIEW TutorialView",
-                                         "reload.SetData"));
+  EXPECT_THAT(trace.lines(),
+              ElementsAre("show BACKGROUND_VIEW BG_INIT", "send BG_INIT", "show TIP_VIEW",
+                          // "GAME_MAIN", first entry
+                          "daily.DoRefresh", "diamonds.Clean", "event GameBaseLoadSuc type@新手登录首页",
+                          "event GameBaseLoadTime type@新手第一次加载 = 1234", "player.LeaderSpawn", "show BATTLE_VIEW",
+                          "show MAIN_VIEW MAIN_INIT", "send MAIN_INIT", "send PORPERTY_SHOW", "send BATTLE_INIT",
+                          "tasks.AddProgress 1 1", "send MAIN_TASK_TIP",
+                          // back in the first screen
+                          "audio.PlayBgm bgm_1", "register TUTORIAL_VIEW TutorialView", "reload.SetData"));
   EXPECT_EQ(GameGlobalData::GameState, GameState::Main);
 }
 
@@ -104,10 +103,10 @@ TEST_F(StartUp, FirstScreenOfAReturningPlayerWithMusicOffInTheTutorial) {
   trace.Clear();
   world.StepFrames(1);
 
-  EXPECT_TRUE(InOrder(trace.lines(), {"event GameBaseLoadSuc type@登录首页", "event GameBaseLoadTime type@加载 = 0",
-                                      "send SET_HEART", "player.LeaderSpawn", "audio.PlayBgm bgm_1",
-                                      "audio.SetAllVolume 0 0", "register TUTORIAL_VIEW TutorialView",
-                                      "send TUTORIAL_SET_STEP", "reload.SetData"}));
+  EXPECT_TRUE(
+      InOrder(trace.lines(), {"event GameBaseLoadSuc type@登录首页", "event GameBaseLoadTime type@加载 = 0",
+                              "send SET_HEART", "player.LeaderSpawn", "audio.PlayBgm bgm_1", "audio.SetAllVolume 0 0",
+                              "register TUTORIAL_VIEW TutorialView", "send TUTORIAL_SET_STEP", "reload.SetData"}));
   EXPECT_EQ(GameGlobalData::CurHeart, 1);
 }
 

@@ -139,7 +139,7 @@ TEST_F(CraftFlow, ProtectionAndShieldBoosterEachHoldForTheirOwnTime) {
   struct Case {
     const char* name;
     std::function<void()> act;  // from the start of a protection
-    double waitAfter;                     // then this long
+    double waitAfter;           // then this long
     bool safe;
   };
   auto protect = [this] { manager.ContinueLeader(true, true); };

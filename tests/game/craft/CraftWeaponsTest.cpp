@@ -23,10 +23,8 @@ TEST_F(CraftWeapons, EachWeaponIdBuildsItsPatternFromItsColumns) {
     ShooterType type;
     float fireScale, fireDistance, bulletSpeed, netScale, firePower;
   } cases[] = {
-      {0, ShooterType::GreenBall, 1.1f, 1.5f, 7, 0, 12},
-      {1, ShooterType::Angle, 0, 2.1f, 8, 0, 22},
-      {2, ShooterType::Defense, 3.1f, 3.5f, 0, 0, 32},
-      {3, ShooterType::Follow, 4.1f, 4.5f, 10, 0, 42},
+      {0, ShooterType::GreenBall, 1.1f, 1.5f, 7, 0, 12},    {1, ShooterType::Angle, 0, 2.1f, 8, 0, 22},
+      {2, ShooterType::Defense, 3.1f, 3.5f, 0, 0, 32},      {3, ShooterType::Follow, 4.1f, 4.5f, 10, 0, 42},
       {4, ShooterType::Thunder, 5.1f, 5.5f, 11, 50.1f, 52},
   };
   for (const Case& c : cases) {
@@ -59,8 +57,7 @@ TEST_F(CraftWeapons, TheMaximumLevelTrialUsesTheTablesTopLevels) {
     int trialWeapon;
     float fireScale, firePower;
   } cases[] = {
-      {1, 3, 4.3f, 42}, {2, 3, 4.3f, 42}, {4, 3, 4.3f, 42},
-      {0, 3, 4.1f, 42}, {3, 3, 4.1f, 42}, {2, 1, 4.1f, 42},
+      {1, 3, 4.3f, 42}, {2, 3, 4.3f, 42}, {4, 3, 4.3f, 42}, {0, 3, 4.1f, 42}, {3, 3, 4.1f, 42}, {2, 1, 4.1f, 42},
   };
   for (const Case& c : cases) {
     GD::MaxWeaponState = c.state;
@@ -91,9 +88,9 @@ TEST_F(CraftWeapons, MainGunTakesTheUpgradeRowsAndTheShortestInterval) {
   struct Case {
     int count;
     float fireSpeedMax;
-  } cases[] = {{0, 0.0769f},   {19, 0.0769f},  {20, 0.0714f},  {39, 0.0714f}, {40, 0.0667f},
-               {99, 0.0588f},  {100, 0.0556f}, {159, 0.05f},   {160, 0.0476f}, {199, 0.0455f},
-               {200, 0.04f},   {219, 0.04f},   {220, 0.0357f}, {5000, 0.0357f}};
+  } cases[] = {{0, 0.0769f},  {19, 0.0769f},  {20, 0.0714f},  {39, 0.0714f},  {40, 0.0667f},
+               {99, 0.0588f}, {100, 0.0556f}, {159, 0.05f},   {160, 0.0476f}, {199, 0.0455f},
+               {200, 0.04f},  {219, 0.04f},   {220, 0.0357f}, {5000, 0.0357f}};
   for (const Case& c : cases) {
     GameJson::Instance().FireSpeedJson.Assign({{c.count, "1"}});
     GD::FireSpeedLevel = 0;

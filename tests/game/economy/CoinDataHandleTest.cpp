@@ -41,10 +41,10 @@ TEST_F(CoinTable, CumulativePercentagesFollowPowerLevelAndFailures) {
     int firePower, level, fails;
     std::vector<int> rates;
   };
-  for (const Case& c : {Case{0, 1, 0, {25, 50, 75, 100}}, Case{0, 5, 0, {2, 4, 52, 100}},
-                        Case{20, 50, 2, {12, 24, 90, 101}}, Case{9, 100, 0, {0, 0, 50, 100}},
-                        Case{0, 1, 3, {33, 66, 99, 99}}, Case{24, 25, 6, {32, 64, 96, 98}},
-                        Case{34, 105, 2, {8, 16, 84, 102}}}) {
+  for (const Case& c :
+       {Case{0, 1, 0, {25, 50, 75, 100}}, Case{0, 5, 0, {2, 4, 52, 100}}, Case{20, 50, 2, {12, 24, 90, 101}},
+        Case{9, 100, 0, {0, 0, 50, 100}}, Case{0, 1, 3, {33, 66, 99, 99}}, Case{24, 25, 6, {32, 64, 96, 98}},
+        Case{34, 105, 2, {8, 16, 84, 102}}}) {
     EXPECT_THAT(Built(c.firePower, c.level, c.fails).GetRateList(), ElementsAreArray(c.rates))
         << c.firePower << " " << c.level << " " << c.fails;
   }

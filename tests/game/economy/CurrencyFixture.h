@@ -34,8 +34,8 @@ class CurrencyFixture : public ::testing::Test {
     auto manual = std::make_unique<engine::ManualClock>(kNow);
     clock = manual.get();
     GameClock::Set(std::move(manual));
-    ApplicationFacade::Instance().RegisterMediator(std::make_unique<TraceMediator>(
-        trace, std::vector<std::string>{Mediators::SET_DIAMOND, Mediators::SET_COIN}));
+    ApplicationFacade::Instance().RegisterMediator(
+        std::make_unique<TraceMediator>(trace, std::vector<std::string>{Mediators::SET_DIAMOND, Mediators::SET_COIN}));
   }
   ~CurrencyFixture() override {
     Singletons::ResetAll();

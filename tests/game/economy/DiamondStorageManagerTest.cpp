@@ -27,9 +27,9 @@ TEST_F(SavingBox, FillsUpToTheCapAndCountsAsFullFrom450) {
     bool full;
     float fill;
   };
-  for (const Case c : {Case{0, 5, 5, false, 5.0f / 600}, Case{449, 1, 450, true, 0.75f},
-                       Case{440, 8, 448, false, 448.0f / 600}, Case{598, 8, 600, true, 1},
-                       Case{600, 5, 600, true, 1}}) {
+  for (const Case c :
+       {Case{0, 5, 5, false, 5.0f / 600}, Case{449, 1, 450, true, 0.75f}, Case{440, 8, 448, false, 448.0f / 600},
+        Case{598, 8, 600, true, 1}, Case{600, 5, 600, true, 1}}) {
     box.TotalDiamond = c.before;
     EXPECT_EQ(box.AddStorageDiamond(c.added), c.full) << c.before << " + " << c.added;
     EXPECT_EQ(box.GetTotalDiamond(), c.after);

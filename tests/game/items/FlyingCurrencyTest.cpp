@@ -204,8 +204,8 @@ TEST(RewardFlyInWithoutScene, StillCompletesAtOnce) {
   ASSERT_EQ(engine::World::Current(), nullptr);
   engine::log::Capture log;
   int completions = 0;
-  CoinManager::Instance().FloatByCircle<FloatGold>(ResPath::FLOATCOIN, 20, {0, 0}, {0, 9}, 0.25f,
-                                                   [&] { ++completions; }, nullptr);
+  CoinManager::Instance().FloatByCircle<FloatGold>(
+      ResPath::FLOATCOIN, 20, {0, 0}, {0, 9}, 0.25f, [&] { ++completions; }, nullptr);
   EXPECT_EQ(completions, 1);
   EXPECT_TRUE(log.Contains("FloatByCircle without a world:GameObject/Item/FloatCoin"));
   Singletons::ResetAll();

@@ -51,9 +51,7 @@ class LanguageManagerTest : public ::testing::Test {
     manager.SetSystemLanguage(SystemLanguage::English);
   }
 
-  static void UseTable(std::vector<LanguageStruct> rows) {
-    GameJson::Instance().LanguageJson.Assign(std::move(rows));
-  }
+  static void UseTable(std::vector<LanguageStruct> rows) { GameJson::Instance().LanguageJson.Assign(std::move(rows)); }
 
   LanguageManager& manager = LanguageManager::Instance();
 };
@@ -74,16 +72,14 @@ TEST_F(LanguageManagerTest, TheSystemLanguageChoosesTheReaderAndTheLanguageTests
       {SystemLanguage::Russian, typeid(LanguageEn), "En", nullptr},
       {SystemLanguage::Chinese, typeid(LanguageCn), "Cn", &LanguageManager::IsCn},
       {SystemLanguage::ChineseSimplified, typeid(LanguageCn), "Cn", &LanguageManager::IsCn},
-      {SystemLanguage::ChineseTraditional, typeid(LanguageTraditional), "Traditional",
-       &LanguageManager::IsTraditional},
+      {SystemLanguage::ChineseTraditional, typeid(LanguageTraditional), "Traditional", &LanguageManager::IsTraditional},
       {SystemLanguage::Korean, typeid(LanguageKorean), "Korean", &LanguageManager::IsKorean},
       {SystemLanguage::Spanish, typeid(LanguageSpanish), "Spanish", &LanguageManager::IsSpanish},
       {SystemLanguage::Portuguese, typeid(LanguagePortuguese), "Portuguese", &LanguageManager::IsPortuguese},
   };
   using Test = bool (LanguageManager::*)() const;
-  const Test tests[] = {&LanguageManager::IsCn,          &LanguageManager::IsKorean,
-                        &LanguageManager::IsPortuguese,  &LanguageManager::IsSpanish,
-                        &LanguageManager::IsTraditional, &LanguageManager::IsRu,
+  const Test tests[] = {&LanguageManager::IsCn,      &LanguageManager::IsKorean,      &LanguageManager::IsPortuguese,
+                        &LanguageManager::IsSpanish, &LanguageManager::IsTraditional, &LanguageManager::IsRu,
                         &LanguageManager::IsDe};
   for (const SystemLanguageCase& c : cases) {
     SCOPED_TRACE(c.column + " for system language " + std::to_string(static_cast<int>(c.language)));
@@ -196,9 +192,9 @@ TEST_F(LanguageManagerTest, InitTakesEachTextFromItsRow) {
 
   EXPECT_EQ(C::TIPS, Labels("Korean", {22, 23, 24, 25, 26, 27, 28, 29, 30}));
   EXPECT_EQ(C::TASK_TITLE, Labels("Korean", {32, 33, 34, 35, 36, 37, 38, 39}));
-  const std::vector<std::vector<std::string>> weaponNames = {
-      Labels("Korean", {7, 8}), Labels("Korean", {9, 10}), Labels("Korean", {11, 12}),
-      Labels("Korean", {13, 14}), Labels("Korean", {15, 16})};
+  const std::vector<std::vector<std::string>> weaponNames = {Labels("Korean", {7, 8}), Labels("Korean", {9, 10}),
+                                                             Labels("Korean", {11, 12}), Labels("Korean", {13, 14}),
+                                                             Labels("Korean", {15, 16})};
   EXPECT_EQ(C::WEAPON_PROPTERY_NAMES, weaponNames);
   EXPECT_EQ(C::constellation_names,
             Labels("Korean", {143, 144, 145, 146, 147, 148, 149, 150, 151, 152, 153, 154, 162}));
@@ -211,9 +207,8 @@ TEST_F(LanguageManagerTest, TextsWithoutARowKeepTheirEnglishDefaults) {
   EXPECT_EQ(LanguageConfig::ShareTips, "Share Fail");
   EXPECT_EQ(LanguageConfig::npcName, "Anna");
   EXPECT_EQ(LanguageConfig::dialog_content, "是否进入关卡名字，消灭外星生物?");
-  EXPECT_EQ(LanguageConfig::BUFF_PROPS,
-            (std::vector<std::string>{"Fire power up", "Fire rate up", "Weaken virus", "Protective shield",
-                                      "Ultrasonic wave"}));
+  EXPECT_EQ(LanguageConfig::BUFF_PROPS, (std::vector<std::string>{"Fire power up", "Fire rate up", "Weaken virus",
+                                                                  "Protective shield", "Ultrasonic wave"}));
 }
 
 TEST_F(LanguageManagerTest, WithAShortTableTextsOfLaterRowsBecomeEmpty) {
@@ -221,9 +216,9 @@ TEST_F(LanguageManagerTest, WithAShortTableTextsOfLaterRowsBecomeEmpty) {
   manager.Init();
   EXPECT_EQ(LanguageConfig::FULL, "En 91");
   EXPECT_EQ(LanguageConfig::TIPS.front(), "En 22");
-  for (const std::string* text : {&LanguageConfig::NOT_ENOUGH_DIAMONDS, &LanguageConfig::LUCKYDRAW,
-                                  &LanguageConfig::shareLink, &LanguageConfig::unlock_content,
-                                  &LanguageConfig::level_start_npc, &LanguageConfig::clickAndContinues}) {
+  for (const std::string* text :
+       {&LanguageConfig::NOT_ENOUGH_DIAMONDS, &LanguageConfig::LUCKYDRAW, &LanguageConfig::shareLink,
+        &LanguageConfig::unlock_content, &LanguageConfig::level_start_npc, &LanguageConfig::clickAndContinues}) {
     EXPECT_EQ(*text, "");
   }
   EXPECT_EQ(LanguageConfig::constellation_names, std::vector<std::string>(13));

@@ -29,8 +29,8 @@ struct RealLevel {
 // Rows of the committed tables, with the upgrades a player typically has there.
 TEST_F(LevelGenerationTest, RealRowsSplitTheirHitPointsOverThreeRoundsAndListEveryVirus) {
   drops->count = 2;
-  for (const RealLevel& row : {RealLevel{0, 0, 0}, RealLevel{4, 7, 1}, RealLevel{14, 17, 10},
-                               RealLevel{99, 71, 64}, RealLevel{899, 120, 345}}) {
+  for (const RealLevel& row : {RealLevel{0, 0, 0}, RealLevel{4, 7, 1}, RealLevel{14, 17, 10}, RealLevel{99, 71, 64},
+                               RealLevel{899, 120, 345}}) {
     SCOPED_TRACE(row.index);
     GameGlobalData::FireSpeedLevel = row.speedLevel;
     GameGlobalData::FirePowerLevel = row.powerLevel;
@@ -158,8 +158,8 @@ TEST_F(LevelGenerationTest, AFirstVirusAboveTheBudgetStillMakesItsRound) {
 }
 
 TEST_F(LevelGenerationTest, HitPointsCountEverySplitLevel) {
-  EXPECT_EQ(LevelDataHandle::GetSingleHp(4, 2.5f), 10);    // ceil(4 x 2.5)
-  EXPECT_EQ(LevelDataHandle::GetSingleHp(28, 4), 19);      // 4 + 6 + 9: splasher splits grow
+  EXPECT_EQ(LevelDataHandle::GetSingleHp(4, 2.5f), 10);  // ceil(4 x 2.5)
+  EXPECT_EQ(LevelDataHandle::GetSingleHp(28, 4), 19);    // 4 + 6 + 9: splasher splits grow
   EXPECT_EQ(LevelDataHandle::SingleHpToHitCount(3, 10), 4);
   EXPECT_EQ(LevelDataHandle::SingleHpToHitCount(5, 10), 10);  // no split levels: no division
 }

@@ -13,15 +13,25 @@ TEST_F(LevelSpawnTest, BigRoundsComeInGroupsOfThreeASecondApartAndRoundsAtLeastO
   // on. Groups go out in record order: the first group timer of the 11 releases the 7's last one.
   StartLevel(OneHitLevel("35"));
   ASSERT_EQ(level().Rounds(), (std::vector<int>{7, 11, 18}));
-  ExpectTimeline({{0.02, 0}, {0.05, 3}, {0.95, 3}, {1.05, 6}, {1.45, 6}, {1.6, 7}, {1.95, 7}, {2.1, 10}, {2.45, 10},
-                  {2.6, 13}, {3.45, 16}, {3.6, 18}});
+  ExpectTimeline({{0.02, 0},
+                  {0.05, 3},
+                  {0.95, 3},
+                  {1.05, 6},
+                  {1.45, 6},
+                  {1.6, 7},
+                  {1.95, 7},
+                  {2.1, 10},
+                  {2.45, 10},
+                  {2.6, 13},
+                  {3.45, 16},
+                  {3.6, 18}});
 }
 
 TEST_F(LevelSpawnTest, RoundsStayOneAndAHalfSecondsOfGameTimeApartWhateverTheTimeScaleDoes) {
   // Rounds of 2, 3 and 5 (the 5 as 3 + 2). The frames step 1/60 s of real time.
   struct Case {
     const char* name;
-    float scaleAtStart;   // the finger was lifted just before the release began
+    float scaleAtStart;  // the finger was lifted just before the release began
     float scaleAfterFirst;
     std::vector<Sample> timeline;
   };
@@ -80,8 +90,8 @@ TEST_F(LevelSpawnTest, TheTipComesOnceAfterTheLastRoundOfACommonOrBossLevel) {
   const std::vector<Case> cases{
       {"10", 2, {true}},  // rounds 2, 3, 5
       {"10", 0, {false}},
-      {"10", 1, {}},      // a Reward level has no tip
-      {"4", 2, {}},       // rounds 1, 2, 2: the last round ends the release at once
+      {"10", 1, {}},  // a Reward level has no tip
+      {"4", 2, {}},   // rounds 1, 2, 2: the last round ends the release at once
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.totalHp << " type " << c.type);

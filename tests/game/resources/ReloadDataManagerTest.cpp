@@ -293,7 +293,8 @@ TEST_F(Snapshot, OutsideTextsTooLargeOrTooDeepAreRefusedBeforeParsingAndLoggedSh
       {"100,000 levels deep", nested(100000)},
       {"deep inside a field", R"({"lv":)" + nested(3000) + "}"},
       {"deep within the size", nested(5000)},
-      {"a snapshot padded past the size", good.substr(0, good.size() - 1) + R"(,"pad":")" + std::string(40000, 'x') + "\"}"},
+      {"a snapshot padded past the size",
+       good.substr(0, good.size() - 1) + R"(,"pad":")" + std::string(40000, 'x') + "\"}"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

@@ -101,7 +101,9 @@ class BattleFlowTest : public ::testing::Test {
     return done();
   }
   void LoseUntilTheReviveOffer();
-  ResultViewMediator* result() { return ApplicationFacade::Instance().RetrieveMediatorAs<ResultViewMediator>(Mediators::RESULT); }
+  ResultViewMediator* result() {
+    return ApplicationFacade::Instance().RetrieveMediatorAs<ResultViewMediator>(Mediators::RESULT);
+  }
   bool ResultShows(Type type) {
     UIView* view = UIViewManager::Instance().GetView<ResultView>(Views::RESULT_VIEW);
     return view && view->IsShow() && result() && result()->curType() == type;

@@ -75,11 +75,9 @@ TEST_F(BattleViewTest, TheLevelStripShowsTheLevelsAroundTheCurrentOneWithBossHea
     int curLevel;
     std::vector<std::string> shown;
   } cases[] = {
-      {0, {"-", "1", "2", "3"}},
-      {2, {"2", "3", "4", "boss"}},
-      {4, {"4", "boss", "6", "7"}},
-      {8, {"8", "9", "boss", "11"}},
-      {998, {"998", "999", "1000", "1001"}},  // past the last row the numbers stand alone
+      {0, {"-", "1", "2", "3"}},     {2, {"2", "3", "4", "boss"}},          {4, {"4", "boss", "6", "7"}},
+      {8, {"8", "9", "boss", "11"}}, {998, {"998", "999", "1000", "1001"}},  // past the last row the numbers stand
+                                                                             // alone
   };
   Open();
   for (const auto& c : cases) {
@@ -95,8 +93,9 @@ TEST_F(BattleViewTest, TheProgressTextRoundsTheRemainingShareUp) {
     const char* text;
     float bar;
   } cases[] = {
-      {0, "Virus to clear: 100%", 1}, {1, "Virus to clear: 0%", 0},     {0.995f, "Virus to clear: 1%", 0.005f},
-      {0.5f, "Virus to clear: 50%", 0.5f}, {0.001f, "Virus to clear: 100%", 0.999f}, {1.5f, "Virus to clear: 0%", -0.5f},
+      {0, "Virus to clear: 100%", 1},           {1, "Virus to clear: 0%", 0},
+      {0.995f, "Virus to clear: 1%", 0.005f},   {0.5f, "Virus to clear: 50%", 0.5f},
+      {0.001f, "Virus to clear: 100%", 0.999f}, {1.5f, "Virus to clear: 0%", -0.5f},
   };
   BattleView& v = Open();
   for (const auto& c : cases) {

@@ -141,7 +141,10 @@ TEST_F(MainViewTest, OfflineIncomeCountsStartedStepsUpToTheCap) {
     int64_t away;
     int coins;
     const char* countdown;
-  } cases[] = {{1, 6, "1439:59"}, {360, 216, "1434:00"}, {361, 222, "1433:59"}, {86'400, 51'840, "00:00"},
+  } cases[] = {{1, 6, "1439:59"},
+               {360, 216, "1434:00"},
+               {361, 222, "1433:59"},
+               {86'400, 51'840, "00:00"},
                {200'000, 51'840, "00:00"}};
   for (const Case& c : cases) {
     AwaySince(c.away);
@@ -197,7 +200,7 @@ TEST_F(MainViewTest, ACollectionIsPaidOnceWhateverTheDialogTheVideoAndTapsDoMean
   const int offered = GD::OffLineCoin;
   Send(Mediators::MAIN_GET_OFFLINE, true);
   Send(Mediators::MAIN_SET_CLICK_OFFLINE_STATE, false);
-  Tap(home.btnOffline);                     // a tap while the coins fly in
+  Tap(home.btnOffline);                      // a tap while the coins fly in
   Send(Mediators::MAIN_GET_OFFLINE, false);  // a late second answer
   EXPECT_EQ(GD::CurCoin, 0) << "paid when the fly-in completes";
   world.StepSeconds(1.1);
@@ -313,7 +316,7 @@ TEST_F(MainViewTest, LevelEightOpensThePanelWithTheVideoFingerBouncing) {
 }
 
 TEST_F(MainViewTest, TheLevelButtonShowsTheChapterCode) {
-  const std::pair<int, const char*> cases[] = {{1, "ARI"}, {5, "ARI"}, {6, "TAU"}, {200, "PSC"},
+  const std::pair<int, const char*> cases[] = {{1, "ARI"},   {5, "ARI"},   {6, "TAU"},   {200, "PSC"},
                                                {201, "EXT"}, {999, "EXT"}, {1000, "EXT"}};
   for (const auto& [level, code] : cases) {
     MainView& home = Enter(level);

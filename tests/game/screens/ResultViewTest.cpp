@@ -23,8 +23,8 @@ class ResultViewTest : public HudFixture<ResultView> {
  protected:
   ResultViewTest()
       : HudFixture(Views::RESULT_VIEW, {Commands::GAME_RESULT, Commands::GAME_CONTINUE, Mediators::BATTLE_ROLE_REVIVE,
-                                        Mediators::BATTLE_EXIT_GAME, Mediators::BATTLE_HIDE, Mediators::RESULT_VIEW_HIDE,
-                                        Mediators::SHOP_INIT}) {}
+                                        Mediators::BATTLE_EXIT_GAME, Mediators::BATTLE_HIDE,
+                                        Mediators::RESULT_VIEW_HIDE, Mediators::SHOP_INIT}) {}
 
   ResultView& Open(const char* notification) {
     ResultView& v = Show();
@@ -32,7 +32,9 @@ class ResultViewTest : public HudFixture<ResultView> {
     return v;
   }
   ResultViewMediator& result() { return *Mediator<ResultViewMediator>(Mediators::RESULT); }
-  static bool Shown(const engine::Ref<engine::Button>& button) { return button && button->gameObject().activeInHierarchy(); }
+  static bool Shown(const engine::Ref<engine::Button>& button) {
+    return button && button->gameObject().activeInHierarchy();
+  }
   static void Tap(const engine::Ref<engine::Button>& button) {
     ASSERT_TRUE(button);
     button->onClick.Raise();
@@ -265,7 +267,8 @@ TEST_F(ResultViewTest, TheUnlockStripNamesTheNextWeaponAfterAPass) {
     int item;  // -1: the strip is hidden
     bool unlocked;
   } cases[] = {
-      {2, 0, false}, {5, 0, false}, {6, 0, true}, {7, 1, false}, {11, 1, true}, {41, 3, true}, {61, 4, true}, {62, -1, false},
+      {2, 0, false}, {5, 0, false}, {6, 0, true},  {7, 1, false},
+      {11, 1, true}, {41, 3, true}, {61, 4, true}, {62, -1, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.actualLevel);

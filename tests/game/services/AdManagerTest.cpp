@@ -71,7 +71,8 @@ TEST_F(AdManagerTest, FirstUseStartsTheServiceWithTheAndroidGameId) {
 }
 
 TEST_F(AdManagerTest, EveryOfferMayBeShown) {
-  for (const char* id : {kVideo, AdManager::AD_INTERSTITIAL, "", "anything"}) EXPECT_TRUE(manager().IsLoad(id, "retry"));
+  for (const char* id : {kVideo, AdManager::AD_INTERSTITIAL, "", "anything"})
+    EXPECT_TRUE(manager().IsLoad(id, "retry"));
 }
 
 TEST_F(AdManagerTest, AVideoAnswersOnceLaterWithWhetherItWasWatchedToTheEnd) {
@@ -79,8 +80,8 @@ TEST_F(AdManagerTest, AVideoAnswersOnceLaterWithWhetherItWasWatchedToTheEnd) {
     Answer answer;
     std::vector<bool> expected;
   };
-  for (const Case& c : {Case{Answer::Finished, {true}}, Case{Answer::Skipped, {false}},
-                        Case{Answer::Failed, {false}}, Case{Answer::Never, {}}}) {
+  for (const Case& c : {Case{Answer::Finished, {true}}, Case{Answer::Skipped, {false}}, Case{Answer::Failed, {false}},
+                        Case{Answer::Never, {}}}) {
     SCOPED_TRACE(static_cast<int>(c.answer));
     answers.clear();
     ads.SetScript(Answering(c.answer));
@@ -175,8 +176,8 @@ TEST_F(AdManagerTest, ReadinessAsksTheRewardedPlacementThenTheDefaultOne) {
     bool fallback;
     bool expected;
   };
-  for (const Case& c : {Case{true, false, true}, Case{false, true, true}, Case{std::nullopt, true, true},
-                        Case{false, false, false}}) {
+  for (const Case& c :
+       {Case{true, false, true}, Case{false, true, true}, Case{std::nullopt, true, true}, Case{false, false, false}}) {
     engine::AdsScript script = Ready(c.fallback);
     if (c.rewarded) script.readyByPlacement["rewardedVideo"] = *c.rewarded;
     ads.SetScript(script);

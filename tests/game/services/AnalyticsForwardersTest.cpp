@@ -86,8 +86,9 @@ TEST_F(AnalyticsForwarders, MapEventsGoToTheActivityAsParallelArraysInTheMapsOrd
   FireBaseSdk fireBase(false);
   fireBase.OnEvent("LevelEnd", map);
   fireBase.OnEvent("Empty", EventMap{});
-  EXPECT_THAT(Calls(), ElementsAre("activity fireBaseOnEvent(\"LevelEnd\", [\"LEVEL\", \"CUR_GOLD\"], [\"4\", \"1.5\"])",
-                                   "activity fireBaseOnEvent(\"Empty\", [], [])"));
+  EXPECT_THAT(Calls(),
+              ElementsAre("activity fireBaseOnEvent(\"LevelEnd\", [\"LEVEL\", \"CUR_GOLD\"], [\"4\", \"1.5\"])",
+                          "activity fireBaseOnEvent(\"Empty\", [], [])"));
 
   bridge.Clear();
   FireBaseSdk::ParseMap(map);
@@ -114,9 +115,10 @@ TEST_F(AnalyticsForwarders, InitPlugsTheForwardersInUnlessInATestBuild) {
   sdk.OnEventByArgs("StartBattle", {"lvId@2"});
   sdk.FireBaseOnEvent("ShowVedio", map);
   sdk.StartLevel("3");
-  EXPECT_THAT(Calls(), ElementsAre(std::string(UmSdk::kClientClass) + " onEventObject(\"StartBattle\", [\"lvId\"], [\"2\"])",
-                                   "activity fireBaseOnEvent(\"ShowVedio\", [\"Path\"], [\"retry\"])",
-                                   std::string(UmSdk::kClientClass) + " startLevel(\"3\")"));
+  EXPECT_THAT(Calls(),
+              ElementsAre(std::string(UmSdk::kClientClass) + " onEventObject(\"StartBattle\", [\"lvId\"], [\"2\"])",
+                          "activity fireBaseOnEvent(\"ShowVedio\", [\"Path\"], [\"retry\"])",
+                          std::string(UmSdk::kClientClass) + " startLevel(\"3\")"));
 }
 
 }  // namespace

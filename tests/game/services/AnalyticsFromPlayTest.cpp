@@ -29,13 +29,17 @@ TEST_F(AnalyticsFromPlay, RevivesExchangesAndTheShareRewardReportWhatTheyPaidAnd
     Fields own;  // the event's own fields, after the common ones
   };
   const std::vector<Case> cases = {
-      {"DiamondRelive", [] { DiamondManager::Instance().SetUseDiamondRetry(); },
+      {"DiamondRelive",
+       [] { DiamondManager::Instance().SetUseDiamondRetry(); },
        {{"ReliveTimes", "1"}, {"OldDiamond", "37.5"}, {"Cost", "10"}}},
-      {"DiamondRelive", [] { DiamondManager::Instance().SetUseDiamondRetry(); },
+      {"DiamondRelive",
+       [] { DiamondManager::Instance().SetUseDiamondRetry(); },
        {{"ReliveTimes", "2"}, {"OldDiamond", "27.5"}, {"Cost", "20"}}},
-      {"DiamondExchange", [] { DiamondManager::Instance().DiamondExchangeGold(5); },
+      {"DiamondExchange",
+       [] { DiamondManager::Instance().DiamondExchangeGold(5); },
        {{"DiamondNum", "5"}, {"OldDiamondNum", "7.5"}, {"Gold", gold}, {"OldGold", "1250.5"}}},
-      {"ShareAndGotDiamond", [] { ShareManager::Instance().GotShareReward(); },
+      {"ShareAndGotDiamond",
+       [] { ShareManager::Instance().GotShareReward(); },
        {{"DiamondNum", "10"}, {"OldDiamond", "2"}}},
   };
   for (const Case& c : cases) {

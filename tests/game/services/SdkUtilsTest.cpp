@@ -56,12 +56,21 @@ TEST_F(SdkUtilsTest, EveryCallReachesItsJavaTargetWithItsArguments) {
   };
   const std::string util = "com.common.core.CommonCoreUtil";
   const std::vector<Case> cases = {
-      {[](SdkUtils& s) { s.ShareFB("Title", "Text https://x", ""); }, util, "startShareFB",
+      {[](SdkUtils& s) { s.ShareFB("Title", "Text https://x", ""); },
+       util,
+       "startShareFB",
        {"\"Title\"", "\"Text https://x\"", "\"\""}},
-      {[](SdkUtils& s) { s.ShareMessenger("T", "Link", ""); }, util, "startShareMessenger", {"\"T\"", "\"Link\"", "\"\""}},
+      {[](SdkUtils& s) { s.ShareMessenger("T", "Link", ""); },
+       util,
+       "startShareMessenger",
+       {"\"T\"", "\"Link\"", "\"\""}},
       {[](SdkUtils& s) { s.AdjustTrackEvent("a1b2c3"); }, "activity", "adjustEvent", {"\"a1b2c3\""}},
       // The map's entries are not passed on.
-      {[](SdkUtils& s) { s.AdjustTrackEventParam("lv", {{"lvId", "3"}, {"k", "v"}}); }, "activity", "adjustEventParam",
+      {[](SdkUtils& s) {
+         s.AdjustTrackEventParam("lv", {{"lvId", "3"}, {"k", "v"}});
+       },
+       "activity",
+       "adjustEventParam",
        {"\"lv\"", "[]", "[]"}},
       {[](SdkUtils& s) { EXPECT_EQ(s.GetMemory(), 0.f); }, util, "getMemory", {}},
       {[](SdkUtils& s) { EXPECT_EQ(s.GetReloadData(), ""); }, "activity", "GetReloadData", {}},
@@ -72,14 +81,25 @@ TEST_F(SdkUtilsTest, EveryCallReachesItsJavaTargetWithItsArguments) {
       {[](SdkUtils& s) { EXPECT_FALSE(s.GetAdDebug()); }, "activity", "getIsAdDebug", {}},
       {[](SdkUtils& s) { EXPECT_FALSE(s.GetUmTest()); }, "activity", "getIsUmTest", {}},
       {[](SdkUtils& s) { EXPECT_FALSE(s.GetUmDebug()); }, "activity", "getIsUmDebug", {}},
-      {[](SdkUtils& s) { EXPECT_FALSE(s.IsABTestKey("retry_limited", "3")); }, "activity", "isABTestKey",
+      {[](SdkUtils& s) { EXPECT_FALSE(s.IsABTestKey("retry_limited", "3")); },
+       "activity",
+       "isABTestKey",
        {"\"retry_limited\"", "\"3\""}},
-      {[](SdkUtils& s) { EXPECT_EQ(s.GetABTestKey("retry_limited"), ""); }, "activity", "getABTestValue",
+      {[](SdkUtils& s) { EXPECT_EQ(s.GetABTestKey("retry_limited"), ""); },
+       "activity",
+       "getABTestValue",
        {"\"retry_limited\""}},
-      {[](SdkUtils& s) { s.ShowVibrator({0, 15, 400}); }, "activity", "showVibrator", {"[0, 15, 400]"}},
+      {[](SdkUtils& s) {
+         s.ShowVibrator({0, 15, 400});
+       },
+       "activity",
+       "showVibrator",
+       {"[0, 15, 400]"}},
       {[](SdkUtils& s) { s.CancelVibrator(); }, "activity", "cancelVibrator", {}},
-      {[](SdkUtils& s) { EXPECT_TRUE(s.GetAndroidClass("com.brenlo.ads", "PelmoSdk")); }, "com.brenlo.ads.PelmoSdk",
-       "PelmoSdk", {}},
+      {[](SdkUtils& s) { EXPECT_TRUE(s.GetAndroidClass("com.brenlo.ads", "PelmoSdk")); },
+       "com.brenlo.ads.PelmoSdk",
+       "PelmoSdk",
+       {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.method);
@@ -117,7 +137,8 @@ TEST_F(SdkUtilsTest, WithoutABridgeCallsAreOnlyRecorded) {
   // Nothing reached the handed-in bridge or device; each call is in the log of the built-in recorder.
   EXPECT_THAT(bridge.calls(), IsEmpty());
   EXPECT_EQ(vibrations, 0);
-  EXPECT_TRUE(log.Contains("Java call (recorded): com.common.core.CommonCoreUtil startShareFB(\"Title\", \"Text\", \"\")"));
+  EXPECT_TRUE(
+      log.Contains("Java call (recorded): com.common.core.CommonCoreUtil startShareFB(\"Title\", \"Text\", \"\")"));
   EXPECT_TRUE(log.Contains("Java call (recorded): activity HasOldApp()"));
   EXPECT_TRUE(log.Contains("Java call (recorded): activity GetReloadData()"));
   EXPECT_EQ(log.Count("Java call (recorded)"), 3);
@@ -154,15 +175,15 @@ TEST_F(SdkUtilsTest, TheJavaSideFindsEveryMethodWithItsSignature) {
   s.ShowVibrator({0, 15});
   s.CancelVibrator();
 
-  EXPECT_THAT(standInCalls(),
-              ElementsAre("CommonCoreUtil.startShareFB(分享, Text, )", "CommonCoreUtil.startShareMessenger(Title, Link, )",
-                          "GameActivity.adjustEvent(a1b2c3)", "GameActivity.adjustEventParam(lv, [], [])",
-                          "CommonCoreUtil.getMemory()", "GameActivity.GetReloadData()",
-                          "GameActivity.SetReloadData(save)", "GameActivity.HasOldApp()", "GameActivity.getAdParam()",
-                          "GameActivity.getIsAdTest()", "GameActivity.getIsAdDebug()", "GameActivity.getIsUmTest()",
-                          "GameActivity.getIsUmDebug()", "GameActivity.isABTestKey(retry_limited, 3)",
-                          "GameActivity.getABTestValue(retry_limited)", "GameActivity.showVibrator([0, 15])",
-                          "GameActivity.cancelVibrator()"));
+  EXPECT_THAT(
+      standInCalls(),
+      ElementsAre("CommonCoreUtil.startShareFB(分享, Text, )", "CommonCoreUtil.startShareMessenger(Title, Link, )",
+                  "GameActivity.adjustEvent(a1b2c3)", "GameActivity.adjustEventParam(lv, [], [])",
+                  "CommonCoreUtil.getMemory()", "GameActivity.GetReloadData()", "GameActivity.SetReloadData(save)",
+                  "GameActivity.HasOldApp()", "GameActivity.getAdParam()", "GameActivity.getIsAdTest()",
+                  "GameActivity.getIsAdDebug()", "GameActivity.getIsUmTest()", "GameActivity.getIsUmDebug()",
+                  "GameActivity.isABTestKey(retry_limited, 3)", "GameActivity.getABTestValue(retry_limited)",
+                  "GameActivity.showVibrator([0, 15])", "GameActivity.cancelVibrator()"));
   SdkUtils::UseBridge(&bridge);
 }
 #endif

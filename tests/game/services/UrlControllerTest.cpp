@@ -161,14 +161,10 @@ TEST_F(UrlControllerTest, TheServerMustBeHttpsOrThisMachine) {
   const std::string port = ":" + std::to_string(ClosedPort());
   const Case cases[] = {
       {"https://config.example.net", true},  // refused by the closed port later, but asked
-      {"http://127.0.0.1" + port, true},
-      {"http://localhost" + port, true},
-      {"http://[::1]" + port, true},
-      {"http://config.example.net", false},
-      {"http://localhost.example.net", false},
-      {"http://127.0.0.1.example.net", false},
-      {"ftp://config.example.net", false},
-      {"config.example.net", false},
+      {"http://127.0.0.1" + port, true},       {"http://localhost" + port, true},
+      {"http://[::1]" + port, true},           {"http://config.example.net", false},
+      {"http://localhost.example.net", false}, {"http://127.0.0.1.example.net", false},
+      {"ftp://config.example.net", false},     {"config.example.net", false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.server);
@@ -198,12 +194,11 @@ TEST_F(UrlControllerTest, WithoutAServerTheRequestIsSkippedWithOneClearLine) {
 TEST_F(UrlControllerTest, TheUserRecordIsBuiltInItsOrderAndNeverSent) {
   client->SetGameUser();
   client->SetGameUser();  // built anew, not appended to
-  EXPECT_THAT(client->postData(),
-              ElementsAre(std::pair<std::string, std::string>{"gameName", "Quellmark"},
-                          std::pair<std::string, std::string>{"mac", ""},
-                          std::pair<std::string, std::string>{"version", "1"},
-                          std::pair<std::string, std::string>{"platform", "release"},
-                          std::pair<std::string, std::string>{"gaid", ""}));
+  EXPECT_THAT(client->postData(), ElementsAre(std::pair<std::string, std::string>{"gameName", "Quellmark"},
+                                              std::pair<std::string, std::string>{"mac", ""},
+                                              std::pair<std::string, std::string>{"version", "1"},
+                                              std::pair<std::string, std::string>{"platform", "release"},
+                                              std::pair<std::string, std::string>{"gaid", ""}));
   world.StepFrames(2);
   EXPECT_THAT(server.received(), IsEmpty());
 }

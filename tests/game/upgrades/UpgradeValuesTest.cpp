@@ -205,8 +205,7 @@ INSTANTIATE_TEST_SUITE_P(UpgradeValues, WeaponValues,
                                            WeaponCase{3, "18", "160", 12.0f, 120.0f},
                                            // The thunder net shows its net scale, priced as its scale.
                                            WeaponCase{4, "27.5", "250", 15.0f, 150.0f},
-                                           WeaponCase{-1, "0", "0", 0.0f, 0.0f},
-                                           WeaponCase{5, "0", "0", 0.0f, 0.0f}));
+                                           WeaponCase{-1, "0", "0", 0.0f, 0.0f}, WeaponCase{5, "0", "0", 0.0f, 0.0f}));
 
 struct StatTextCase {
   double stat;
@@ -264,8 +263,8 @@ TEST_P(OfflineGold, CountsEveryStartedTenSeconds) {
 }
 
 INSTANTIATE_TEST_SUITE_P(UpgradeValues, OfflineGold,
-                         ::testing::Values(OfflineCase{25'000, 1, 3}, OfflineCase{0, 1, 0},
-                                           OfflineCase{20'000, 1, 2}, OfflineCase{21'000, 1, 3},
+                         ::testing::Values(OfflineCase{25'000, 1, 3}, OfflineCase{0, 1, 0}, OfflineCase{20'000, 1, 2},
+                                           OfflineCase{21'000, 1, 3},
                                            // Part seconds are dropped first: 10.999 s is 10 s.
                                            OfflineCase{10'999, 1, 1}, OfflineCase{11'000, 1, 2},
                                            OfflineCase{9'999, 1, 1},

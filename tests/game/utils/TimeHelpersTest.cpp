@@ -25,8 +25,8 @@ constexpr int64_t kHour = 3'600'000;
 class TimeHelpers : public ::testing::Test {
  protected:
   TimeHelpers() {
-    auto clock = std::make_unique<engine::ManualClock>(
-        0, std::make_unique<engine::PosixTimeZone>("CET-1CEST,M3.5.0,M10.5.0/3"));
+    auto clock =
+        std::make_unique<engine::ManualClock>(0, std::make_unique<engine::PosixTimeZone>("CET-1CEST,M3.5.0,M10.5.0/3"));
     clock_ = clock.get();
     GameClock::Set(std::move(clock));
   }
@@ -90,8 +90,7 @@ TEST_F(TimeHelpers, TimeSpanIsTheTimeLeftUntilAStamp) {
   const int64_t later = now + 2 * 24 * kHour + 5 * kHour + 59 * 60'000;
   EXPECT_EQ(GameUtils::GetTimeSpan(later), std::chrono::milliseconds(later - now));
   EXPECT_EQ(GameUtils::GetTimeSpan(now - kHour), -std::chrono::hours(1));
-  EXPECT_EQ(GameUtils::GetTimeSpan(std::numeric_limits<int64_t>::min()).count(),
-            std::numeric_limits<int64_t>::min());
+  EXPECT_EQ(GameUtils::GetTimeSpan(std::numeric_limits<int64_t>::min()).count(), std::numeric_limits<int64_t>::min());
 
   EXPECT_EQ(GameUtils::GetTimeUnixDate(later), "2d 5h");
   EXPECT_EQ(GameUtils::GetTimeUnixDate(now + 59 * 60'000), "0d 0h");
@@ -104,18 +103,12 @@ TEST(TimeTexts, PadEachFieldToTwoDigits) {
     const char* expected;
   };
   const Case cases[] = {
-      {GameUtils::ParseSecondToMMSS(0), "00:00"},
-      {GameUtils::ParseSecondToMMSS(65), "01:05"},
-      {GameUtils::ParseSecondToMMSS(6000), "100:00"},
-      {GameUtils::ParseSecondToMMSS(-5), "00:00"},
-      {GameUtils::ParseSecondToHHMMSS(3661), "01:01:01"},
-      {GameUtils::ParseSecondToHHMMSS(86'399), "23:59:59"},
-      {GameUtils::ParseSecondToHHMMSS(90'000), "25:00:00"},
-      {GameUtils::ParseSecondToHHMMSS(-1), "00:00:00"},
-      {GameUtils::ParseMillisecond(5230), "05:23"},
-      {GameUtils::ParseMillisecond(12'345), "12:34"},
-      {GameUtils::ParseMillisecond(999), "00:99"},
-      {GameUtils::ParseMillisecond(61'000), "61:00"},
+      {GameUtils::ParseSecondToMMSS(0), "00:00"},           {GameUtils::ParseSecondToMMSS(65), "01:05"},
+      {GameUtils::ParseSecondToMMSS(6000), "100:00"},       {GameUtils::ParseSecondToMMSS(-5), "00:00"},
+      {GameUtils::ParseSecondToHHMMSS(3661), "01:01:01"},   {GameUtils::ParseSecondToHHMMSS(86'399), "23:59:59"},
+      {GameUtils::ParseSecondToHHMMSS(90'000), "25:00:00"}, {GameUtils::ParseSecondToHHMMSS(-1), "00:00:00"},
+      {GameUtils::ParseMillisecond(5230), "05:23"},         {GameUtils::ParseMillisecond(12'345), "12:34"},
+      {GameUtils::ParseMillisecond(999), "00:99"},          {GameUtils::ParseMillisecond(61'000), "61:00"},
   };
   for (const Case& c : cases) EXPECT_EQ(c.text, c.expected);
 }
@@ -137,11 +130,10 @@ TEST(GameClock, FallsBackToTheDeviceClock) {
   EXPECT_EQ(GameClock::Get().UtcMillis(), 1234);
 
   GameClock::Set(nullptr);
-  const auto device = std::chrono::duration_cast<std::chrono::milliseconds>(
-                          std::chrono::system_clock::now().time_since_epoch())
-                          .count();
-  EXPECT_NEAR(static_cast<double>(GameClock::Get().UtcMillis()), static_cast<double>(device),
-              60'000.0);
+  const auto device =
+      std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+          .count();
+  EXPECT_NEAR(static_cast<double>(GameClock::Get().UtcMillis()), static_cast<double>(device), 60'000.0);
 }
 
 }  // namespace

@@ -21,25 +21,16 @@ struct WriteCase {
 // The suffix comes from the amount's digit count (or its exponent from 10^7 up); the mantissa is
 // written whole, or rounded down to one decimal.
 constexpr WriteCase kWrites[] = {
-    {0.0f, "0"},
-    {0.5f, "0"},
+    {0.0f, "0"},          {0.5f, "0"},
     {1.5f, "1"},  // the amount is rounded down before it is written
-    {999.0f, "999"},
-    {999.99994f, "999"},
-    {1000.0f, "1K"},
-    {1050.0f, "1.0K"},  // 1.05 is not whole, so one decimal, rounded down
-    {1234.0f, "1.2K"},
-    {999999.9f, "999.9K"},
-    {1e6f, "1M"},
-    {1999999.0f, "1.9M"},
-    {9999999.0f, "9.9M"},
-    {1e7f, "10M"},  // written "1E+07": the power is read from the exponent
-    {15e6f, "15M"},
-    {123456789.0f, "123.4M"},
-    {1e9f, "1B"},
-    {1e27f, "1S"},
-    {2.5e28f, "25S"},
-    {9.99e29f, "999S"},
+    {999.0f, "999"},      {999.99994f, "999"},
+    {1000.0f, "1K"},      {1050.0f, "1.0K"},  // 1.05 is not whole, so one decimal, rounded down
+    {1234.0f, "1.2K"},    {999999.9f, "999.9K"},
+    {1e6f, "1M"},         {1999999.0f, "1.9M"},
+    {9999999.0f, "9.9M"}, {1e7f, "10M"},  // written "1E+07": the power is read from the exponent
+    {15e6f, "15M"},       {123456789.0f, "123.4M"},
+    {1e9f, "1B"},         {1e27f, "1S"},
+    {2.5e28f, "25S"},     {9.99e29f, "999S"},
 };
 
 TEST(FloatToUnit, WritesAmountsWithTheirLargestSuffix) {
@@ -128,12 +119,8 @@ TEST(Compare, OrdersBySuffixBeforeMantissa) {
     int result;
   };
   const Case cases[] = {
-      {{5.0f, 3, "K"}, {4.0f, 6, "M"}, -1},
-      {{4.0f, 6, "M"}, {5.0f, 3, "K"}, 1},
-      {{5.0f, 3, "K"}, {4.0f, 3, "K"}, 1},
-      {{4.0f, 3, "K"}, {5.0f, 3, "K"}, -1},
-      {{5.0f, 3, "K"}, {5.0f, 3, "K"}, 0},
-      {{0.0f, 0, ""}, {0.0f, 0, ""}, 0},
+      {{5.0f, 3, "K"}, {4.0f, 6, "M"}, -1}, {{4.0f, 6, "M"}, {5.0f, 3, "K"}, 1}, {{5.0f, 3, "K"}, {4.0f, 3, "K"}, 1},
+      {{4.0f, 3, "K"}, {5.0f, 3, "K"}, -1}, {{5.0f, 3, "K"}, {5.0f, 3, "K"}, 0}, {{0.0f, 0, ""}, {0.0f, 0, ""}, 0},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(GameUtils::Compare(c.a, c.b), c.result) << c.a.ToString() << " vs " << c.b.ToString();

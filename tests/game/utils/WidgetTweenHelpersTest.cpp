@@ -70,7 +70,8 @@ TEST_F(WidgetHelpers, RollNumberDrivesTheSetterUpToTheNewValue) {
 TEST_F(WidgetHelpers, RollNumberStopsWithTheObjectItIsBoundTo) {
   int calls = 0;
   engine::GameObject* label = world.CreateObject("CoinTxt");
-  GameUtils::RollNumber(0, 100, 1, [&](float) { ++calls; }, label);
+  GameUtils::RollNumber(
+      0, 100, 1, [&](float) { ++calls; }, label);
   world.StepSeconds(0.5);
   world.Destroy(label);
   world.StepFrames(1);  // destruction takes effect at the end of the frame

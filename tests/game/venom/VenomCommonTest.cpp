@@ -288,13 +288,16 @@ TEST_F(VenomTest, ASwallowedVirusGoesIntoTheCopierAndAnotherCopierGivesUp) {
   CopierStandIn& first = *world.CreateObject("CopierA")->AddComponent<CopierStandIn>();
   CopierStandIn& second = *world.CreateObject("CopierB")->AddComponent<CopierStandIn>();
   int swallowed = 0;
-  venom->HandleCopyProess({2, 4, 0}, [&] { ++swallowed; }, first);
-  venom->HandleCopyProess({2, 4, 0}, [&] { ++swallowed; }, first);  // the same copier again: nothing
+  venom->HandleCopyProess(
+      {2, 4, 0}, [&] { ++swallowed; }, first);
+  venom->HandleCopyProess(
+      {2, 4, 0}, [&] { ++swallowed; }, first);  // the same copier again: nothing
   EXPECT_TRUE(venom->GetIsCopyProess());
   EXPECT_FALSE(venom->GetCanCopy());
   EXPECT_FALSE(venom->IsCanHit());
   EXPECT_FLOAT_EQ(venom->transform().localRotation(), 180);
-  venom->HandleCopyProess({0, 0, 0}, [&] { ++swallowed; }, second);
+  venom->HandleCopyProess(
+      {0, 0, 0}, [&] { ++swallowed; }, second);
   EXPECT_EQ(second.cancels, 1);
   EXPECT_EQ(first.cancels, 0);
   // Bullets pass through it on the way.
@@ -333,7 +336,9 @@ TEST_F(VenomTest, ThePickupUnderTrialDropsFromBigEnoughViruses) {
     VenomCommon* venom = Release(Record(c.venomId, 1));
     venom->Hitting(5);
     EXPECT_EQ(pickups->spawned.size(), c.drops);
-    if (c.drops) EXPECT_EQ(pickups->spawned.back(), CoinManager::SlowPlayer);
+    if (c.drops) {
+      EXPECT_EQ(pickups->spawned.back(), CoinManager::SlowPlayer);
+    }
     for (VenomCommon* left : OnField()) left->Clean();
   }
 }

@@ -104,7 +104,11 @@ TEST_F(VenomHealerTest, ALinkEndsWhenEitherEndLeavesPlay) {
       {"target cleaned", [](VenomHealer&, VenomCommon& t) { t.Clean(); }, false},
       {"target destroyed", [this](VenomHealer&, VenomCommon& t) { world.DestroyImmediate(&t.gameObject()); }, false},
       {"target frozen", [](VenomHealer&, VenomCommon& t) { t.Slowing(0); }, true},
-      {"target left the circle", [](VenomHealer&, VenomCommon& t) { t.transform().SetLocalPosition({0, 6, 0}); }, true},
+      {"target left the circle",
+       [](VenomHealer&, VenomCommon& t) {
+         t.transform().SetLocalPosition({0, 6, 0});
+       },
+       true},
       {"healer killed", [](VenomHealer& h, VenomCommon&) { h.Hitting(1000); }, true},
       {"healer cleaned", [](VenomHealer& h, VenomCommon&) { h.Clean(); }, true},
       {"healer frozen", [](VenomHealer& h, VenomCommon&) { h.Slowing(0); }, true},

@@ -31,7 +31,8 @@ class VenomKindsInPlay : public KindsFixture {
 
   std::vector<VenomCommon*> Pooled() const {
     std::vector<VenomCommon*> all;
-    for (const auto& child : UIViewManager::Instance().GetLayerTran(UIViewManager::LAYER_SPRITE)->gameObject().children()) {
+    for (const auto& child :
+         UIViewManager::Instance().GetLayerTran(UIViewManager::LAYER_SPRITE)->gameObject().children()) {
       if (auto* venom = child->GetComponent<VenomCommon>()) all.push_back(venom);
     }
     return all;
@@ -43,14 +44,18 @@ class VenomKindsInPlay : public KindsFixture {
       const bool inPlay = venom->gameObject().activeInHierarchy();
       if (auto* healer = dynamic_cast<VenomHealer*>(venom)) {
         EXPECT_LE(healer->Links().size(), 3u);
-        if (!inPlay) EXPECT_TRUE(healer->Links().empty());
+        if (!inPlay) {
+          EXPECT_TRUE(healer->Links().empty());
+        }
         for (const auto& link : healer->Links()) {
           const VenomCommon* target = link->Target.Get();
           ASSERT_NE(target, nullptr);
           EXPECT_TRUE(target->gameObject().activeInHierarchy() && !target->GetIsDie());
         }
       }
-      if (auto* slower = dynamic_cast<VenomSlower*>(venom); slower && !inPlay) EXPECT_FALSE(slower->IsSlowing());
+      if (auto* slower = dynamic_cast<VenomSlower*>(venom); slower && !inPlay) {
+        EXPECT_FALSE(slower->IsSlowing());
+      }
     }
   }
 };
@@ -88,9 +93,9 @@ TEST_F(VenomKindsInPlay, TheFiveKindsComeFromTheirRowsAndTheLevelPlaysToItsEnd) 
     if (HasFatalFailure()) return;
   }
   EXPECT_TRUE(passed()) << "after " << frame << " frames";
-  EXPECT_EQ(kinds, (std::set<std::string>{typeid(VenomHealer).name(), typeid(VenomSlower).name(),
-                                          typeid(VenomTracker).name(), typeid(VenomRegenerationer).name(),
-                                          typeid(VenomSprinter).name()}));
+  EXPECT_EQ(kinds,
+            (std::set<std::string>{typeid(VenomHealer).name(), typeid(VenomSlower).name(), typeid(VenomTracker).name(),
+                                   typeid(VenomRegenerationer).name(), typeid(VenomSprinter).name()}));
   EXPECT_EQ(timeScales, (std::set<float>{GameGlobalData::GAME_TIMESCALE_SLOW, GameGlobalData::GAME_TIMESCALE}));
   EXPECT_TRUE(linked);
   EXPECT_TRUE(dragged);

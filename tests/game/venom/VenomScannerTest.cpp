@@ -51,10 +51,10 @@ TEST_F(VenomScannerTest, StayEveryFrameInsideOneRemoveOnLeavingAndProcessEveryFr
     Frame expected;
   };
   const Case timeline[] = {
-      {5, {0, 0, 1}}, {5, {0, 0, 1}},                   // nothing inside yet
+      {5, {0, 0, 1}}, {5, {0, 0, 1}},                     // nothing inside yet
       {1, {1, 0, 1}}, {1, {1, 0, 1}}, {1.5f, {1, 0, 1}},  // inside: "stay" at every scan
-      {5, {0, 1, 1}},                                   // the frame it leaves: one "remove"
-      {5, {0, 0, 1}}, {5, {0, 0, 1}}, {5, {0, 0, 1}},   // an empty field is not processed again
+      {5, {0, 1, 1}},                                     // the frame it leaves: one "remove"
+      {5, {0, 0, 1}}, {5, {0, 0, 1}}, {5, {0, 0, 1}},     // an empty field is not processed again
   };
   int index = 0;
   for (const Case& c : timeline) {

@@ -59,7 +59,10 @@ TEST_F(VenomSlowerTest, TheDragEndsWhenTheSlowerLeavesPlay) {
       {"frozen", [](VenomSlower& s) { s.Slowing(0); }},
       {"destroyed", [this](VenomSlower& s) { world.DestroyImmediate(&s.gameObject()); }},
       {"taken out without dying", [](VenomSlower& s) { s.gameObject().SetActive(false); }},
-      {"the craft flew off", [this](VenomSlower&) { craft.transform().SetLocalPosition({0, 8, 0}); }},
+      {"the craft flew off",
+       [this](VenomSlower&) {
+         craft.transform().SetLocalPosition({0, 8, 0});
+       }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

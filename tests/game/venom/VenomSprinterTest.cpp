@@ -26,7 +26,7 @@ TEST_F(VenomSprinterTest, SprintsAtOnePointFourTimesItsSpeedWithTheCrossSpinning
   world.StepSeconds(1);
   const auto [normalStep, normalTurns] = NextFrame(*sprinter);
   EXPECT_NEAR(normalTurns, 1, 0.02f);  // one turn a second, backwards
-  world.StepSeconds(1);                 // 1.5 s on: the sprint
+  world.StepSeconds(1);                // 1.5 s on: the sprint
   const auto [sprintStep, sprintTurns] = NextFrame(*sprinter);
   EXPECT_NEAR(sprintStep / normalStep, 1.4f, 1e-3);
   EXPECT_NEAR(sprintTurns, 2.4f, 0.05f);

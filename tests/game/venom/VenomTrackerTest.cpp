@@ -7,7 +7,9 @@ namespace {
 
 class VenomTrackerTest : public KindsFixture {
  protected:
-  static float Reach(const engine::SpriteRenderer& tentacle) { return tentacle.transform().localPosition().xy().Length(); }
+  static float Reach(const engine::SpriteRenderer& tentacle) {
+    return tentacle.transform().localPosition().xy().Length();
+  }
 
   Player& craft = Craft({0, -2.5f, 0});
 };

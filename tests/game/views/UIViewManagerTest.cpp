@@ -28,8 +28,8 @@ TEST_F(LayersTest, InitBuildsTheNineLayersInOrderOnANewCameraAndCanvas) {
 
   std::vector<std::string> onCanvas;
   for (const auto& child : canvas->gameObject().children()) onCanvas.push_back(child->name());
-  EXPECT_THAT(onCanvas, ElementsAre("LayerUI_1", "LayerUI_60", "LayerUI_80", "LayerUI_90", "LayerUI_100",
-                                    "LayerUI_120", "LayerUI_130"));
+  EXPECT_THAT(onCanvas, ElementsAre("LayerUI_1", "LayerUI_60", "LayerUI_80", "LayerUI_90", "LayerUI_100", "LayerUI_120",
+                                    "LayerUI_130"));
 
   for (int key : {1, 60, 80, 90, 100, 120, 130}) {
     SCOPED_TRACE(key);
