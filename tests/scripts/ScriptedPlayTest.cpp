@@ -212,6 +212,16 @@ TEST_F(ScriptedPlay, ANewPlayerSweepingTheFingerPassesTheFirstLevelMostOfTheTime
   EXPECT_GT(passes, kSeeds / 2) << failures;
 }
 
+TEST_F(ScriptedPlay, ALostLevelOffersTheReviveAndASkippedVideoGivesItUpForTheRewardPanel) {
+  const PlayResult run = Play("lost_level.script", "--seed 11 --dump-store dump.json");
+  ASSERT_EQ(run.exitCode, 0) << run.errors;
+  for (const char* picture : {"revive_offer.png", "reward_panel.png", "home_again.png"}) {
+    EXPECT_GT(fs::file_size(folder_ / picture), 1000u) << picture;
+  }
+  const auto dump = nlohmann::json::parse(std::ifstream(folder_ / "dump.json"));
+  EXPECT_FALSE(dump.contains("CurLevel")) << "a level given up is played again";
+}
+
 TEST_F(ScriptedPlay, AScriptErrorNamesItsLineAndFailsTheRun) {
   const PlayResult run = Play("missing_widget.script");
   EXPECT_NE(run.exitCode, 0);
