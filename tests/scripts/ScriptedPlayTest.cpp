@@ -222,6 +222,13 @@ TEST_F(ScriptedPlay, ALostLevelOffersTheReviveAndASkippedVideoGivesItUpForTheRew
   EXPECT_FALSE(dump.contains("CurLevel")) << "a level given up is played again";
 }
 
+TEST_F(ScriptedPlay, ALevelOfHealingRegeneratingAndSprintingVirusesIsPlayedToItsPass) {
+  const PlayResult run =
+      Play("special_kinds.script", "--seed 1 --preset '" + std::string(SCRIPT_DIR) + "/special_kinds.preset.json'");
+  ASSERT_EQ(run.exitCode, 0) << run.errors;
+  EXPECT_GT(fs::file_size(folder_ / "special_kinds.png"), 1000u);
+}
+
 TEST_F(ScriptedPlay, AScriptErrorNamesItsLineAndFailsTheRun) {
   const PlayResult run = Play("missing_widget.script");
   EXPECT_NE(run.exitCode, 0);
