@@ -1,6 +1,6 @@
 #include "engine/core/World.h"
 #include "game/battle/PlayerManager.h"
-#include "game/battle/VenomCommon.h"
+#include "game/battle/venom/VenomCommon.h"
 #include "game/battle/craft/Player.h"
 #include "game/battle/level/LevelBase.h"
 #include "game/battle/venom/VenomHealer.h"

@@ -1,7 +1,7 @@
 #include "game/flow/GameComponents.h"
 
 #include "engine/core/ComponentRegistry.h"
-#include "game/battle/VenomCommon.h"
+#include "game/battle/venom/VenomCommon.h"
 #include "game/battle/Weapon.h"
 #include "game/battle/bullets/BoomerangBullet.h"
 #include "game/battle/bullets/DefenseBullet.h"

@@ -6,7 +6,7 @@
 #include "engine/util/Random.h"
 #include "game/battle/ItemDropManager.h"
 #include "game/battle/Venom.h"
-#include "game/battle/VenomCommon.h"
+#include "game/battle/venom/VenomCommon.h"
 #include "game/battle/level/BarrierBase.h"
 #include "game/core/ApplicationFacade.h"
 #include "game/core/GameGlobalData.h"

@@ -4,7 +4,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/render/SpriteRenderer.h"
-#include "game/battle/VenomCommon.h"
+#include "game/battle/venom/VenomCommon.h"
 #include "game/battle/venom/VenomHealer.h"
 #include "game/widgets/LineSprite.h"
 #include "game/widgets/ParticleSystemWidget.h"

@@ -2,7 +2,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/render/ResetOnCopy.h"
-#include "game/battle/VenomCommon.h"
+#include "game/battle/venom/VenomCommon.h"
 #include "game/battle/venom/HealerModule.h"
 #include "game/battle/venom/VenomScanner.h"
 

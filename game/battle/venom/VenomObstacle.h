@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/battle/VenomCommon.h"
+#include "game/battle/venom/VenomCommon.h"
 
 namespace drovelGame {
 

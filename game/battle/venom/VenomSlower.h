@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Object.h"
-#include "game/battle/VenomCommon.h"
+#include "game/battle/venom/VenomCommon.h"
 #include "game/battle/venom/VenomScanner.h"
 
 #include <string>

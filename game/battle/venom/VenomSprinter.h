@@ -2,7 +2,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/tween/Tween.h"
-#include "game/battle/VenomCommon.h"
+#include "game/battle/venom/VenomCommon.h"
 
 namespace drovelGame {
 

@@ -3,7 +3,7 @@
 #include "engine/core/Object.h"
 #include "engine/render/Sprite.h"
 #include "engine/tween/Tween.h"
-#include "game/battle/VenomCommon.h"
+#include "game/battle/venom/VenomCommon.h"
 #include "game/battle/venom/VenomScanner.h"
 
 #include <vector>

@@ -8,7 +8,7 @@
 #include "engine/store/KeyValueStore.h"
 #include "game/battle/BallManger.h"
 #include "game/battle/ItemDropManager.h"
-#include "game/battle/VenomCommon.h"
+#include "game/battle/venom/VenomCommon.h"
 #include "game/battle/level/LevelCoomon.h"
 #include "game/core/ApplicationFacade.h"
 #include "game/flow/GameComponents.h"

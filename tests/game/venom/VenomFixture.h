@@ -13,7 +13,7 @@
 #include "game/battle/Bullet.h"
 #include "game/battle/CoinManager.h"
 #include "game/battle/ItemDropManager.h"
-#include "game/battle/VenomCommon.h"
+#include "game/battle/venom/VenomCommon.h"
 #include "game/widgets/TextMesh.h"
 #include "game/core/ApplicationFacade.h"
 #include "game/core/Commands.h"

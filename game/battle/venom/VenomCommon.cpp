@@ -1,4 +1,4 @@
-#include "game/battle/VenomCommon.h"
+#include "game/battle/venom/VenomCommon.h"
 
 #include "engine/anim/Animation.h"
 #include "engine/core/ComponentRegistry.h"
