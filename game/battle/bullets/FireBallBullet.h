@@ -3,6 +3,7 @@
 #include "engine/core/Object.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/battle/Bullet.h"
+#include "game/core/GameGlobalData.h"
 
 namespace engine {
 class ComponentRegistry;
@@ -15,8 +16,8 @@ namespace drovelGame {
 class FireBallBullet : public Bullet {
  public:
   static constexpr float kBurstClimb = 7;
-  static constexpr float kFieldHalfWidth = 5.4f;
-  static constexpr float kFieldHalfHeight = 9.6f;
+  static constexpr float kFieldHalfWidth = GameGlobalData::SCENE_WIDE_HALF;
+  static constexpr float kFieldHalfHeight = GameGlobalData::SCENE_HEIGHT_HALF;
   static constexpr unsigned kBurstEffect = 3;
   static void Register(engine::ComponentRegistry& registry);
 

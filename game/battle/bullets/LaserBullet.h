@@ -4,6 +4,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/battle/Bullet.h"
+#include "game/core/GameGlobalData.h"
 
 namespace engine {
 class ComponentRegistry;
@@ -15,7 +16,7 @@ namespace drovelGame {
 // and ends. Template fields: "bulletType", "sprRenderer", "collider2d".
 class LaserBullet : public Bullet {
  public:
-  static constexpr float kFieldTop = 9.6f;
+  static constexpr float kFieldTop = GameGlobalData::SCENE_HEIGHT_HALF;
   static constexpr float kColliderInset = 0.5f;
   static void Register(engine::ComponentRegistry& registry);
 

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "game/battle/Bullet.h"
+#include "game/core/GameGlobalData.h"
 
 namespace engine {
 class ComponentRegistry;
@@ -16,7 +17,8 @@ namespace drovelGame {
 class RockBullet : public Bullet {
  public:
   static constexpr float DELAYTIME = 0.5f;
-  static constexpr float kBandHalfHeight = 9.6f;  // the rocket ends once outside |y| < this
+  static constexpr float kBandHalfHeight =
+      GameGlobalData::SCENE_HEIGHT_HALF;  // the rocket ends once outside |y| < this
   static void Register(engine::ComponentRegistry& registry);
 
   enum class State { None, StateStart, StateClimb, Moving };

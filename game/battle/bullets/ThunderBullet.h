@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/battle/Bullet.h"
+#include "game/core/GameGlobalData.h"
 
 namespace engine {
 class ComponentRegistry;
@@ -13,7 +14,7 @@ namespace drovelGame {
 class ThunderBullet : public Bullet {
  public:
   static constexpr float kSwing = 1;  // how far the bolt strays from its launch x
-  static constexpr float kFieldHalfHeight = 9.6f;
+  static constexpr float kFieldHalfHeight = GameGlobalData::SCENE_HEIGHT_HALF;
   static void Register(engine::ComponentRegistry& registry);
 
   void Awake() override;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/battle/items/FloatCoin.h"
+#include "game/battle/items/FloatIcon.h"
 
 namespace engine {
 class ComponentRegistry;
@@ -8,15 +8,10 @@ class ComponentRegistry;
 
 namespace drovelGame {
 
-// A flying booster icon of a reward fly-in: pure animation, it lands silently.
-class FloatProp : public FloatCoin {
+// A flying booster icon of a reward fly-in.
+class FloatProp : public FloatIcon {
  public:
   static void Register(engine::ComponentRegistry& registry);
-
-  void Moving(engine::Vec2 pos, float angle, float distance, engine::Vec2 target, float preMoveCircleRadius,
-              float preMoveDuration) override;
-
-  void Awake() override;
 };
 
 }  // namespace drovelGame

@@ -558,7 +558,7 @@ void VenomCommon::HitEff(Bullet& bullet, engine::Vec2 position) {
       break;
     case BulletType::GreenBall:
       bullet.OnTriggerLogic(_hitCount + bullet.atk());
-      if (here.y <= 9.6f) {
+      if (here.y <= GameGlobalData::SCENE_HEIGHT_HALF) {
         _isTop = true;
         ChangeDirection(GameGlobalData::BarrierGreenBallAngleMin, GameGlobalData::BarrierGreenBallAngleMax);
       }
