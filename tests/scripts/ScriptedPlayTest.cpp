@@ -224,9 +224,9 @@ TEST_F(ScriptedPlay, ALostLevelOffersTheReviveAndASkippedVideoGivesItUpForTheRew
 
 TEST_F(ScriptedPlay, ALevelOfHealingRegeneratingAndSprintingVirusesIsPlayedToItsPass) {
   const PlayResult run =
-      Play("special_kinds.script", "--seed 1 --preset '" + std::string(SCRIPT_DIR) + "/special_kinds.preset.json'");
+      Play("healing_viruses.script", "--seed 1 --preset '" + std::string(SCRIPT_DIR) + "/healing_viruses.preset.json'");
   ASSERT_EQ(run.exitCode, 0) << run.errors;
-  EXPECT_GT(fs::file_size(folder_ / "special_kinds.png"), 1000u);
+  EXPECT_GT(fs::file_size(folder_ / "healing_viruses.png"), 1000u);
 }
 
 TEST_F(ScriptedPlay, AScriptErrorNamesItsLineAndFailsTheRun) {

@@ -27,7 +27,7 @@ class EffectBehaviour;
 class ParticleSystemWidget;
 class TextMesh;
 
-// The plain virus, and the base of every special kind: it falls in, flies straight and bounces off
+// The plain virus, and the base of every other kind: it falls in, flies straight and bounces off
 // the walls, takes bullet hits with its count shown on it, can be slowed, pushed and frozen, and
 // on death either splits in two or, at the smallest size, counts toward the level's end and pays
 // its coins. Directions are angles about z: 0 is straight up, 180 straight down.

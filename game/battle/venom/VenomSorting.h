@@ -7,7 +7,7 @@ class Transform;
 
 namespace drovelGame {
 
-// A special kind's own sprites are lifted by the play field's depth like the body's: the depth is
+// A virus kind's own sprites are lifted by the play field's depth like the body's: the depth is
 // the whole part of the layer's local z (0 without a layer or for a z far out of range).
 int SortingDepth(const engine::Transform* layer);
 void LiftSortingOrder(engine::SpriteRenderer* renderer, int depth);

@@ -28,7 +28,7 @@ inline constexpr int kTrackerId = 21;
 inline constexpr int kRegenerationerId = 31;
 inline constexpr int kSprinterId = 36;
 
-// The virus field of VenomFixture with the special kinds made from their own templates, standing
+// The virus field of VenomFixture with the other kinds made from their own templates, standing
 // still where they are put unless a test lets them fly, and the craft when a test asks for it.
 // The craft cannot be hurt, so a touching virus fails nothing.
 class KindsFixture : public VenomFixture {
