@@ -270,46 +270,6 @@ TEST(KeyValueStore, FolderThatCannotHoldFilesFallsBackToMemory) {
   ExpectMemoryFallback(dir / "not-a-folder" / "prefs.db");
 }
 
-// Runs `check` as the unprivileged user "nobody" when the test runs as root (as CI does), for
-// whom permissions do not bind; `dir` and what is in it are handed to that user first.
-void AsAnOrdinaryUser(const TempDir& dir, const std::function<void()>& check) {
-  if (geteuid() != 0) {
-    check();
-    return;
-  }
-  constexpr uid_t kNobody = 65534;
-  for (const auto& entry : std::filesystem::recursive_directory_iterator(dir.path())) {
-    ASSERT_EQ(lchown(entry.path().c_str(), kNobody, kNobody), 0) << entry.path();
-  }
-  ASSERT_EQ(chown(dir.path().c_str(), kNobody, kNobody), 0);
-  const pid_t child = fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    if (setgid(kNobody) != 0 || setuid(kNobody) != 0) _exit(2);
-    check();
-    _exit(::testing::Test::HasFailure() ? 1 : 0);
-  }
-  int status = 0;
-  ASSERT_EQ(waitpid(child, &status, 0), child);
-  ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), 0) << "the check failed as the user nobody (its output is above)";
-}
-
-TEST(KeyValueStore, ReadOnlyFolderFallsBackToMemoryAndLeavesItsFileAlone) {
-  TempDir dir;
-  const std::filesystem::path folder = dir / "read-only";
-  std::filesystem::create_directory(folder);
-  const std::string garbage = RandomBytes(4096);
-  WriteBytes(folder / "corrupt.db", garbage);
-  std::filesystem::permissions(folder, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
-  AsAnOrdinaryUser(dir, [&] {
-    ASSERT_NE(access(folder.c_str(), W_OK), 0) << "the folder must not be writable for this check";
-    ExpectMemoryFallback(folder / "prefs.db");
-    ExpectMemoryFallback(folder / "corrupt.db");
-    EXPECT_TRUE(ReadBytes(folder / "corrupt.db") == garbage);
-  });
-}
-
 // A folder under /tmp that an ordinary user may enter, whoever made it.
 class OpenFolder {
  public:
@@ -330,6 +290,46 @@ class OpenFolder {
  private:
   std::filesystem::path path_;
 };
+
+// Runs `check` as the unprivileged user "nobody" when the test runs as root (as CI does), for
+// whom permissions do not bind; `dir` and what is in it are handed to that user first.
+void AsAnOrdinaryUser(const std::filesystem::path& dir, const std::function<void()>& check) {
+  if (geteuid() != 0) {
+    check();
+    return;
+  }
+  constexpr uid_t kNobody = 65534;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(dir)) {
+    ASSERT_EQ(lchown(entry.path().c_str(), kNobody, kNobody), 0) << entry.path();
+  }
+  ASSERT_EQ(chown(dir.c_str(), kNobody, kNobody), 0);
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    if (setgid(kNobody) != 0 || setuid(kNobody) != 0) _exit(2);
+    check();
+    _exit(::testing::Test::HasFailure() ? 1 : 0);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "the check failed as the user nobody (its output is above)";
+}
+
+TEST(KeyValueStore, ReadOnlyFolderFallsBackToMemoryAndLeavesItsFileAlone) {
+  OpenFolder dir;  // the build folder may lie where that user cannot enter
+  const std::filesystem::path folder = dir.path() / "read-only";
+  std::filesystem::create_directory(folder);
+  const std::string garbage = RandomBytes(4096);
+  WriteBytes(folder / "corrupt.db", garbage);
+  std::filesystem::permissions(folder, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+  AsAnOrdinaryUser(dir.path(), [&] {
+    ASSERT_NE(access(folder.c_str(), W_OK), 0) << "the folder must not be writable for this check";
+    ExpectMemoryFallback(folder / "prefs.db");
+    ExpectMemoryFallback(folder / "corrupt.db");
+    EXPECT_TRUE(ReadBytes(folder / "corrupt.db") == garbage);
+  });
+}
 
 TEST(KeyValueStore, AnIntactFileThatCannotBeWrittenIsReadAndLeftUntouched) {
   // The file belongs to another user (or, for an ordinary user, has lost its write bit); the
