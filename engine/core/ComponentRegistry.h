@@ -7,7 +7,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cmath>
+#include <cstdint>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -51,19 +54,46 @@ class CloneMap {
 // {"ref": "ImgOffline/TxtTime"}; "" or "." is the template's root.
 GameObject* FindByTemplatePath(GameObject& root, const std::string& path);
 
+// A JSON number into a numeric field only when the field can hold it: a value past the field's range
+// (or not finite) is refused, never converted, since such a conversion is undefined.
+template <typename V>
+bool ReadNumberInRange(const nlohmann::json& value, V& out) {
+  if (!value.is_number()) return false;
+  if constexpr (std::is_integral_v<V>) {
+    if (value.is_number_unsigned()) {
+      const auto number = value.get<std::uint64_t>();
+      if (number > static_cast<std::uint64_t>(std::numeric_limits<V>::max())) return false;
+      out = static_cast<V>(number);
+      return true;
+    }
+    // Whole numbers written with a fraction ("5.0") are read as before, truncated.
+    const double number = value.get<double>();
+    if (!(number >= static_cast<double>(std::numeric_limits<V>::min()) &&
+          number < static_cast<double>(std::numeric_limits<V>::max()) + 1.0)) {
+      return false;
+    }
+    out = value.is_number_integer() ? static_cast<V>(value.get<std::int64_t>()) : static_cast<V>(number);
+  } else {
+    const double number = value.get<double>();
+    if (!std::isfinite(number) || std::fabs(number) > static_cast<double>(std::numeric_limits<V>::max())) return false;
+    out = static_cast<V>(number);
+  }
+  return true;
+}
+
 // How a field type is read from template JSON and fixed up after a clone.
 template <typename V, typename = void>
 struct FieldCodec {
   static bool Read(const nlohmann::json& value, V& out, RefResolver&) {
     if constexpr (std::is_enum_v<V>) {
-      if (!value.is_number_integer()) return false;
-      out = static_cast<V>(value.get<int>());
+      int number = 0;
+      if (!value.is_number_integer() || !ReadNumberInRange(value, number)) return false;
+      out = static_cast<V>(number);
     } else if constexpr (std::is_same_v<V, bool>) {
       if (!value.is_boolean()) return false;
       out = value.get<bool>();
     } else if constexpr (std::is_arithmetic_v<V>) {
-      if (!value.is_number()) return false;
-      out = value.get<V>();
+      if (!ReadNumberInRange(value, out)) return false;
     } else if constexpr (std::is_same_v<V, std::string>) {
       if (!value.is_string()) return false;
       out = value.get<std::string>();

@@ -116,6 +116,40 @@ TEST_F(TemplateTest, UnknownComponentTypeAndFieldAreLoggedAndSkipped) {
   EXPECT_TRUE(capture.Contains("bad value for TestAim.speed"));
 }
 
+// A number the field cannot hold keeps the field's default (converting it would be undefined).
+TEST_F(TemplateTest, NumbersPastAFieldsRangeAreRefusedAndLogged) {
+  struct Case {
+    const char* fields;
+    int count;
+    float speed;
+    AimMode mode;
+    bool refused;
+  };
+  const Case cases[] = {
+      {R"("count": 2.44e73)", 0, 0, AimMode::Off, true},
+      {R"("count": 3000000000)", 0, 0, AimMode::Off, true},
+      {R"("count": -3000000000)", 0, 0, AimMode::Off, true},
+      {R"("count": 18446744073709551615)", 0, 0, AimMode::Off, true},
+      {R"("speed": 1e300)", 0, 0, AimMode::Off, true},
+      {R"("mode": 4294967298)", 0, 0, AimMode::Off, true},
+      {R"("count": 5.0, "speed": -2.5, "mode": 2)", 5, -2.5f, AimMode::Far, false},
+      {R"("count": -2147483648)", -2147483647 - 1, 0, AimMode::Off, false},
+  };
+  for (const Case& c : cases) {
+    engine::log::Capture capture;
+    const auto node =
+        nlohmann::json::parse(std::string(R"({"name": "X", "components": [{"type": "TestAim", )") + c.fields + "}]}");
+    GameObject* object = world.templates().InstantiateNode(node, nullptr, "inline");
+    auto* aim = object->GetComponent<TestAim>();
+    ASSERT_NE(aim, nullptr) << c.fields;
+    EXPECT_EQ(aim->count, c.count) << c.fields;
+    EXPECT_FLOAT_EQ(aim->speed, c.speed) << c.fields;
+    EXPECT_EQ(aim->mode, c.mode) << c.fields;
+    EXPECT_EQ(capture.Contains("bad value for TestAim."), c.refused) << c.fields;
+    world.DestroyImmediate(object);
+  }
+}
+
 TEST_F(TemplateTest, NodesNestedPastTheLimitAreLeftOutAndLogged) {
   // 100,000 levels: a builder that recursed for each would overflow the stack.
   std::string text;
