@@ -55,14 +55,14 @@ void LuckDrawBoxView::OnInit() {
   BoxItemTransform = panel;
   AnimationTransform = FindObject(panel, "animationParent");
   for (int k = 0; k < kCells; ++k) {
-    ItemNumsTexts.emplace_back(Find<engine::Text>(panel, "animationParent/itemList/item" + std::to_string(k + 1) + "/nums"));
+    ItemNumsTexts.emplace_back(
+        Find<engine::Text>(panel, "animationParent/itemList/item" + std::to_string(k + 1) + "/nums"));
   }
   TitleText = Find<engine::Text>(panel, "txtTitle");
   btn_conofirm_text = Find<engine::Text>(btnConfirm ? &btnConfirm->gameObject() : nullptr, "Text");
   SetText(TitleText, LanguageConfig::LUCKYDRAW);
   SetText(btn_conofirm_text, LanguageConfig::LUCKYDRAW_CONFIRM);
-  ApplicationFacade::Instance().RegisterMediator(
-      std::make_unique<LuckDrawBoxMediator>(Mediators::LUCKYDRAWBOX, *this));
+  ApplicationFacade::Instance().RegisterMediator(std::make_unique<LuckDrawBoxMediator>(Mediators::LUCKYDRAWBOX, *this));
 }
 
 void LuckDrawBoxView::OnRemove() {
@@ -79,7 +79,9 @@ std::vector<std::string> LuckDrawBoxMediator::ListNotificationInterests() const 
   return {Mediators::LUCK_DRAW_BOX_INIT};
 }
 
-void LuckDrawBoxMediator::OnRegister() { listeners_.Listen(view_.btnConfirm, [this] { ClickConfirm(); }); }
+void LuckDrawBoxMediator::OnRegister() {
+  listeners_.Listen(view_.btnConfirm, [this] { ClickConfirm(); });
+}
 
 void LuckDrawBoxMediator::OnRemove() {
   listeners_.Clear();

@@ -43,12 +43,18 @@ constexpr const char* kMainAtlas = "GameAtlas/MainAtlas";
 // The localised names of the first five boosters; later rows keep the template's name.
 const std::string* RowName(int index) {
   switch (index) {
-    case 0: return &LanguageConfig::item_sale_title1;
-    case 1: return &LanguageConfig::item_sale_title2;
-    case 2: return &LanguageConfig::item_sale_title3;
-    case 3: return &LanguageConfig::item_sale_title4;
-    case 4: return &LanguageConfig::item_sale_title5;
-    default: return nullptr;
+    case 0:
+      return &LanguageConfig::item_sale_title1;
+    case 1:
+      return &LanguageConfig::item_sale_title2;
+    case 2:
+      return &LanguageConfig::item_sale_title3;
+    case 3:
+      return &LanguageConfig::item_sale_title4;
+    case 4:
+      return &LanguageConfig::item_sale_title5;
+    default:
+      return nullptr;
   }
 }
 
@@ -232,7 +238,8 @@ void PropShopMediator::ClickSelect(int index) {
   _selectIndex = index;
   SetConverCount(1);
   SetMaxConverCount(PriceOf(index));
-  if (engine::Image* icon = view_.imaCostIcon.Get(); icon && _mainAtlas && index < static_cast<int>(_propNames.size())) {
+  if (engine::Image* icon = view_.imaCostIcon.Get();
+      icon && _mainAtlas && index < static_cast<int>(_propNames.size())) {
     if (engine::SpritePtr sprite = _mainAtlas->GetSprite(_propNames[index])) icon->SetSprite(std::move(sprite));
   }
 }

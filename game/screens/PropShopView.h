@@ -76,8 +76,8 @@ class PropShopMediator : public engine::mvc::Mediator {
   static constexpr const char* PROP_WAVE = "daoju_5";
   static constexpr const char* PROP_BG_UNSELECT = "daoju_xuanzhe_1";
   static constexpr const char* PROP_BG_SELECT = "daoju_xuanzhe_2";
-  static constexpr std::array<const char*, 7> _propNames{PROP_POWER,  PROP_SPEED,       PROP_WEAKEN,   PROP_SHIELD,
-                                                         PROP_WAVE,   PROP_BG_UNSELECT, PROP_BG_SELECT};
+  static constexpr std::array<const char*, 7> _propNames{PROP_POWER, PROP_SPEED,       PROP_WEAKEN,   PROP_SHIELD,
+                                                         PROP_WAVE,  PROP_BG_UNSELECT, PROP_BG_SELECT};
   static constexpr int kFlyInIcons = 20;
   static constexpr float kFlyInSeconds = 0.25f;
 

@@ -14,7 +14,8 @@ void HoldRepeat::Press(engine::World& world, const engine::Object* owner) {
   held_ = 0;
   if (step_) step_();
   // A period of 0 fires at every update: the hold is measured in the frames' scaled time.
-  timer_ = world.timers().Repeat(0, [this] { Update(world_->time().deltaTime); }, owner);
+  timer_ = world.timers().Repeat(
+      0, [this] { Update(world_->time().deltaTime); }, owner);
 }
 
 void HoldRepeat::Release() {

@@ -163,7 +163,8 @@ TEST_F(PropShopTest, TheMaximumFollowsTheWholeDiamondsOverThePrice) {
     float diamonds;
     int price, most, total;
     bool usable;
-  } cases[] = {{95, 30, 3, 30, true}, {20, 30, 1, 30, false}, {100, 0, 1, 0, true}, {3e12f, 30, INT_MAX / 30, 30, true}};
+  } cases[] = {
+      {95, 30, 3, 30, true}, {20, 30, 1, 30, false}, {100, 0, 1, 0, true}, {3e12f, 30, INT_MAX / 30, 30, true}};
   for (const Case& c : cases) {
     GD::CurDiamond = c.diamonds;
     FirstPrice(c.price);
