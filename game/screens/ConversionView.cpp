@@ -94,7 +94,11 @@ void ConversionViewMediation::OnRegister() {
   }
 }
 
-void ConversionViewMediation::OnRemove() {
+ConversionViewMediation::~ConversionViewMediation() { Unwire(); }
+
+void ConversionViewMediation::OnRemove() { Unwire(); }
+
+void ConversionViewMediation::Unwire() {
   listeners_.Clear();
   for (const auto& forwarder : {view_.eventAdd, view_.eventSub}) {
     if (CustomEventHandler* handler = forwarder.Get()) {

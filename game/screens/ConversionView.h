@@ -51,6 +51,7 @@ class ConversionViewMediation : public engine::mvc::Mediator {
   static constexpr float kFlyInSeconds = 0.25f;
 
   ConversionViewMediation(std::string name, const ConversionWidgets& view);
+  ~ConversionViewMediation() override;
 
   std::vector<std::string> ListNotificationInterests() const override;
   void HandleNotification(const engine::mvc::Notification& notification) override;
@@ -73,6 +74,8 @@ class ConversionViewMediation : public engine::mvc::Mediator {
   void OnClickAdd();
   void OnClickSub();
   void ReleaseHolds();
+  // Takes the screen's callbacks back from its widgets.
+  void Unwire();
 
   ConversionWidgets view_;
   int _diamondCount = 0;

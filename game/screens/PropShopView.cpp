@@ -150,7 +150,11 @@ void PropShopMediator::OnRegister() {
   }
 }
 
-void PropShopMediator::OnRemove() {
+PropShopMediator::~PropShopMediator() { Unwire(); }
+
+void PropShopMediator::OnRemove() { Unwire(); }
+
+void PropShopMediator::Unwire() {
   listeners_.Clear();
   for (const auto& forwarder : {view_.eventAdd, view_.eventSub}) {
     if (CustomEventHandler* handler = forwarder.Get()) {

@@ -82,6 +82,7 @@ class PropShopMediator : public engine::mvc::Mediator {
   static constexpr float kFlyInSeconds = 0.25f;
 
   PropShopMediator(std::string name, const PropShopWidgets& view);
+  ~PropShopMediator() override;
 
   std::vector<std::string> ListNotificationInterests() const override;
   void HandleNotification(const engine::mvc::Notification& notification) override;
@@ -112,6 +113,8 @@ class PropShopMediator : public engine::mvc::Mediator {
   void ClickSub();
   void SetRowBackground(int index, const char* sprite);
   int PriceOf(int index) const;
+  // Takes the screen's callbacks back from its widgets.
+  void Unwire();
 
   PropShopWidgets view_;
   HoldRepeat addRepeat_{[this] { ClickAdd(); }};
