@@ -1,6 +1,7 @@
 #include "game/economy/CoinDataHandle.h"
 
 #include "engine/core/Log.h"
+#include "game/core/CumulativePick.h"
 #include "game/core/GameGlobalData.h"
 #include "game/economy/CurrencyRandom.h"
 
@@ -59,10 +60,8 @@ void CoinDataHandle::Init() {
 int CoinDataHandle::GetCoinIndex() { return CoinIndexFor(CurrencyRandom::Get().Range(0, 100)); }
 
 int CoinDataHandle::CoinIndexFor(int draw) const {
-  const auto found = std::find_if(_rateList.begin(), _rateList.end(), [draw](int entry) { return entry >= draw; });
   // Rounding can leave the last entry below 100; such a draw drops nothing.
-  if (found == _rateList.end()) return 0;
-  return static_cast<int>(found - _rateList.begin());
+  return static_cast<int>(FirstSumReaching(_rateList, draw).value_or(0));
 }
 
 void CoinDataHandle::DebugLogTotalCoin() {

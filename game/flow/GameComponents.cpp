@@ -40,6 +40,7 @@
 #include "game/services/CallbackHandler.h"
 #include "game/screens/CustomEventHandler.h"
 #include "game/screens/UIItemIcon.h"
+#include "game/screens/UIShopDiamond.h"
 #include "game/screens/UnLockItem.h"
 #include "game/screens/UIItemIconRenderer.h"
 #include "game/screens/backdrop/UIBackgroundItem.h"
@@ -77,6 +78,7 @@ void RegisterGameComponents() {
   ParticleSystemMask::Register(registry);
   EmptyImage::Register(registry);
   TextMesh::Register(registry);
+  UIShopDiamond::Register(registry);
   VenomCommon::Register<VenomCommon>(registry, "VenomCommon");
   VenomCommon::Register<VenomObstacle>(registry, "VenomObstacle");
   VenomScanner::Register(registry);

@@ -19,6 +19,10 @@
 #include "game/core/Views.h"
 #include "game/flow/StoredState.h"
 #include "game/screens/BattleView.h"
+#include "game/screens/ConversionView.h"
+#include "game/screens/LuckyDrawBoxView.h"
+#include "game/screens/PropShopView.h"
+#include "game/screens/ShopView.h"
 #include "game/screens/GameTest.h"
 #include "game/screens/GradeView.h"
 #include "game/screens/ResultView.h"
@@ -45,6 +49,10 @@ std::unique_ptr<UIView> MakeView(const std::string& className) {
   if (className == "MainView") return std::make_unique<MainView>();
   if (className == "GradeView") return std::make_unique<GradeView>();
   if (className == "TipView") return std::make_unique<TipView>();
+  if (className == "ShopView") return std::make_unique<ShopView>();
+  if (className == "PropShopView") return std::make_unique<PropShopView>();
+  if (className == "ConversionView") return std::make_unique<ConversionView>();
+  if (className == "LuckDrawBoxView") return std::make_unique<LuckDrawBoxView>();
   if (className == "BackgroundView") return std::make_unique<BackgroundView>();
   if (className == "OldBackgroundView") return std::make_unique<OldBackgroundView>();
   return std::make_unique<PlaceholderView>(className);

@@ -11,6 +11,8 @@
 #include "game/core/ResPath.h"
 #include "game/core/UIViewManager.h"
 
+#include <algorithm>
+
 namespace drovelGame {
 
 void TipView::OnLoad() {
@@ -43,7 +45,11 @@ std::vector<std::string> TipViewMediator::ListNotificationInterests() const { re
 
 void TipViewMediator::HandleNotification(const engine::mvc::Notification& notification) {
   if (notification.GetName() != Mediators::TIP_ANIM) return;
-  _animTip.push_back(notification.BodyString());
+  std::string text = notification.BodyString();
+  // A text already waiting or showing is not queued again: a refused step tapped or held over
+  // and over would otherwise keep the toast on screen for seconds per repeat.
+  if (std::find(_animTip.begin(), _animTip.end(), text) != _animTip.end()) return;
+  _animTip.push_back(std::move(text));
   if (_animTip.size() == 1) ShowHead();
 }
 

@@ -229,6 +229,21 @@ TEST_F(ScriptedPlay, ALevelOfHealingRegeneratingAndSprintingVirusesIsPlayedToIts
   EXPECT_GT(fs::file_size(folder_ / "healing_viruses.png"), 1000u);
 }
 
+TEST_F(ScriptedPlay, APlayerWithDiamondsBuysBoostersConvertsDiamondsAndSpinsTheLuckyDraw) {
+  const PlayResult run = Play("shop_round.script", "--seed 3 --dump-store dump.json --preset '" +
+                                                       std::string(SCRIPT_DIR) + "/shop_diamonds.preset.json'");
+  ASSERT_EQ(run.exitCode, 0) << run.errors;
+  for (const char* picture :
+       {"shop.png", "prop_shop.png", "conversion.png", "lucky_chest.png", "lucky_spin.png", "lucky_prize.png"}) {
+    EXPECT_GT(fs::file_size(folder_ / picture), 1000u) << picture;
+  }
+  // 200 diamonds less two boosters at 30 and three converted: each change paid once.
+  const auto dump = nlohmann::json::parse(std::ifstream(folder_ / "dump.json"));
+  EXPECT_EQ(dump.value("CurDiamond", 0.0), 137.0);
+  EXPECT_EQ(dump.value("BattleItem1", 0), 2);
+  EXPECT_EQ(dump.value("IsLuckyBox", 0), 1);
+}
+
 TEST_F(ScriptedPlay, AScriptErrorNamesItsLineAndFailsTheRun) {
   const PlayResult run = Play("missing_widget.script");
   EXPECT_NE(run.exitCode, 0);

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/util/Random.h"
+#include "game/core/CumulativePick.h"
 #include "game/core/GameUtils.h"
 #include "game/core/config/GameJson.h"
 
@@ -201,10 +202,7 @@ BarrierCombineStruct LevelDataHandle::RefreshBarrierCombineJson(int level) {
 int LevelDataHandle::GetVenomWeightIndex() { return GetVenomWeightIndex(random_->Range(0, 100)); }
 
 int LevelDataHandle::GetVenomWeightIndex(int roll) const {
-  for (size_t i = 0; i < _venomWeights.size(); ++i) {
-    if (_venomWeights[i] >= static_cast<float>(roll)) return static_cast<int>(i);
-  }
-  return 0;
+  return static_cast<int>(FirstSumReaching(_venomWeights, static_cast<float>(roll)).value_or(0));
 }
 
 float LevelDataHandle::GetSingleHp(int id, float hitCount) {

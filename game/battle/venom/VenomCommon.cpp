@@ -27,6 +27,7 @@
 #include "game/core/ApplicationFacade.h"
 #include "game/core/AudioManager.h"
 #include "game/core/Commands.h"
+#include "game/core/CumulativePick.h"
 #include "game/core/GameGlobalData.h"
 #include "game/core/GameUtils.h"
 #include "game/core/Mediators.h"
@@ -39,6 +40,8 @@
 #include <algorithm>
 #include <cmath>
 #include <numeric>
+#include <optional>
+#include <span>
 
 namespace drovelGame {
 
@@ -497,17 +500,14 @@ void VenomCommon::DropRandomItem(bool isDrop) {
   const std::vector<int> weights = drops.DropItemWeight();
   const long long sum = std::accumulate(weights.begin(), weights.end(), 0LL);
   if (sum <= 0) return;
-  float r = random.Range(0.0f, static_cast<float>(sum));
+  const float r = random.Range(0.0f, static_cast<float>(sum));
   const engine::Vec2 at = transform().localPosition().xy();
   const engine::Vec2 dir = _curMoveSpeed.xy().Normalized();
   const int kinds = std::min(static_cast<int>(weights.size()), CoinManager::COUNT - 1);
-  for (int i = 1; i <= kinds; ++i) {
-    const float w = static_cast<float>(weights[static_cast<size_t>(i - 1)]);
-    if (r <= w) {
-      CoinManager::Instance().Sqawn(at, static_cast<CoinManager::Type>(i), dir, false);
-      return;
-    }
-    r -= w;
+  // Pickup kinds start at 1: weight i is kind i + 1.
+  const std::vector<long long> sums = RunningSums<long long>(std::span(weights).first(static_cast<size_t>(kinds)));
+  if (const std::optional<size_t> row = FirstSumReaching(sums, r)) {
+    CoinManager::Instance().Sqawn(at, static_cast<CoinManager::Type>(*row + 1), dir, false);
   }
 }
 

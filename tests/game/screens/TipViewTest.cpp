@@ -68,6 +68,18 @@ TEST_F(TipViewTest, TextsSentTogetherShowOneAfterAnotherInTheOrderSent) {
   EXPECT_EQ(Showing(), "");
 }
 
+TEST_F(TipViewTest, ARefusalRepeatedWhileItsToastIsQueuedOrShowingIsNotQueuedAgain) {
+  Show();
+  for (int i = 0; i < 60; ++i) Tip("Not enough diamonds");  // a held plus button at its maximum
+  Tip("other");
+  Tip("Not enough diamonds");
+  EXPECT_THAT(Mediator<TipViewMediator>(Mediators::TIP)->queue(), ElementsAre("Not enough diamonds", "other"));
+  world.StepSeconds(4.1);
+  EXPECT_EQ(Showing(), "");
+  Tip("Not enough diamonds");  // once gone it shows again
+  EXPECT_EQ(Showing(), "Not enough diamonds");
+}
+
 TEST_F(TipViewTest, EachTextShowsForTwoSecondsOfScaledTime) {
   Show();
   world.time().timeScale = 0.1f;
