@@ -19,11 +19,13 @@
 #include "game/core/Views.h"
 #include "game/flow/StoredState.h"
 #include "game/screens/BattleView.h"
+#include "game/screens/DailyTaskView.h"
 #include "game/screens/GameTest.h"
 #include "game/screens/GradeView.h"
 #include "game/screens/ResultView.h"
 #include "game/screens/MainView.h"
 #include "game/screens/TipView.h"
+#include "game/screens/VipView.h"
 #include "game/screens/backdrop/BackgroundView.h"
 #include "game/screens/backdrop/OldBackgroundView.h"
 #include "game/services/UrlController.h"
@@ -45,6 +47,8 @@ std::unique_ptr<UIView> MakeView(const std::string& className) {
   if (className == "MainView") return std::make_unique<MainView>();
   if (className == "GradeView") return std::make_unique<GradeView>();
   if (className == "TipView") return std::make_unique<TipView>();
+  if (className == "DailyTaskView") return std::make_unique<DailyTaskView>();
+  if (className == "VipView") return std::make_unique<VipView>();
   if (className == "BackgroundView") return std::make_unique<BackgroundView>();
   if (className == "OldBackgroundView") return std::make_unique<OldBackgroundView>();
   return std::make_unique<PlaceholderView>(className);
