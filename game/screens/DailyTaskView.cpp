@@ -99,6 +99,8 @@ void DailyTaskViewMediator::InitTaskItems() {
   for (size_t i = 0; i < count; ++i) {
     UITaskItem* item = ResLoadManager::Instance().ResLoad<UITaskItem>(ResPath::UI_TASK_ITEM);
     if (!item) return;
+    // Named by row, so that a play script can tap one row's button.
+    item->gameObject().SetName("TaskItem" + std::to_string(i));
     item->Init(root->transform(), 0, kFirstRowY - kRowStep * static_cast<float>(i));
     _items.emplace_back(item);
   }
