@@ -28,14 +28,22 @@ std::string Key(const char* prefix, int row) { return prefix + std::to_string(ro
 
 DailyTaskVO DailyTaskHandle::GetTaskVO(DailyTaskType type, int index, int reward, int progress) {
   switch (type) {
-    case DailyTaskType::Revive_3: return {type, progress, 3, 0.4f, index, reward};
-    case DailyTaskType::CoinReward_3: return {type, progress, 3, 0.4f, index, reward};
-    case DailyTaskType::UpGrade_5: return {type, progress, 5, 0.3f, index, reward};
-    case DailyTaskType::GetItem_20: return {type, progress, 20, 0.3f, index, reward};
-    case DailyTaskType::PassLevel_5: return {type, progress, 5, 0.4f, index, reward};
-    case DailyTaskType::Destroy_1000: return {type, progress, 1000, 0.3f, index, reward};
-    case DailyTaskType::FinishTask_5: return {type, progress, 5, 1.5f, index, reward};
-    default: return {type, progress, 1, 0.2f, index, reward};
+    case DailyTaskType::Revive_3:
+      return {type, progress, 3, 0.4f, index, reward};
+    case DailyTaskType::CoinReward_3:
+      return {type, progress, 3, 0.4f, index, reward};
+    case DailyTaskType::UpGrade_5:
+      return {type, progress, 5, 0.3f, index, reward};
+    case DailyTaskType::GetItem_20:
+      return {type, progress, 20, 0.3f, index, reward};
+    case DailyTaskType::PassLevel_5:
+      return {type, progress, 5, 0.4f, index, reward};
+    case DailyTaskType::Destroy_1000:
+      return {type, progress, 1000, 0.3f, index, reward};
+    case DailyTaskType::FinishTask_5:
+      return {type, progress, 5, 1.5f, index, reward};
+    default:
+      return {type, progress, 1, 0.2f, index, reward};
   }
 }
 

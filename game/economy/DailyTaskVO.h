@@ -12,9 +12,9 @@ struct DailyTaskVO {
   DailyTaskType type;
   int progress;
   int progressMax;
-  float rate;         // share of the day's reward base
-  int index;          // row 0..5
-  int rewardState;    // 1 once the reward was claimed
+  float rate;       // share of the day's reward base
+  int index;        // row 0..5
+  int rewardState;  // 1 once the reward was claimed
 
   bool isFinish() const { return progress >= progressMax; }
 };

@@ -88,7 +88,8 @@ void DailyTaskViewMediator::HandleNotification(const engine::mvc::Notification& 
   } else if (name == Mediators::TASK_ITEM_REFRESH) {
     const int row = notification.BodyInt(-1);
     if (row < 0 || row >= static_cast<int>(_items.size()) || row >= static_cast<int>(tasks.size())) return;
-    if (UITaskItem* item = _items[static_cast<size_t>(row)].Get()) item->SetTask(tasks[static_cast<size_t>(row)], GD::TaskFirePowerCost);
+    if (UITaskItem* item = _items[static_cast<size_t>(row)].Get())
+      item->SetTask(tasks[static_cast<size_t>(row)], GD::TaskFirePowerCost);
   }
 }
 
@@ -126,9 +127,12 @@ void DailyTaskViewMediator::SetTimer() {
   ShowTime();
   engine::World* world = engine::World::Current();
   if (!world) return;
-  _timer = world->timers().Repeat(1, [life = std::weak_ptr<char>(life_), this] {
-    if (!life.expired()) TimerCallback();
-  }, view_.root.Get());
+  _timer = world->timers().Repeat(
+      1,
+      [life = std::weak_ptr<char>(life_), this] {
+        if (!life.expired()) TimerCallback();
+      },
+      view_.root.Get());
 }
 
 void DailyTaskViewMediator::TimerCallback() {
@@ -155,9 +159,9 @@ void DailyTaskViewMediator::OnClickClose() {
 }
 
 void DailyTaskViewMediator::FlyFinalCoins() {
-  CoinManager::Instance().FloatByCircle<FloatGold>(ResPath::FLOATCOIN, kFlyInCoins, {0, 0}, GD::CoinRecoverTopLeftPos,
-                                                   0.25f, {},
-                                                   UIViewManager::Instance().GetLayerTran(UIViewManager::LAYER_SPRITE_SHORT));
+  CoinManager::Instance().FloatByCircle<FloatGold>(
+      ResPath::FLOATCOIN, kFlyInCoins, {0, 0}, GD::CoinRecoverTopLeftPos, 0.25f, {},
+      UIViewManager::Instance().GetLayerTran(UIViewManager::LAYER_SPRITE_SHORT));
 }
 
 }  // namespace drovelGame

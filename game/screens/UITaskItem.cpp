@@ -103,8 +103,8 @@ void UITaskItem::SetBtnRewardActive(bool active) {
 }
 
 void UITaskItem::OnClickReward() {
-  ApplicationFacade::Instance().SendNotification(
-      _isSpecial ? Commands::TASK_GETREWARD_FINAL : Commands::TASK_GETREWARD, _index);
+  ApplicationFacade::Instance().SendNotification(_isSpecial ? Commands::TASK_GETREWARD_FINAL : Commands::TASK_GETREWARD,
+                                                 _index);
 }
 
 }  // namespace drovelGame

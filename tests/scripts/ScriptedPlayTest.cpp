@@ -230,8 +230,9 @@ TEST_F(ScriptedPlay, ALevelOfHealingRegeneratingAndSprintingVirusesIsPlayedToIts
 }
 
 TEST_F(ScriptedPlay, TheDaysLastMissionIsClaimedAfterALevelAndTheNextDayBringsNewTasks) {
-  const PlayResult run = Play("daily_tasks.script", "--seed 1 --clock 2027-05-10T10:00:00 --dump-store dump.json --preset '" +
-                                                        std::string(SCRIPT_DIR) + "/daily_tasks.preset.json'");
+  const PlayResult run =
+      Play("daily_tasks.script", "--seed 1 --clock 2027-05-10T10:00:00 --dump-store dump.json --preset '" +
+                                     std::string(SCRIPT_DIR) + "/daily_tasks.preset.json'");
   ASSERT_EQ(run.exitCode, 0) << run.errors;
   for (const char* picture : {"daily_tasks.png", "daily_tasks_new_day.png", "daily_vip.png"}) {
     EXPECT_GT(fs::file_size(folder_ / picture), 1000u) << picture;

@@ -55,8 +55,8 @@ class DailyFixture : public ::testing::Test {
     GameGlobalData::ResetToDefaults();
     GameJson::Instance().Reset();
     PlayerPrefs::Use(&store);
-    auto manual = std::make_unique<engine::ManualClock>(
-        0, std::make_unique<engine::PosixTimeZone>("CET-1CEST,M3.5.0,M10.5.0/3"));
+    auto manual =
+        std::make_unique<engine::ManualClock>(0, std::make_unique<engine::PosixTimeZone>("CET-1CEST,M3.5.0,M10.5.0/3"));
     clock = manual.get();
     GameClock::Set(std::move(manual));
     AdManager::UseService(&ads);
