@@ -335,6 +335,7 @@ void MainViewMediator::OnRegister() {
 
   if (GamePlatform::IsIOS()) {
     SetActive(view_.btnShop, false);
+    SetActive(view_.btnVip, false);
   } else {
     Listen(view_.btnDiamondAdd, [] { UIViewManager::Instance().ShowView(Views::SHOP_VIEW, Mediators::SHOP_INIT); });
   }

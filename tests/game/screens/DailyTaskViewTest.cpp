@@ -149,6 +149,18 @@ TEST_F(DailyTaskViewTest, AtTheEndOfTheCountdownTheNewDaysTasksAreShown) {
   EXPECT_EQ(Row(0).txtProgress->text(), "0/1");
 }
 
+TEST_F(DailyTaskViewTest, TheCountdownCountsGameSeconds) {
+  clock->Set(engine::DateTime::Of(2027, 5, 10, 4, 0, 0));
+  Open();
+  EXPECT_EQ(Time(), "01:00:00");
+  world.time().timeScale = 0.5f;
+  world.StepSeconds(2.05);
+  EXPECT_EQ(Time(), "00:59:59") << "two seconds at half speed are one second of the game";
+  world.time().timeScale = 1;
+  world.StepSeconds(1.0);
+  EXPECT_EQ(Time(), "00:59:58");
+}
+
 TEST_F(DailyTaskViewTest, ClosingStopsTheCountdownAndReopeningReusesTheRows) {
   Open();
   const std::string before = Time();
