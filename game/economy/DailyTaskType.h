@@ -2,6 +2,7 @@
 
 namespace drovelGame {
 
+// The kinds of daily task; each row of a day has a kind of its own.
 enum class DailyTaskType : int {
   DailyLogin = 1,
   Revive_3 = 2,

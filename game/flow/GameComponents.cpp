@@ -41,6 +41,7 @@
 #include "game/screens/CustomEventHandler.h"
 #include "game/screens/UIItemIcon.h"
 #include "game/screens/UIShopDiamond.h"
+#include "game/screens/UITaskItem.h"
 #include "game/screens/UnLockItem.h"
 #include "game/screens/UIItemIconRenderer.h"
 #include "game/screens/backdrop/UIBackgroundItem.h"
@@ -95,6 +96,7 @@ void RegisterGameComponents() {
   UIBackgroundItem::Register(registry);
   CustomEventHandler::Register(registry);
   UIItemIcon::Register(registry);
+  UITaskItem::Register(registry);
   UIItemIconRenderer::Register(registry);
   UnLockItem::Register(registry);
   BoomerangBullet::Register(registry);

@@ -23,11 +23,13 @@
 #include "game/screens/LuckyDrawBoxView.h"
 #include "game/screens/PropShopView.h"
 #include "game/screens/ShopView.h"
+#include "game/screens/DailyTaskView.h"
 #include "game/screens/GameTest.h"
 #include "game/screens/GradeView.h"
 #include "game/screens/ResultView.h"
 #include "game/screens/MainView.h"
 #include "game/screens/TipView.h"
+#include "game/screens/VipView.h"
 #include "game/screens/backdrop/BackgroundView.h"
 #include "game/screens/backdrop/OldBackgroundView.h"
 #include "game/services/UrlController.h"
@@ -53,6 +55,8 @@ std::unique_ptr<UIView> MakeView(const std::string& className) {
   if (className == "PropShopView") return std::make_unique<PropShopView>();
   if (className == "ConversionView") return std::make_unique<ConversionView>();
   if (className == "LuckDrawBoxView") return std::make_unique<LuckDrawBoxView>();
+  if (className == "DailyTaskView") return std::make_unique<DailyTaskView>();
+  if (className == "VipView") return std::make_unique<VipView>();
   if (className == "BackgroundView") return std::make_unique<BackgroundView>();
   if (className == "OldBackgroundView") return std::make_unique<OldBackgroundView>();
   return std::make_unique<PlaceholderView>(className);

@@ -244,6 +244,25 @@ TEST_F(ScriptedPlay, APlayerWithDiamondsBuysBoostersConvertsDiamondsAndSpinsTheL
   EXPECT_EQ(dump.value("IsLuckyBox", 0), 1);
 }
 
+TEST_F(ScriptedPlay, TheDaysLastMissionIsClaimedAfterALevelAndTheNextDayBringsNewTasks) {
+  const PlayResult run =
+      Play("daily_tasks.script", "--seed 1 --clock 2027-05-10T10:00:00 --dump-store dump.json --preset '" +
+                                     std::string(SCRIPT_DIR) + "/daily_tasks.preset.json'");
+  ASSERT_EQ(run.exitCode, 0) << run.errors;
+  for (const char* picture : {"daily_tasks.png", "daily_tasks_new_day.png", "daily_vip.png"}) {
+    EXPECT_GT(fs::file_size(folder_ / picture), 1000u) << picture;
+  }
+  const auto dump = nlohmann::json::parse(std::ifstream(folder_ / "dump.json"));
+  // The final mission's 1.5 x 1,000 coins were banked on top of the 100 and the level's coins.
+  EXPECT_GE(dump.value("CurCoin", 0.0), 1600.0);
+  EXPECT_FLOAT_EQ(dump.value("CurDiamond", 0.0), 100.0);
+  for (int row = 0; row < 6; ++row) {
+    EXPECT_EQ(dump.value("TaskReward_" + std::to_string(row), -1), 0) << "a new day's row " << row;
+  }
+  EXPECT_EQ(dump.value("TaskType_0", 0), 1);
+  EXPECT_EQ(dump.value("TaskType_5", 0), 8);
+}
+
 TEST_F(ScriptedPlay, AScriptErrorNamesItsLineAndFailsTheRun) {
   const PlayResult run = Play("missing_widget.script");
   EXPECT_NE(run.exitCode, 0);
