@@ -53,8 +53,7 @@ bool TimeRefreshTask::DoRefresh() {
   share.SetIsShareToday(false);
   share.SetClickShareTips(false);
   VipManager::Instance().SetIsGotFreeDiamond(false);
-  PlayerPrefs::SetInt("IsLuckyBox", 0);
-  LuckyDrawManager::Instance().InitLuckyBoxTime(0);
+  LuckyDrawManager::Instance().SetLuckyBoxTime(0);
   if (upperResets_) upperResets_();
   return true;
 }

@@ -164,7 +164,6 @@ void MainView::OnInit() {
   txtDiamondOfflineFree = Find<engine::Text>(video, "img_bg_0/TxtFree");
   txtFree = txtDiamondOfflineFree;
   btnShop = Find<engine::Button>(root, "BtnShop");
-  btnVip = Find<engine::Button>(root, "BtnVip");
   btnFull = Find<engine::Button>(root, entries + "BtnFull");
   txtFull = Find<engine::Text>(root, entries + "BtnFull/FullTip/txtFull");
   txtNum = Find<engine::Text>(root, entries + "BtnFull/FullTip/txtNum");
@@ -301,7 +300,6 @@ void MainViewMediator::OnRegister() {
   Listen(view_.btnCoinAdd,
          [] { UIViewManager::Instance().ShowView(Views::CONVERSION_VIEW, Mediators::CONVERSION_INIT); });
   Listen(view_.btnShop, [] { UIViewManager::Instance().ShowView(Views::SHOP_VIEW, Mediators::SHOP_INIT); });
-  Listen(view_.btnVip, [] { UIViewManager::Instance().ShowView(Views::VIP_VIEW, Mediators::VIP_INIT); });
   Listen(view_.btnDiamondOffline, [this] { OnClickDiamondOffline(); });
   Listen(view_.btnLevel, [this] { OnClickLevel(); });
   Listen(view_.btnExtend, [this] { OnClickExtend(); });
@@ -335,7 +333,6 @@ void MainViewMediator::OnRegister() {
 
   if (GamePlatform::IsIOS()) {
     SetActive(view_.btnShop, false);
-    SetActive(view_.btnVip, false);
   } else {
     Listen(view_.btnDiamondAdd, [] { UIViewManager::Instance().ShowView(Views::SHOP_VIEW, Mediators::SHOP_INIT); });
   }

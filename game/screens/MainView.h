@@ -66,7 +66,6 @@ struct MainWidgets {
   engine::Ref<engine::Text> txtDiamondOfflineFree;
   engine::Ref<engine::Text> txtFree;
   engine::Ref<engine::Button> btnShop;
-  engine::Ref<engine::Button> btnVip;  // the member screen with the daily free diamonds
   engine::Ref<engine::Button> btnFull;
   engine::Ref<engine::Text> txtFull;
   engine::Ref<engine::Text> txtNum;

@@ -17,6 +17,7 @@
 #include "game/core/language/LanguageManager.h"
 #include "game/economy/VipManager.h"
 #include "game/screens/ScreenWidgets.h"
+#include "game/screens/ShopView.h"
 
 namespace drovelGame {
 namespace {
@@ -85,10 +86,17 @@ void VipViewMediator::HandleNotification(const engine::mvc::Notification& notifi
   ShowCliamBtnState();
 }
 
+// The member screen opens from the shop, so its diamonds fly to the shop's diamond icon.
+static engine::Vec2 ShopDiamondIcon() {
+  const auto* shop = UIViewManager::Instance().GetView<ShopView>(Views::SHOP_VIEW);
+  if (!shop || !shop->tranDiamond) return GameGlobalData::DiamondRecoverTopLeftPos;
+  return screens::WorldXY(shop->tranDiamond.Get());
+}
+
 void VipViewMediator::ClickClaim() {
   if (VipManager::Instance().GetFreeDiamond()) {
     CoinManager::Instance().FloatByCircle<FloatDiamond>(
-        ResPath::FLOATDIAMOND, kFlyInDiamonds, {0, 0}, GameGlobalData::DiamondRecoverTopLeftPos, 0.25f, {},
+        ResPath::FLOATDIAMOND, kFlyInDiamonds, {0, 0}, ShopDiamondIcon(), 0.25f, {},
         UIViewManager::Instance().GetLayerTran(UIViewManager::LAYER_SPRITE_SHORT));
     AudioManager::Instance().PlaySound("coin", 0.8f, 4, 0.2f);
   }
