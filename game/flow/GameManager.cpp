@@ -23,6 +23,7 @@
 #include "game/screens/GradeView.h"
 #include "game/screens/ResultView.h"
 #include "game/screens/MainView.h"
+#include "game/screens/PropertyView.h"
 #include "game/screens/TipView.h"
 #include "game/screens/backdrop/BackgroundView.h"
 #include "game/screens/backdrop/OldBackgroundView.h"
@@ -43,6 +44,7 @@ std::unique_ptr<UIView> MakeView(const std::string& className) {
   if (className == "BattleView") return std::make_unique<BattleView>();
   if (className == "ResultView") return std::make_unique<ResultView>();
   if (className == "MainView") return std::make_unique<MainView>();
+  if (className == "PropertyView") return std::make_unique<PropertyView>();
   if (className == "GradeView") return std::make_unique<GradeView>();
   if (className == "TipView") return std::make_unique<TipView>();
   if (className == "BackgroundView") return std::make_unique<BackgroundView>();
