@@ -13,6 +13,7 @@
 #include "game/screens/MainProxy.h"
 #include "game/screens/PropertyProxy.h"
 #include "game/services/AdManager.h"
+#include "tests/game/screens/UpgradeTables.h"
 #include "tests/game/views/ViewsFixture.h"
 
 #include <gtest/gtest.h>
@@ -55,8 +56,7 @@ class ScriptedRules : public PropertyProxy {
   }
 };
 
-// Three rows per upgrade table, prices that tell the upgrades apart, five side weapons of two
-// stats with caps {3, 3}, unlocked at levels 5, 10, 20, 40 and 60, and a boss level at 7.
+// The small upgrade tables, ready videos and the notifications the rules send recorded.
 class UpgradeRules : public ::testing::Test {
  protected:
   UpgradeRules() {
@@ -74,33 +74,7 @@ class UpgradeRules : public ::testing::Test {
                                  Mediators::PROPERTY_REFRESH_VIEW, Mediators::PROPERTY_INIT},
         sent));
 
-    GameJson& tables = GameJson::Instance();
-    tables.FireSpeedJson.Assign({{10, "100"}, {20, "200"}, {30, "300"}});
-    tables.FirePowerJson.Assign({{"5", "1234.5"}, {"6", "2000"}, {"7", "3000"}});
-    tables.CoinCostRateStruct.Assign({{1, 1, 1, 1, 1, 1}});
-    tables.WeaponParamRateStruct.Assign({WeaponParamRateStruct{1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1}});
-    CoinLevelStruct coin;
-    coin.CoinCountCost = "1234.5";
-    coin.OffLineCost = "400";
-    tables.CoinLevelJson.Assign({coin, coin, coin});
-    std::vector<WeaponStruct> weapons(5);
-    const int unlock[] = {5, 10, 20, 40, 60};
-    for (int id = 0; id < 5; ++id) {
-      weapons[id].ID = std::to_string(id);
-      weapons[id].UnLockLevel = unlock[id];
-      weapons[id].LevelMax = {3, 3};
-    }
-    tables.WeaponJson.Assign(weapons);
-    std::vector<WeaponLevelStruct> levels(3);
-    for (int n = 0; n < 3; ++n) {
-      levels[n].FireScaleCost_1 = std::to_string(500 + n) + ".5";
-      levels[n].FirePowerCost_1 = std::to_string(600 + n);
-    }
-    tables.WeaponLevelJson.Assign(levels);
-    tables.CommonJson.Assign({{10}, {30}});
-    std::vector<LevelStruct> rows(10);
-    rows[7].Type = PropertyProxy::BOSS_LEVEL_TYPE;
-    tables.LevelJson.Assign(rows);
+    UseUpgradeTables();
   }
   ~UpgradeRules() override {
     Singletons::ResetAll();
