@@ -35,7 +35,8 @@ void Weapon::SetParent(engine::Transform* parent, int orderInLayer) {
   int order = 0;
   const engine::Transform* mount = parent ? parent : transform().parent();
   if (const engine::Transform* body = mount ? mount->parent() : nullptr) {
-    if (const auto* renderer = body->gameObject().GetComponent<engine::SpriteRenderer>()) order = renderer->sortingOrder();
+    if (const auto* renderer = body->gameObject().GetComponent<engine::SpriteRenderer>())
+      order = renderer->sortingOrder();
   }
   RoleBase::SetParent(parent, order);
 }
@@ -63,7 +64,8 @@ void Weapon::AfterFirstDelay(std::function<void()> start) {
 }
 
 void Weapon::StartRepeating() {
-  _timer = world().timers().Repeat(Interval(), [this] { OnComplete(); }, this);
+  _timer = world().timers().Repeat(
+      Interval(), [this] { OnComplete(); }, this);
 }
 
 float Weapon::Interval() const { return _shooter ? _shooter->distance() : 0; }

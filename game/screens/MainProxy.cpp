@@ -41,24 +41,44 @@ struct Report {
 Report ReportOf(Property property) {
   switch (property) {
     case Property::FireSpeed:
-      return {UmConfig::Grownup, UmConfig::Grownup_FireSpeed, UmConfig::ADSVideoReward_FireSpeedUpgrade,
-              "levelup_main_1", "FireSpeed", false};
-    case Property::FirePower:
-      return {UmConfig::Grownup, UmConfig::Grownup_FirePower, UmConfig::ADSVideoReward_FirePowerUpgrade,
-              "levelup_main_2", "FirePower", false};
-    case Property::WeaponProperty_1:
-      return {UmConfig::GrownupWeapon, UmConfig::GrownupWeapon_FireSpeed,
-              UmConfig::ADSVideoReward_WeaponSpeedUpgrade, "weaponlevelup1", "FireSpeed", true};
-    case Property::WeaponProperty_2:
-      return {UmConfig::GrownupWeapon, UmConfig::GrownupWeapon_FirePower, UmConfig::ADSVideoReward_WeaponFireUpgrade,
-              "weaponlevelup2", "FirePower", true};
-    case Property::Gold:
-      return {UmConfig::Grownup, UmConfig::Grownup_Gold, UmConfig::ADSVideoReward_GoldUpgrade, "goldup1", "Gold",
+      return {UmConfig::Grownup,
+              UmConfig::Grownup_FireSpeed,
+              UmConfig::ADSVideoReward_FireSpeedUpgrade,
+              "levelup_main_1",
+              "FireSpeed",
               false};
+    case Property::FirePower:
+      return {UmConfig::Grownup,
+              UmConfig::Grownup_FirePower,
+              UmConfig::ADSVideoReward_FirePowerUpgrade,
+              "levelup_main_2",
+              "FirePower",
+              false};
+    case Property::WeaponProperty_1:
+      return {UmConfig::GrownupWeapon,
+              UmConfig::GrownupWeapon_FireSpeed,
+              UmConfig::ADSVideoReward_WeaponSpeedUpgrade,
+              "weaponlevelup1",
+              "FireSpeed",
+              true};
+    case Property::WeaponProperty_2:
+      return {UmConfig::GrownupWeapon,
+              UmConfig::GrownupWeapon_FirePower,
+              UmConfig::ADSVideoReward_WeaponFireUpgrade,
+              "weaponlevelup2",
+              "FirePower",
+              true};
+    case Property::Gold:
+      return {
+          UmConfig::Grownup, UmConfig::Grownup_Gold, UmConfig::ADSVideoReward_GoldUpgrade, "goldup1", "Gold", false};
     case Property::OffLine:
       break;
   }
-  return {UmConfig::Grownup, UmConfig::Grownup_Offline, UmConfig::ADSVideoReward_OfflineUpgrade, "goldup2", "OffLine",
+  return {UmConfig::Grownup,
+          UmConfig::Grownup_Offline,
+          UmConfig::ADSVideoReward_OfflineUpgrade,
+          "goldup2",
+          "OffLine",
           false};
 }
 
@@ -218,7 +238,11 @@ void MainProxy::CoinUpGrade(const UpGradeVO& vo, bool byVideo) {
   SendUpgradeReport(CoinProperty(vo.weaponIndex), vo.cost, byVideo);
 }
 
-void MainProxy::SetFreeUpGrade() { GD::FreeUpGradeIndex = -1; }
+void MainProxy::SetFreeUpGrade() {
+  GD::FreeUpGradeIndex = -1;
+  // Counted down after each run; no rule waits for it, so a new offer may come at the next draw.
+  GD::FreeUpGradeCount = 2;
+}
 
 void MainProxy::ShowEffect() {
   const engine::Transform* craft = PlayerManager::Instance().GetLeader();

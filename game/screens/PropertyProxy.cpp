@@ -138,7 +138,8 @@ void PropertyProxy::SetFreeUpGrade() {
   if (!IsCanFreeUpGrade()) return;
   const int limit = GD::FailCount < FREE_OFFER_FAILS ? FREE_OFFER_CHANCE : kPercent;
   if (RandomRange(0, kPercent) > limit) return;
-  GD::FreeUpGradeIndex = _freeUpGradeList[static_cast<size_t>(RandomRange(0, static_cast<int>(_freeUpGradeList.size())))];
+  GD::FreeUpGradeIndex =
+      _freeUpGradeList[static_cast<size_t>(RandomRange(0, static_cast<int>(_freeUpGradeList.size())))];
 }
 
 bool PropertyProxy::IsCanFreeUpGrade() {
@@ -154,7 +155,8 @@ bool PropertyProxy::IsCanFreeUpGrade() {
   if (_freeUpGradeList.empty()) return false;
 
   const int lastWeaponRow = std::max(tables.WeaponLevelJson.Count() - 1, 0);
-  const float weaponCost = GameUtils::UnitToFloat(GD::GetWeaponProp1Cost(id, std::clamp(weaponLevel, 0, lastWeaponRow)));
+  const float weaponCost =
+      GameUtils::UnitToFloat(GD::GetWeaponProp1Cost(id, std::clamp(weaponLevel, 0, lastWeaponRow)));
   const float coins = GD::CurCoin;
   return coins < GD::GetFireSpeedCost(GD::GetFireSpeedData()) && coins < weaponCost &&
          coins < GD::GetFireCost(GD::GetFirePowerData()) &&

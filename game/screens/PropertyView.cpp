@@ -194,8 +194,8 @@ PropertyViewMediator::PropertyViewMediator(std::string name, const PropertyWidge
 PropertyViewMediator::~PropertyViewMediator() { Unlisten(); }
 
 std::vector<std::string> PropertyViewMediator::ListNotificationInterests() const {
-  return {Mediators::PROPERTY_INIT,        Mediators::PROPERTY_REFRESH_VIEW, Mediators::SET_COIN,
-          Mediators::PROPERTY_NEW_WEAPON_TIP, Mediators::PROPERTY_HIDE_VIEW, Mediators::PROPERTY_GOLD_REFRESH_GUIDE};
+  return {Mediators::PROPERTY_INIT,           Mediators::PROPERTY_REFRESH_VIEW, Mediators::SET_COIN,
+          Mediators::PROPERTY_NEW_WEAPON_TIP, Mediators::PROPERTY_HIDE_VIEW,    Mediators::PROPERTY_GOLD_REFRESH_GUIDE};
 }
 
 void PropertyViewMediator::HandleNotification(const engine::mvc::Notification& notification) {
@@ -302,7 +302,8 @@ void PropertyViewMediator::Refresh() {
 void PropertyViewMediator::SetCapRow(const Row& row) {
   SetInteractable(row.button, false);
   if (row.button) {
-    if (auto* image = row.button->gameObject().GetComponent<engine::Image>()) image->SetSprite(MainSprite(UPGRADE_INACTIVE));
+    if (auto* image = row.button->gameObject().GetComponent<engine::Image>())
+      image->SetSprite(MainSprite(UPGRADE_INACTIVE));
   }
   SetText(row.cost, LanguageConfig::MAX);
 }
@@ -310,7 +311,8 @@ void PropertyViewMediator::SetCapRow(const Row& row) {
 void PropertyViewMediator::SetFreeRow(const Row& row) {
   SetInteractable(row.button, true);
   if (row.button) {
-    if (auto* image = row.button->gameObject().GetComponent<engine::Image>()) image->SetSprite(MainSprite(UPGRADE_GREEN));
+    if (auto* image = row.button->gameObject().GetComponent<engine::Image>())
+      image->SetSprite(MainSprite(UPGRADE_GREEN));
   }
   SetText(row.cost, LanguageConfig::FREE);
   if (row.cost) row.cost->SetColor(engine::Color::White());
@@ -322,7 +324,8 @@ void PropertyViewMediator::SetFreeRow(const Row& row) {
 
 void PropertyViewMediator::SetPriceRow(const Row& row, float price) {
   if (row.button) {
-    if (auto* image = row.button->gameObject().GetComponent<engine::Image>()) image->SetSprite(MainSprite(UPGRADE_ACTIVE));
+    if (auto* image = row.button->gameObject().GetComponent<engine::Image>())
+      image->SetSprite(MainSprite(UPGRADE_ACTIVE));
   }
   if (row.cost) row.cost->SetColor(price <= GD::CurCoin ? engine::Color::White() : col);
   if (row.icon) {
@@ -499,15 +502,14 @@ void PropertyViewMediator::OnClickUpGrade(const Row& row, int propertyIndex, int
   if (GD::FreeUpGradeIndex == freeOffer) {
     // The answer upgrades the row that asked, whatever was pressed in between; the rules take it
     // only while that row's offer still stands, so a second answer changes nothing.
-    AdManager::Instance().ShowVideo(
-        GD::AD_VEDIO, videoTag,
-        Guarded<bool>([propertyIndex, freeRequest](PropertyViewMediator&, bool finished) {
-          if (finished) {
-            Send(freeRequest, propertyIndex);
-          } else {
-            Send(Commands::PORPERTY_UPGRADE_FREE_FAIL);
-          }
-        }));
+    AdManager::Instance().ShowVideo(GD::AD_VEDIO, videoTag,
+                                    Guarded<bool>([propertyIndex, freeRequest](PropertyViewMediator&, bool finished) {
+                                      if (finished) {
+                                        Send(freeRequest, propertyIndex);
+                                      } else {
+                                        Send(Commands::PORPERTY_UPGRADE_FREE_FAIL);
+                                      }
+                                    }));
     return;
   }
   if (row.cost && row.cost->color() != engine::Color::White()) {
@@ -684,7 +686,7 @@ void PropertyViewMediator::OnClickTab(int tab) {
     SetMaxWeaponState();
   }
   const std::array<const engine::Ref<engine::RectTransform>*, 3> panels{&view_.tranMain, &view_.tranWeapon,
-                                                                         &view_.tranCoin};
+                                                                        &view_.tranCoin};
   if (tab == _index) {
     HideSubViews();
     _index = -1;

@@ -59,7 +59,8 @@ void UIWeaponItem::SetLock(const engine::SpritePtr& sprite, int level) {
   }
   SetButtonSprite(sprite);
   if (engine::Button* button = btnClick.Get()) button->SetInteractable(false);
-  if (engine::Text* text = TxtContent.Get()) text->SetText(screens::FormatText(LanguageConfig::UNLOCK, std::to_string(level)));
+  if (engine::Text* text = TxtContent.Get())
+    text->SetText(screens::FormatText(LanguageConfig::UNLOCK, std::to_string(level)));
 }
 
 void UIWeaponItem::SetUnLock(const engine::SpritePtr& sprite) {

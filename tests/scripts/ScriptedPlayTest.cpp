@@ -244,9 +244,8 @@ TEST_F(ScriptedPlay, FirePowerBoughtTwiceOnTheMainGunTabIsStoredAndPaidFor) {
 }
 
 TEST_F(ScriptedPlay, ASideWeaponKeepsFiringWhileTheFingerIsLifted) {
-  const PlayResult run =
-      Play("upgrade_side_weapon.script",
-           "--seed 3 --preset '" + std::string(SCRIPT_DIR) + "/upgrade_side_weapon.preset.json'");
+  const PlayResult run = Play("upgrade_side_weapon.script",
+                              "--seed 3 --preset '" + std::string(SCRIPT_DIR) + "/upgrade_side_weapon.preset.json'");
   ASSERT_EQ(run.exitCode, 0) << run.errors;
   EXPECT_GT(fs::file_size(folder_ / "upgrade_side_weapon.png"), 1000u);
 }

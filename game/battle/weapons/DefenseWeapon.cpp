@@ -18,7 +18,8 @@ void DefenseWeapon::SetShooting(bool isShooting) {
 }
 
 void DefenseWeapon::StartOnce() {
-  _timer = world().timers().Once(Interval(), [this] { OnComplete(); }, this);
+  _timer = world().timers().Once(
+      Interval(), [this] { OnComplete(); }, this);
 }
 
 void DefenseWeapon::OnComplete() {

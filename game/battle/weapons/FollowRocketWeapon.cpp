@@ -9,7 +9,8 @@ void FollowRocketWeapon::OnComplete() {
   Weapon::OnComplete();
   if (engine::GameObject* rocket = ObjRocket.Get()) rocket->SetActive(false);
   Cancel(_showBulletTimer);
-  _showBulletTimer = world().timers().Once(SHOW_BULLET_DISTANCE, [this] { SetBulletActive(); }, this);
+  _showBulletTimer = world().timers().Once(
+      SHOW_BULLET_DISTANCE, [this] { SetBulletActive(); }, this);
 }
 
 void FollowRocketWeapon::TimerCancel() {

@@ -14,8 +14,8 @@ class LaserWeapon : public Weapon {
   static constexpr const char* IDEL = "Idel";
   static constexpr float POINT_REST_SCALE = 0.2f;
 
-  engine::Ref<AnimatorWidget> anim;                 // template data
-  engine::Ref<engine::GameObject> shooterThunder;   // hidden on the right copy
+  engine::Ref<AnimatorWidget> anim;                // template data
+  engine::Ref<engine::GameObject> shooterThunder;  // hidden on the right copy
   engine::Ref<engine::GameObject> point;
 
   using Weapon::Init;

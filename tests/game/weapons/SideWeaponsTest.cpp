@@ -70,7 +70,9 @@ class SideWeapons : public CraftFixture {
     world.StepFrames(1);
     return player;
   }
-  int Shots(const Player& player, int index) { return muzzleShots[player.weapon(index)->transform().Find("ShooterPos")]; }
+  int Shots(const Player& player, int index) {
+    return muzzleShots[player.weapon(index)->transform().Find("ShooterPos")];
+  }
   void StartWeapons(Player& player) {
     for (int index = 0; index < 2; ++index) player.weapon(index)->SetShooting(true);
   }
