@@ -573,13 +573,9 @@ void PropertyViewMediator::OnClickWeaponSelect(int id) {
 void PropertyViewMediator::SelectWeapon(int id) {
   if (!Item(id)) return;  // no slot, no weapon of that id
   if (id != _weaponID) {
-    Item(id)->SetUnLock(MainSprite(WEAPON_ITEM_SELECT));
+    SetSlotPicture(Item(id), WEAPON_ITEM_SELECT);
     SetSelectWeaponFarmPos(id);
-    if (UIWeaponItem* old = Item(_weaponID)) {
-      if (auto* image = old->btnClick ? old->btnClick->gameObject().GetComponent<engine::Image>() : nullptr) {
-        image->SetSprite(MainSprite(WEAPON_ITEM_UN_SELECT));
-      }
-    }
+    SetSlotPicture(Item(_weaponID), WEAPON_ITEM_UN_SELECT);
     _weaponID = id;
     // A weapon that is only unlocked for its trial is not stored as the choice.
     GD::SetWeaponID(id, id < GD::OpenWeaponCount);
@@ -589,6 +585,13 @@ void PropertyViewMediator::SelectWeapon(int id) {
   }
   SetWeaponTabView();
   CheckWeaponUpGradeTip();
+}
+
+void PropertyViewMediator::SetSlotPicture(UIWeaponItem* item, const char* sprite) const {
+  engine::Button* button = item ? item->btnClick.Get() : nullptr;
+  if (auto* image = button ? button->gameObject().GetComponent<engine::Image>() : nullptr) {
+    image->SetSprite(MainSprite(sprite));
+  }
 }
 
 void PropertyViewMediator::SetWeaponImages() {

@@ -166,6 +166,7 @@ class PropertyViewMediator : public engine::mvc::Mediator {
   void SetWeaponLockState();
   void SetSelectWeaponFarmPos(int id);
   void SelectWeapon(int id);
+  void SetSlotPicture(UIWeaponItem* item, const char* sprite) const;
   void SetWeaponImages();
   void AdMaxWeaponCallback(bool finished, int trialWeapon);
   void SetMaxWeaponState();

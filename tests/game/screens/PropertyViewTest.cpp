@@ -99,6 +99,20 @@ TEST_F(PropertyViewTest, TheWeaponTabIsLockedBeforeTheSixthLevel) {
   }
 }
 
+TEST_F(PropertyViewTest, AStoredWeaponPastTheTableShowsNoWeaponAndNoRows) {
+  GD::CurLevel = 6;
+  GD::WeaponID = 7;
+  GD::OpenWeaponCount = 9;
+  GD::CurCoin = 1000000;
+  PropertyView& panel = Open();
+  mediator().OnClickTab(1);
+  mediator().OnClickWeaponSelect(7);
+  EXPECT_EQ(Text(panel.txtWeaponUpGradeCosts[0]), "");
+  EXPECT_FALSE(panel.tranUpGradeTips[1]->activeSelf());
+  EXPECT_EQ(mediator().items().size(), 5u);
+  EXPECT_FALSE(log.Contains("out of range"));
+}
+
 TEST_F(PropertyViewTest, RowsShowTheirCapTheFreeOfferOrTheirPrice) {
   GD::FireSpeedLevel = 2;  // the last row
   GD::FreeUpGradeIndex = static_cast<int>(Property::FirePower);
