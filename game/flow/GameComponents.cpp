@@ -3,6 +3,12 @@
 #include "engine/core/ComponentRegistry.h"
 #include "game/battle/venom/VenomCommon.h"
 #include "game/battle/Weapon.h"
+#include "game/battle/weapons/DefenseWeapon.h"
+#include "game/battle/weapons/FireBallWeapon.h"
+#include "game/battle/weapons/FollowRocketWeapon.h"
+#include "game/battle/weapons/GreenBallWeapon.h"
+#include "game/battle/weapons/LaserWeapon.h"
+#include "game/battle/weapons/ThunderWeapon.h"
 #include "game/battle/bullets/BoomerangBullet.h"
 #include "game/battle/bullets/DefenseBullet.h"
 #include "game/battle/bullets/FireBallBullet.h"
@@ -42,6 +48,7 @@
 #include "game/screens/UIItemIcon.h"
 #include "game/screens/UIShopDiamond.h"
 #include "game/screens/UITaskItem.h"
+#include "game/screens/UIWeaponItem.h"
 #include "game/screens/UnLockItem.h"
 #include "game/screens/UIItemIconRenderer.h"
 #include "game/screens/backdrop/UIBackgroundItem.h"
@@ -70,6 +77,24 @@ void RegisterGameComponents() {
       .Field("coinBulletCoin", &Player::coinBulletCoin)
       .Field("layerMask", &Player::layerMask);
   registry.Register<Weapon>("Weapon").Field("objFire", &Weapon::objFire);
+  registry.Register<GreenBallWeapon>("GreenBallWeapon")
+      .Field("objFire", &GreenBallWeapon::objFire)
+      .Field("tranBullet", &GreenBallWeapon::tranBullet);
+  registry.Register<FireBallWeapon>("FireBallWeapon").Field("objFire", &FireBallWeapon::objFire);
+  registry.Register<DefenseWeapon>("DefenseWeapon")
+      .Field("objFire", &DefenseWeapon::objFire)
+      .Field("sprBullet", &DefenseWeapon::sprBullet);
+  registry.Register<FollowRocketWeapon>("FollowRocketWeapon")
+      .Field("objFire", &FollowRocketWeapon::objFire)
+      .Field("ObjRocket", &FollowRocketWeapon::ObjRocket);
+  registry.Register<ThunderWeapon>("ThunderWeapon")
+      .Field("objFire", &ThunderWeapon::objFire)
+      .Field("anim", &ThunderWeapon::anim);
+  registry.Register<LaserWeapon>("LaserWeapon")
+      .Field("objFire", &LaserWeapon::objFire)
+      .Field("anim", &LaserWeapon::anim)
+      .Field("shooterThunder", &LaserWeapon::shooterThunder)
+      .Field("point", &LaserWeapon::point);
   EffectBehaviour::Register(registry);
   ParticleSystemWidget::Register(registry);
   AnimatorWidget::Register(registry);
@@ -97,6 +122,7 @@ void RegisterGameComponents() {
   CustomEventHandler::Register(registry);
   UIItemIcon::Register(registry);
   UITaskItem::Register(registry);
+  UIWeaponItem::Register(registry);
   UIItemIconRenderer::Register(registry);
   UnLockItem::Register(registry);
   BoomerangBullet::Register(registry);

@@ -28,6 +28,7 @@
 #include "game/screens/GradeView.h"
 #include "game/screens/ResultView.h"
 #include "game/screens/MainView.h"
+#include "game/screens/PropertyView.h"
 #include "game/screens/TipView.h"
 #include "game/screens/VipView.h"
 #include "game/screens/backdrop/BackgroundView.h"
@@ -49,6 +50,7 @@ std::unique_ptr<UIView> MakeView(const std::string& className) {
   if (className == "BattleView") return std::make_unique<BattleView>();
   if (className == "ResultView") return std::make_unique<ResultView>();
   if (className == "MainView") return std::make_unique<MainView>();
+  if (className == "PropertyView") return std::make_unique<PropertyView>();
   if (className == "GradeView") return std::make_unique<GradeView>();
   if (className == "TipView") return std::make_unique<TipView>();
   if (className == "ShopView") return std::make_unique<ShopView>();

@@ -4,10 +4,10 @@
 
 namespace drovelGame {
 
-// The upgrades and the upgrade panel's offers.
+// Runs the upgrade requests of the upgrade panel and the home visit's offers, then refreshes the panel.
 class PropertyCommand : public engine::mvc::Command {
  public:
-  void Execute(const engine::mvc::Notification& notification) override { (void)notification; }
+  void Execute(const engine::mvc::Notification& notification) override;
 };
 
 }  // namespace drovelGame

@@ -263,6 +263,27 @@ TEST_F(ScriptedPlay, TheDaysLastMissionIsClaimedAfterALevelAndTheNextDayBringsNe
   EXPECT_EQ(dump.value("TaskType_5", 0), 8);
 }
 
+TEST_F(ScriptedPlay, FirePowerBoughtTwiceOnTheMainGunTabIsStoredAndPaidFor) {
+  const PlayResult run = Play("upgrade_main_gun.script", "--preset '" + std::string(SCRIPT_DIR) +
+                                                             "/upgrade_main_gun.preset.json' --dump-store dump.json");
+  ASSERT_EQ(run.exitCode, 0) << run.errors;
+  for (const char* picture : {"upgrade_main_tab.png", "upgrade_weapon_tab.png", "upgrade_coin_tab.png"}) {
+    EXPECT_GT(fs::file_size(folder_ / picture), 1000u) << picture;
+  }
+  const auto dump = nlohmann::json::parse(std::ifstream(folder_ / "dump.json"));
+  EXPECT_EQ(dump.value("FirePowerLevel", -1), 2);
+  const double coins = dump.value("CurCoin", -1.0);
+  EXPECT_LT(coins, 100000.5) << "both levels were paid for";
+  EXPECT_GE(coins, 0);
+}
+
+TEST_F(ScriptedPlay, ASideWeaponKeepsFiringWhileTheFingerIsLifted) {
+  const PlayResult run = Play("upgrade_side_weapon.script",
+                              "--seed 3 --preset '" + std::string(SCRIPT_DIR) + "/upgrade_side_weapon.preset.json'");
+  ASSERT_EQ(run.exitCode, 0) << run.errors;
+  EXPECT_GT(fs::file_size(folder_ / "upgrade_side_weapon.png"), 1000u);
+}
+
 TEST_F(ScriptedPlay, AScriptErrorNamesItsLineAndFailsTheRun) {
   const PlayResult run = Play("missing_widget.script");
   EXPECT_NE(run.exitCode, 0);

@@ -81,6 +81,8 @@ void Player::InitWeapons(const PlayerVO& vo) {
   }
   if (_hasDefault) return;
   const std::string path = fmt::format(fmt::runtime(ResPath::WEAPON), GD::WeaponID + 1);
+  // A weapon kind may adjust its records while it mounts, before it takes them.
+  PlayerVO mounted = vo;
   for (int index = 0; index < 2; ++index) {
     const auto slot = static_cast<size_t>(index);
     engine::GameObject* mountObject = slot < shooterOtherPosArry.size() ? shooterOtherPosArry[slot].Get() : nullptr;
@@ -96,8 +98,8 @@ void Player::InitWeapons(const PlayerVO& vo) {
     }
     _weapons[slot] = weapon;
     _weaponObjects[slot] = object;
-    weapon->Init(index, vo, mount);
-    if (vo.weapons) weapon->SetShooter((*vo.weapons)[slot], false);
+    weapon->Init(index, mounted, mount);
+    if (mounted.weapons) weapon->SetShooter((*mounted.weapons)[slot], false);
   }
 }
 

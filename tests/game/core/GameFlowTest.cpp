@@ -46,11 +46,11 @@ TEST_F(GameFlow, GameMainAfterARunCleansUp) {
   trace.Clear();
   Send(Commands::GAME_MAIN);
 
-  EXPECT_THAT(trace.lines(),
-              ElementsAre("daily.DoRefresh", "diamonds.Clean", "send SET_HEART", "items.CleanAllItems",
-                          "player.Reset true", "ball.Clean", "send BG_CHANGE", "layer 1 at 0,0,0",
-                          "boosters.CleanUseItem", "reload.SetData", "show MAIN_VIEW MAIN_INIT", "send MAIN_INIT",
-                          "send PORPERTY_SHOW", "send BATTLE_INIT", "tasks.AddProgress 1 1", "send MAIN_TASK_TIP"));
+  EXPECT_THAT(trace.lines(), ElementsAre("daily.DoRefresh", "diamonds.Clean", "send SET_HEART", "items.CleanAllItems",
+                                         "player.Reset true", "ball.Clean", "send BG_CHANGE", "layer 1 at 0,0,0",
+                                         "boosters.CleanUseItem", "reload.SetData", "show MAIN_VIEW MAIN_INIT",
+                                         "send MAIN_INIT", "show PROPERTY_VIEW", "send PORPERTY_SHOW",
+                                         "send BATTLE_INIT", "tasks.AddProgress 1 1", "send MAIN_TASK_TIP"));
   EXPECT_EQ(PlayerPrefs::GetInt("AdjustConfig_q7mwte", 0), 1) << "the level-5 milestone is tracked once home";
   EXPECT_EQ(GD::GameState, GameState::Main);
   EXPECT_EQ(GD::CurGetCoin, 0);

@@ -86,8 +86,8 @@ TEST_F(StartUp, FirstScreenOfAFreshInstall) {
                           // "GAME_MAIN", first entry
                           "daily.DoRefresh", "diamonds.Clean", "event GameBaseLoadSuc type@新手登录首页",
                           "event GameBaseLoadTime type@新手第一次加载 = 1234", "player.LeaderSpawn", "show BATTLE_VIEW",
-                          "show MAIN_VIEW MAIN_INIT", "send MAIN_INIT", "send PORPERTY_SHOW", "send BATTLE_INIT",
-                          "tasks.AddProgress 1 1", "send MAIN_TASK_TIP",
+                          "show MAIN_VIEW MAIN_INIT", "send MAIN_INIT", "show PROPERTY_VIEW", "send PORPERTY_SHOW",
+                          "send BATTLE_INIT", "tasks.AddProgress 1 1", "send MAIN_TASK_TIP",
                           // back in the first screen
                           "audio.PlayBgm bgm_1", "register TUTORIAL_VIEW TutorialView", "reload.SetData"));
   EXPECT_EQ(GameGlobalData::GameState, GameState::Main);
