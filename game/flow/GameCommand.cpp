@@ -114,15 +114,28 @@ void GameCommand::GameMain() {
   if (GamePlatform::IsIOS()) views.ShowView(Views::LEVEL_VIEW, Mediators::LEVEL_VIEW_SHOW);
 }
 
-void GameCommand::CleanUpAfterRun() {
+// What one run gathers (its coins, hit counts, pickups, revives, play time), set back for the next:
+// when a level starts and again when the run is over.
+void GameCommand::ResetRunState() {
   GD::CurGetCoin = 0;
   GD::ShowValue = 0;
   GD::NeedHitCount = 0;
   GD::HitCount = 0;
   GD::HitCountHp = 0;
-  if (GD::FreeUpGradeCount != 0) GD::FreeUpGradeCount -= 1;
   GD::IsDie = false;
   GD::IsHurt = false;
+  GD::ReviveCount = 0;
+  GD::DropItemsInLevel = 0;
+  GD::ItemsInCurrentLevel.clear();
+  GD::CoinInCurrentLevel.clear();
+  GD::GetDropItemsInGame.clear();
+  GameAnalysisData::TotalGameTime = 0;
+  GameAnalysisData::UseRetry = false;
+}
+
+void GameCommand::CleanUpAfterRun() {
+  ResetRunState();
+  if (GD::FreeUpGradeCount != 0) GD::FreeUpGradeCount -= 1;
   GD::SetCurHeartCount(1);
 
   GameItemManager::Instance().CleanAllItems();
@@ -169,16 +182,11 @@ void GameCommand::EnterFirstTime() {
 
 void GameCommand::GameStart() {
   Send(Mediators::BATTLE_WALL_ACTIVE);
-  GD::ItemsInCurrentLevel.clear();
-  GD::CoinInCurrentLevel.clear();
-  GD::GetDropItemsInGame.clear();
+  ResetRunState();
   GameAnalysisData::StartGameTime = UnscaledRealTime();
-  GameAnalysisData::TotalGameTime = 0;
-  GameAnalysisData::UseRetry = false;
   GD::startGame = true;
   GD::IsFirstStart = false;
   SetUmStart(GD::PlayerType == 0 ? "type@新手战斗" : "type@战斗");
-  GD::ReviveCount = 0;
   GD::GameState = GameState::Gaming;
 
   if (GD::TempWeaponID >= 0 && GD::TempWeaponID == GD::WeaponID && GD::MaxWeaponState == 1) {
@@ -196,7 +204,6 @@ void GameCommand::GameStart() {
   player.LeaderScale();
 
   GD::SetTutorial();
-  GD::DropItemsInLevel = 0;
   if (GD::ActualLevel() == 1 && GD::IsTutorialNew()) Send(Commands::TUTORIAL_SET_STEP);
 
   // The action runs after the pre-level lines, when this command is long gone.

@@ -25,6 +25,7 @@ class GameCommand : public engine::mvc::Command {
   void GameContinue(int useItem);
   void GameResult();
 
+  static void ResetRunState();
   // Back home after a run.
   void CleanUpAfterRun();
   // The first home screen after launch (or any entry not from a result).

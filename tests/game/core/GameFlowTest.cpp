@@ -42,6 +42,10 @@ TEST_F(GameFlow, GameMainAfterARunCleansUp) {
   GD::FreeUpGradeCount = 2;
   GD::IsDie = true;
   GD::IsHurt = true;
+  GD::ReviveCount = 1;
+  GD::DropItemsInLevel = 3;
+  GD::ItemsInCurrentLevel = {CoinManager::WeakenVenom};
+  GD::CoinInCurrentLevel = {5};
   GD::CurLevel = 5;  // the first attribution milestone
   trace.Clear();
   Send(Commands::GAME_MAIN);
@@ -61,6 +65,10 @@ TEST_F(GameFlow, GameMainAfterARunCleansUp) {
   EXPECT_EQ(GD::FreeUpGradeCount, 1);
   EXPECT_FALSE(GD::IsDie);
   EXPECT_FALSE(GD::IsHurt);
+  EXPECT_EQ(GD::ReviveCount, 0) << "what a run gathered is set back once it is over";
+  EXPECT_EQ(GD::DropItemsInLevel, 0);
+  EXPECT_THAT(GD::ItemsInCurrentLevel, IsEmpty());
+  EXPECT_THAT(GD::CoinInCurrentLevel, IsEmpty());
   EXPECT_EQ(PlayerPrefs::GetInt("CurHeart", -1), 1);
 
   // The free-upgrade count stops at 0; the tutorial step is sent again while it is at step 1.
