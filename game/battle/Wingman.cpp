@@ -103,7 +103,8 @@ void Wingman::SetShooting(bool isPlay) {
 void Wingman::FireLoopShot() {
   if (_shooter) _shooter->Fire();
   // Owned by the wingman, so that a destroyed wingman never fires again.
-  _fireLoop = world().timers().Once(_waitForSeconds, [this] { FireLoopShot(); }, this);
+  _fireLoop = world().timers().Once(
+      _waitForSeconds, [this] { FireLoopShot(); }, this);
 }
 
 void Wingman::Stop() {

@@ -1,6 +1,7 @@
 #include "game/battle/items/ItemBase.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/mvc/Body.h"
@@ -60,7 +61,8 @@ std::vector<engine::Ref<ItemBase>>& InEffect() {
 
 void ItemBase::Awake() {
   AwakeInit();
-  if (engine::Transform* icon = transform().Find("Icon")) _icon = icon->gameObject().GetComponent<engine::SpriteRenderer>();
+  if (engine::Transform* icon = transform().Find("Icon"))
+    _icon = icon->gameObject().GetComponent<engine::SpriteRenderer>();
 }
 
 void ItemBase::Init(engine::Vec3 pos, CoinManager::Type type, engine::Vec2 normal, bool isPlayer) {
@@ -150,6 +152,7 @@ void ItemBase::OnTriggerEnter(engine::Collider& other) {
     StopAutoKill();
   }
   GD::ItemsInCurrentLevel.push_back(kind);
+  engine::log::Info("pickup collected: {}, in this level: {}", static_cast<int>(kind), GD::GotItemInGame());
   DailyTaskHandle::Instance().AddProgress(DailyTaskType::GetItem_20, 1);
 }
 

@@ -7,7 +7,9 @@ namespace drovelGame {
 // Bullet hits drop coins; the craft shows its coin sign.
 class ItemCoinBullet : public ItemBase {
  public:
-  static void Register(engine::ComponentRegistry& registry) { ItemBase::Register<ItemCoinBullet>(registry, "ItemCoinBullet"); }
+  static void Register(engine::ComponentRegistry& registry) {
+    ItemBase::Register<ItemCoinBullet>(registry, "ItemCoinBullet");
+  }
 
  protected:
   void OnTouchPlayer(Player& player) override;

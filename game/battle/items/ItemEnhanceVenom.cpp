@@ -9,8 +9,6 @@ void ItemEnhanceVenom::OnTouchPlayer(Player& player) {
   GameGlobalData::EnhanceVenomSpeedFactor = kSpeedFactor;
 }
 
-void ItemEnhanceVenom::OnTimeOut() {
-  GameGlobalData::EnhanceVenomSpeedFactor = 1;
-}
+void ItemEnhanceVenom::OnTimeOut() { GameGlobalData::EnhanceVenomSpeedFactor = 1; }
 
 }  // namespace drovelGame

@@ -7,7 +7,9 @@ namespace drovelGame {
 // A harmful pickup: viruses move half as fast again.
 class ItemEnhanceVenom : public ItemBase {
  public:
-  static void Register(engine::ComponentRegistry& registry) { ItemBase::Register<ItemEnhanceVenom>(registry, "ItemEnhanceVenom"); }
+  static void Register(engine::ComponentRegistry& registry) {
+    ItemBase::Register<ItemEnhanceVenom>(registry, "ItemEnhanceVenom");
+  }
 
  protected:
   void OnTouchPlayer(Player& player) override;

@@ -7,7 +7,9 @@ namespace drovelGame {
 // The main gun fires the fast-fire pattern with more bullets per shot.
 class ItemFastFireRate : public ItemBase {
  public:
-  static void Register(engine::ComponentRegistry& registry) { ItemBase::Register<ItemFastFireRate>(registry, "ItemFastFireRate"); }
+  static void Register(engine::ComponentRegistry& registry) {
+    ItemBase::Register<ItemFastFireRate>(registry, "ItemFastFireRate");
+  }
 
  protected:
   void OnTouchPlayer(Player& player) override;

@@ -4,9 +4,7 @@
 
 namespace drovelGame {
 
-void ItemSlowPlayer::OnTouchPlayer(Player& player) {
-  player.SlowDown(kSlowKey, kSlowRating);
-}
+void ItemSlowPlayer::OnTouchPlayer(Player& player) { player.SlowDown(kSlowKey, kSlowRating); }
 
 void ItemSlowPlayer::OnTimeOut() {
   if (Player* player = _target.Get()) player->RecoverSpeed(kSlowKey);

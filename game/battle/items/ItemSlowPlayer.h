@@ -7,7 +7,9 @@ namespace drovelGame {
 // A harmful pickup: the craft steers at 7 % of its speed.
 class ItemSlowPlayer : public ItemBase {
  public:
-  static void Register(engine::ComponentRegistry& registry) { ItemBase::Register<ItemSlowPlayer>(registry, "ItemSlowPlayer"); }
+  static void Register(engine::ComponentRegistry& registry) {
+    ItemBase::Register<ItemSlowPlayer>(registry, "ItemSlowPlayer");
+  }
 
  protected:
   void OnTouchPlayer(Player& player) override;

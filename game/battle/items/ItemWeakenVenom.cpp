@@ -9,8 +9,6 @@ void ItemWeakenVenom::OnTouchPlayer(Player& player) {
   GameGlobalData::WeakenVenomSpeedFactor = kSpeedFactor;
 }
 
-void ItemWeakenVenom::OnTimeOut() {
-  GameGlobalData::WeakenVenomSpeedFactor = 1;
-}
+void ItemWeakenVenom::OnTimeOut() { GameGlobalData::WeakenVenomSpeedFactor = 1; }
 
 }  // namespace drovelGame

@@ -7,7 +7,9 @@ namespace drovelGame {
 // Viruses move at a fifth of their speed.
 class ItemWeakenVenom : public ItemBase {
  public:
-  static void Register(engine::ComponentRegistry& registry) { ItemBase::Register<ItemWeakenVenom>(registry, "ItemWeakenVenom"); }
+  static void Register(engine::ComponentRegistry& registry) {
+    ItemBase::Register<ItemWeakenVenom>(registry, "ItemWeakenVenom");
+  }
 
  protected:
   void OnTouchPlayer(Player& player) override;

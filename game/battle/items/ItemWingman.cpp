@@ -9,8 +9,6 @@ void ItemWingman::OnTouchPlayer(Player& player) {
   PlayerManager::Instance().WingmanSpawn();
 }
 
-void ItemWingman::OnTimeOut() {
-  PlayerManager::Instance().WingmanOut();
-}
+void ItemWingman::OnTimeOut() { PlayerManager::Instance().WingmanOut(); }
 
 }  // namespace drovelGame

@@ -7,7 +7,9 @@ namespace drovelGame {
 // Brings the wingman for the length of the effect.
 class ItemWingman : public ItemBase {
  public:
-  static void Register(engine::ComponentRegistry& registry) { ItemBase::Register<ItemWingman>(registry, "ItemWingman"); }
+  static void Register(engine::ComponentRegistry& registry) {
+    ItemBase::Register<ItemWingman>(registry, "ItemWingman");
+  }
 
  protected:
   void OnTouchPlayer(Player& player) override;

@@ -1,4 +1,5 @@
 #include "engine/render/SpriteRenderer.h"
+#include "game/battle/items/ItemTest.h"
 #include "tests/game/items/PickupFixture.h"
 
 #include <cmath>
@@ -84,7 +85,8 @@ TEST_F(PickupTest, TheHudFollowsTheCountDownAndTheEnd) {
   ItemBase* pickup = Touch(CoinManager::EnhanceBulletDamage, craft);
   std::vector<std::pair<float, float>> updates;
   int timeOuts = 0;
-  pickup->EventItemCountDownUpdate->Add([&](float elapsed, float duration) { updates.emplace_back(elapsed, duration); });
+  pickup->EventItemCountDownUpdate->Add(
+      [&](float elapsed, float duration) { updates.emplace_back(elapsed, duration); });
   pickup->EventItemTimeOut->Add([&] { ++timeOuts; });
   world.time().timeScale = 0.5f;
   world.StepSeconds(2);
@@ -153,8 +155,8 @@ TEST_F(PickupTest, ADropHeadsByItsKind) {
     const auto type = static_cast<CoinManager::Type>(kind);
     SCOPED_TRACE(kind);
     const engine::Vec3 v = Drop(type, {0, 0}, heading)->curMoveSpeed();
-    const bool harmful = type == CoinManager::SlowPlayer || type == CoinManager::EnhanceVenom ||
-                         type == CoinManager::ExpandVenom;
+    const bool harmful =
+        type == CoinManager::SlowPlayer || type == CoinManager::EnhanceVenom || type == CoinManager::ExpandVenom;
     EXPECT_NEAR(v.xy().Length(), 2.5f, 1e-4f);
     EXPECT_LT(v.x, 0);
     EXPECT_EQ(v.y > 0, harmful);
@@ -182,6 +184,9 @@ TEST_F(PickupTest, TheCraftsDropLeavesDownwardWithin60Degrees) {
 
 TEST_F(PickupTest, APickupBouncesOffTheWallsAndStaysOnTheField) {
   ASSERT_NE(world.Instantiate("GameObject/Wall/PlayWalls"), nullptr);
+  // The play field brings the test-drop settings too, trying no pickup.
+  ASSERT_NE(ItemTest::Instance(), nullptr);
+  EXPECT_EQ(ItemTest::Instance()->TestItem, 0);
   // Toward the left wall and down: the sideways part of a virus moving right is mirrored.
   ItemBase* pickup = Drop(CoinManager::FastFireRate, {-4, 0}, {1, 0});
   world.StepSeconds(3);
