@@ -152,6 +152,17 @@ TEST_F(WingmanTest, ASpawnDuringTheFlyOutStartsANewFlyIn) {
   EXPECT_TRUE(wingman.isFiring());
 }
 
+TEST_F(WingmanTest, DismissedDuringItsFlyInItLeavesAndTheFlyInNeverResumesIt) {
+  Craft({0, -2.5f});
+  Wingman& wingman = SpawnWingman();
+  world.StepSeconds(0.3);
+  players().WingmanOut();
+  world.StepSeconds(1);
+  EXPECT_FALSE(wingman.gameObject().activeSelf());
+  EXPECT_FALSE(wingman.isFiring());
+  EXPECT_NEAR(wingman.transform().position().y, -13, 0.01f);
+}
+
 TEST_F(WingmanTest, WithoutACraftThereIsNoWingman) {
   EXPECT_EQ(players().WingmanSpawn(), nullptr);
   players().WingmanOut();
