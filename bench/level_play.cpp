@@ -10,6 +10,7 @@
 #include "game/battle/BallManger.h"
 #include "game/battle/Bullet.h"
 #include "game/battle/BulletManager.h"
+#include "game/battle/CoinManager.h"
 #include "game/battle/PlayerManager.h"
 #include "game/battle/ShooterManager.h"
 #include "game/battle/craft/ShooterVO.h"
@@ -201,7 +202,8 @@ BENCHMARK(BM_PlayLevel)
 
 // The crowded field: level 300 against a fresh install's craft, its first round let out at once
 // rather than three a second, until 2,500 viruses are alive, with 300 main-gun bullets kept in the
-// air; then single frames, the median and the worst (target: 2 ms worst).
+// air, 32 pickups drifting and the wingman firing; then single frames, the median and the worst
+// (target: 2 ms worst).
 void BM_CrowdedFieldFrame(benchmark::State& state) {
   constexpr int kCrowd = 2500, kBullets = 300;
   LevelPlay play(300);
@@ -222,6 +224,14 @@ void BM_CrowdedFieldFrame(benchmark::State& state) {
     feed.TopUp(kBullets);
     play.Frame();
   }
+  // Four pickups of every kind drifting, and the wingman firing beside the craft.
+  for (int kind = drovelGame::CoinManager::WeakenVenom; kind <= drovelGame::CoinManager::ItemWingman; ++kind) {
+    for (int copy = 0; copy < 4; ++copy) {
+      drovelGame::CoinManager::Instance().Sqawn({static_cast<float>(kind) - 4.5f, 6.f - static_cast<float>(copy)},
+                                                static_cast<drovelGame::CoinManager::Type>(kind), {1, 0}, false);
+    }
+  }
+  if (!drovelGame::PlayerManager::Instance().WingmanSpawn()) state.SkipWithError("no wingman");
   std::vector<double> times;
   for (auto _ : state) {
     feed.TopUp(kBullets);
@@ -236,6 +246,7 @@ void BM_CrowdedFieldFrame(benchmark::State& state) {
   }
   state.counters["viruses"] = LevelPlay::VirusesAlive();
   state.counters["bullets"] = LevelPlay::BulletsInFlight();
+  state.counters["pickups_collected"] = static_cast<double>(GameGlobalData::ItemsInCurrentLevel.size());
 }
 BENCHMARK(BM_CrowdedFieldFrame)->UseManualTime()->Iterations(600)->Unit(benchmark::kMillisecond);
 

@@ -11,6 +11,7 @@ void BattleLayers::Apply(engine::Physics2D& physics) {
   layers.SetLayerName(Bullet, "Bullet");
   layers.SetLayerName(Obstacle, "Obstacle");
   layers.SetLayerName(Player, "Player");
+  layers.SetLayerName(Pickup, "Pickup");
   struct Pair {
     int a, b;
     bool meet;
@@ -19,7 +20,8 @@ void BattleLayers::Apply(engine::Physics2D& physics) {
       {Venom, Venom, false},     {Venom, Bullet, true},    {Venom, Obstacle, true},  {Venom, Default, true},
       {Bullet, Bullet, false},   {Bullet, Obstacle, true}, {Bullet, Default, false}, {Obstacle, Obstacle, false},
       {Obstacle, Default, true}, {Player, Venom, true},    {Player, Obstacle, true}, {Player, Bullet, false},
-      {Player, Default, true},
+      {Player, Default, true},   {Pickup, Pickup, false},  {Pickup, Venom, false},   {Pickup, Bullet, false},
+      {Pickup, Obstacle, false},
   };
   for (const Pair& pair : matrix) physics.IgnoreLayerCollision(pair.a, pair.b, !pair.meet);
 }

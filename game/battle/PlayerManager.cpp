@@ -181,6 +181,20 @@ void PlayerManager::LeaderDropItems(CoinManager::Type type) {
   CoinManager::Instance().Sqawn(leader->transform().localPosition().xy(), type, {0, 1}, true);
 }
 
+Wingman* PlayerManager::WingmanSpawn() {
+  Player* leader = _leader.Get();
+  if (!leader) return nullptr;
+  const PlayerVO vo = leader->GetPlayerVO();
+  PlayerVO pooled = vo;
+  pooled.name = ResPath::WINGMAN;
+  auto* wingman = dynamic_cast<Wingman*>(Spawn(pooled, nullptr));
+  _wingman = wingman;
+  if (!wingman) return nullptr;
+  wingman->Init(vo, UIViewManager::Instance().GetLayerTran(UIViewManager::LAYER_SPRITE));
+  wingman->SetShooter(vo.shooter, false);
+  return wingman;
+}
+
 void PlayerManager::WingmanOut() {
   if (Wingman* wingman = _wingman.Get()) wingman->Stop();
 }

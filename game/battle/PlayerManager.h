@@ -50,7 +50,9 @@ class PlayerManager : public Singleton<PlayerManager> {
   virtual void BattleItemSetSheild(bool isActive);
   // A pickup of `type` launched upward from the craft.
   virtual void LeaderDropItems(CoinManager::Type type);
-  virtual Wingman* WingmanSpawn() { return nullptr; }
+  // The wingman from the pool (made once), flying in with a copy of the craft's current gun; none
+  // before the craft exists.
+  virtual Wingman* WingmanSpawn();
   virtual void WingmanOut();
   virtual void WingmanPause();
   virtual void WingmanPlay();

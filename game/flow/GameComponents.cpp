@@ -24,8 +24,16 @@
 #include "game/battle/items/FloatDiamond.h"
 #include "game/battle/items/FloatGold.h"
 #include "game/battle/items/FloatProp.h"
+#include "game/battle/items/ItemCoinBullet.h"
+#include "game/battle/items/ItemEnhanceBulletDamage.h"
+#include "game/battle/items/ItemEnhanceVenom.h"
+#include "game/battle/items/ItemFastFireRate.h"
+#include "game/battle/items/ItemSlowPlayer.h"
 #include "game/battle/items/ItemTest.h"
-#include "game/battle/items/ItemBase.h"
+#include "game/battle/items/ItemWeakenVenom.h"
+#include "game/battle/items/ItemWingman.h"
+#include "game/battle/ItemExpandVenom.h"
+#include "game/battle/Wingman.h"
 #include "game/battle/venom/VenomHealer.h"
 #include "game/battle/venom/VenomObstacle.h"
 #include "game/battle/venom/VenomRegenerationer.h"
@@ -117,7 +125,15 @@ void RegisterGameComponents() {
   FloatDiamond::Register(registry);
   FloatProp::Register(registry);
   ItemTest::Register(registry);
-  ItemBase::Register(registry);
+  ItemWeakenVenom::Register(registry);
+  ItemFastFireRate::Register(registry);
+  ItemEnhanceBulletDamage::Register(registry);
+  ItemCoinBullet::Register(registry);
+  ItemSlowPlayer::Register(registry);
+  ItemEnhanceVenom::Register(registry);
+  ItemExpandVenom::Register(registry);
+  ItemWingman::Register(registry);
+  Wingman::Register(registry);
   UIBackgroundItem::Register(registry);
   CustomEventHandler::Register(registry);
   UIItemIcon::Register(registry);

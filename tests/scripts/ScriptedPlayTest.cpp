@@ -284,6 +284,20 @@ TEST_F(ScriptedPlay, ASideWeaponKeepsFiringWhileTheFingerIsLifted) {
   EXPECT_GT(fs::file_size(folder_ / "upgrade_side_weapon.png"), 1000u);
 }
 
+TEST_F(ScriptedPlay, PickupsDroppedByTheLevelAreCollectedAndShownOnTheHud) {
+  const PlayResult run =
+      Play("pickup_level.script", "--seed 1 --preset '" + std::string(SCRIPT_DIR) + "/pickup_level.preset.json'");
+  ASSERT_EQ(run.exitCode, 0) << run.errors;
+  EXPECT_GT(fs::file_size(folder_ / "pickup_level.png"), 1000u);
+  // Every collected pickup is logged with the level's list so far.
+  std::ifstream in(folder_ / "pickup_level.log");
+  std::string collected;
+  for (std::string line; std::getline(in, line);) {
+    if (const size_t at = line.find("in this level: "); at != std::string::npos) collected = line.substr(at + 15);
+  }
+  EXPECT_FALSE(collected.empty()) << "no pickup collected";
+}
+
 TEST_F(ScriptedPlay, AScriptErrorNamesItsLineAndFailsTheRun) {
   const PlayResult run = Play("missing_widget.script");
   EXPECT_NE(run.exitCode, 0);

@@ -234,6 +234,8 @@ void Player::SetShooting(bool isShooting) {
 }
 
 void Player::StartFireLoop() {
+  // One loop per gun: a running loop already fires the current pattern at the current wait.
+  if (!_fireLoops.empty()) return;
   _fireLoops.emplace_back();
   FireLoopShot(_fireLoops.size() - 1);
 }

@@ -15,7 +15,7 @@ namespace drovelGame {
 
 // Base of every pooled play-field object that is not a bullet, a virus or an effect: the pickups
 // and the flying currency icons. The pool (GameItemManager) hands out objects that are free
-// (`IsDirty`); a free object stays active, parked off screen.
+// (`IsDirty`); a free object is parked off screen (a free pickup is also hidden).
 class GameItem : public engine::Component {
  public:
   bool IsDirty() const { return _isDirty; }

@@ -91,7 +91,7 @@ TEST_F(CraftFlow, ReviveProtectsForFourAndAHalfSeconds) {
   EXPECT_FALSE(player.shield()->activeSelf());
 }
 
-TEST_F(CraftFlow, AfterAReviveTheFirstTouchAddsALoopUntilTheRelease) {
+TEST_F(CraftFlow, AfterAReviveTheFirstTouchKeepsTheOneFireLoop) {
   StartLevel();
   Press(0, 0);
   Release();
@@ -100,7 +100,7 @@ TEST_F(CraftFlow, AfterAReviveTheFirstTouchAddsALoopUntilTheRelease) {
   manager.ContinueLeader(true, true);
   EXPECT_EQ(player.fireLoopCount(), 1);
   Press(0, 0);
-  EXPECT_EQ(player.fireLoopCount(), 2);
+  EXPECT_EQ(player.fireLoopCount(), 1);
   Release();
   EXPECT_EQ(player.fireLoopCount(), 0);
 }
