@@ -60,7 +60,7 @@ class BattleFlowTest : public ::testing::Test {
     PlayerPrefs::Use(&store);
     RegisterGameComponents();
     AdManager::UseService(&ads);
-    world.random().Seed(7);
+    world.random().Seed(1);
     engine::GameObject* scene = world.CreateObject("GameManager");
     scene->SetActive(false);
     GameManager* manager = scene->AddComponent<GameManager>();
@@ -89,14 +89,13 @@ class BattleFlowTest : public ::testing::Test {
     const auto error = runner.Run(std::get<std::vector<engine::ScriptCommand>>(parsed));
     ASSERT_FALSE(error) << error->ToString();
   }
-  // Sweeps the held finger across the lower field until `done`, lifting it now and then (slow
-  // motion), for at most `seconds` of play.
+  // Sweeps the held finger slowly across the lower field until `done`, for at most `seconds` of play.
   template <class Done>
   bool SweepUntil(Done done, double seconds) {
-    Play("down 540 1600\n");
-    for (double played = 0; played < seconds; played += 6.1) {
+    Play("down 540 1500\nmove 380 1500 1.5\n");
+    for (double played = 0; played < seconds; played += 6) {
       if (done()) return true;
-      Play("move 250 1600 1.5\nmove 830 1600 1.5\nmove 250 1600 1.5\nmove 830 1600 1.5\nup\nwait 0.1\ndown 830 1600\n");
+      Play("move 700 1500 3\nmove 380 1500 3\n");
     }
     return done();
   }
@@ -152,6 +151,15 @@ TEST_F(BattleFlowTest, ALossOffersTheReviveAndAWatchedVideoContinuesTheLevel) {
   EXPECT_EQ(GD::ReviveCount, 1);
   EXPECT_FALSE(GD::IsDie);
   EXPECT_FALSE(UIViewManager::Instance().GetView<ResultView>(Views::RESULT_VIEW)->IsShow());
+
+  // The revived craft is as vulnerable as before once its shield is gone: a touch and a lift stop
+  // its fire, the viruses reach it again, and with the level's one revive used the offer is the
+  // diamond one without a video.
+  Play("wait 5\ndown 540 1700\nup\n");
+  for (int i = 0; i < 600 && !GD::IsDie && GD::GameState == GameState::Gaming; ++i) Play("wait 1\n");
+  EXPECT_TRUE(GD::IsDie) << "the viruses never reached the revived craft";
+  Play("wait 2\n");
+  EXPECT_TRUE(ResultShows(Type::DiamondContinue));
 }
 
 TEST_F(BattleFlowTest, ASkippedReviveVideoGivesTheLevelUpAndCollectGoesHomeOnTheSameLevel) {
@@ -180,3 +188,4 @@ TEST_F(BattleFlowTest, ARevivalOfferLeftAloneRunsOutAndShowsTheRewards) {
 
 }  // namespace
 }  // namespace drovelGame::testing
+
