@@ -226,7 +226,8 @@ std::string PassedAndBankedOnce(const PlayResult& run, const fs::path& folder, i
     return line == std::string::npos ? run.errors : run.errors.substr(line);
   }
   const auto dump = nlohmann::json::parse(std::ifstream(folder / "dump.json"));
-  if (dump.value("CurLevel", 0) != level + 1) return "lost (CurLevel " + std::to_string(dump.value("CurLevel", 0)) + ")\n";
+  if (dump.value("CurLevel", 0) != level + 1)
+    return "lost (CurLevel " + std::to_string(dump.value("CurLevel", 0)) + ")\n";
   const std::string shown = LoggedText(folder / "first_level.log", "TranPass/BtnGetReward/TxtContent");
   const double runCoins = std::atof(shown.c_str());
   const double banked = dump.value("CurCoin", 0.0);

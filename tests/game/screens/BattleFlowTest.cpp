@@ -1,6 +1,8 @@
 // A level played in the whole game, through its start-up, frame loop and screens, with the finger
 // driven by play scripts.
 #include "engine/core/World.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/platform/ScriptedAds.h"
 #include "engine/script/Script.h"
 #include "engine/script/ScriptRunner.h"
@@ -17,6 +19,8 @@
 #include "game/core/UIViewManager.h"
 #include "game/core/Views.h"
 #include "game/core/config/GameJson.h"
+#include "game/screens/BattleView.h"
+#include "game/screens/MainView.h"
 #include "game/screens/ResultView.h"
 #include "game/services/AdManager.h"
 #include "game/services/UrlController.h"
@@ -134,6 +138,36 @@ TEST_F(BattleFlowTest, APassedFirstLevelShowsTheRewardsAndCollectGoesHomeWithThe
   EXPECT_FLOAT_EQ(GD::CurGetCoin, 0);
 }
 
+// The HUD lies over the play field for the whole run of the program, at home too: there only its
+// level strip and settings button show, while the run's progress bar, coins and marks and the
+// walls are out of sight, at the first home screen and after a level alike.
+TEST_F(BattleFlowTest, AtHomeTheHudShowsOnlyItsLevelStripAndSettings) {
+  auto checkHome = [this](const char* when) {
+    SCOPED_TRACE(when);
+    ASSERT_EQ(GD::GameState, GameState::Main);
+    engine::GameObject* hud = UIViewManager::Instance().GetView<BattleView>(Views::BATTLE_VIEW)->Root();
+    ASSERT_NE(hud, nullptr);
+    auto shownAlpha = [hud](const char* path) {
+      engine::Transform* found = hud->transform().Find(path);
+      return found && found->gameObject().activeInHierarchy() ? engine::CanvasGroup::AlphaFor(found->gameObject())
+                                                              : 0.f;
+    };
+    EXPECT_FLOAT_EQ(shownAlpha("TranLevel"), 1);
+    EXPECT_FLOAT_EQ(shownAlpha("TranSetting/BtnSetting"), 1);
+    EXPECT_FLOAT_EQ(shownAlpha("TranProgress"), 0) << "the run's progress bar and coins";
+    EXPECT_FALSE(hud->transform().Find("TranWall")->gameObject().activeSelf());
+    const engine::Image* liftMark = hud->transform().Find("ImgMark_0")->gameObject().GetComponent<engine::Image>();
+    EXPECT_FLOAT_EQ(liftMark->color().a, 0);
+    EXPECT_TRUE(UIViewManager::Instance().GetView<MainView>(Views::MAIN_VIEW)->IsShow());
+  };
+  Play("wait 2\n");
+  checkHome("first home screen");
+  StartLevel();
+  ASSERT_TRUE(SweepUntil([] { return GD::GameState == GameState::Result; }, 120));
+  Play("up\nwait 6\ntap TranPass/BtnGetReward\nwait 4\n");
+  checkHome("back from a level");
+}
+
 // The finger lifted, so that the craft holds its fire: the viruses, slowed down, find it.
 void BattleFlowTest::LoseUntilTheReviveOffer() {
   Play("down 540 1700\nup\n");
@@ -188,4 +222,3 @@ TEST_F(BattleFlowTest, ARevivalOfferLeftAloneRunsOutAndShowsTheRewards) {
 
 }  // namespace
 }  // namespace drovelGame::testing
-
