@@ -48,6 +48,8 @@ namespace {
 using GD = GameGlobalData;
 using screens::Find;
 using screens::FindObject;
+using screens::Send;
+using screens::World;
 
 constexpr const char* kTemplate = "GameUI/BattleView/ui_battleview";
 constexpr const char* kIconTemplate = "GameUI/BattleView/ui_battleview_itemicon";
@@ -55,12 +57,6 @@ constexpr const char* kWalls = "GameObject/Wall/PlayWalls";
 constexpr const char* kMainAtlas = "GameAtlas/MainAtlas";
 constexpr int kBoosterLimit = 2;
 constexpr float kDrawerSeconds = 0.4f;
-
-engine::World* World() { return engine::World::Current(); }
-
-void Send(const char* name, engine::mvc::Body body = {}) {
-  ApplicationFacade::Instance().SendNotification(name, std::move(body));
-}
 
 bool ScaleIs(const engine::GameObject* object, float scale) {
   return object && object->transform().localScale().x == scale;

@@ -49,6 +49,10 @@ namespace {
 using GD = GameGlobalData;
 using screens::Find;
 using screens::FindObject;
+using screens::Send;
+using screens::SetText;
+using screens::World;
+using screens::WorldXY;
 
 constexpr const char* kMainAtlas = "GameAtlas/MainAtlas";
 constexpr const char* kSideEntries = "root_extent/btn_extend/img_extend/";
@@ -68,16 +72,6 @@ constexpr int kPropShopLevel = 20;
 constexpr int kLuckyDrawLevel = 25;  // the lucky draw comes after this level
 constexpr const char* kDiamondVideoAvailability = "ClickDiamondOffline";
 constexpr const char* kDiamondVideoTag = "offlinediamond";
-
-void Send(const char* name, engine::mvc::Body body = {}) {
-  ApplicationFacade::Instance().SendNotification(name, std::move(body));
-}
-
-engine::World* World() { return engine::World::Current(); }
-
-void SetText(const engine::Ref<engine::Text>& text, std::string value) {
-  if (engine::Text* t = text.Get()) t->SetText(std::move(value));
-}
 
 void SetFill(const engine::Ref<engine::Image>& image, float fill) {
   if (engine::Image* i = image.Get()) i->SetFillAmount(fill);
@@ -104,10 +98,6 @@ void SetImageEnabled(const engine::Ref<engine::Image>& image, bool on) {
 void Cancel(engine::Timer& timer) {
   if (timer && !timer.IsCancelled()) timer.Cancel();
   timer = {};
-}
-
-engine::Vec2 WorldXY(const engine::Ref<engine::GameObject>& object) {
-  return object ? object->transform().position().xy() : engine::Vec2{};
 }
 
 }  // namespace

@@ -45,18 +45,17 @@ namespace {
 using GD = GameGlobalData;
 using screens::Find;
 using screens::FindObject;
+using screens::ObjectOf;
+using screens::Send;
+using screens::SetText;
+using screens::World;
+using screens::WorldXY;
 
 constexpr const char* kFloatCoin = "GameObject/Item/FloatCoin";
 constexpr const char* kFloatDiamond = "GameObject/Item/FloatDiamond";
 constexpr int kBurstCoins = 20;
 constexpr float kBankDelay = 0.8f;
 constexpr engine::Color kUnlockedYellow{1, 0.92156863f, 0.015686275f, 1};
-
-engine::World* World() { return engine::World::Current(); }
-
-void Send(const char* name, engine::mvc::Body body = {}) {
-  ApplicationFacade::Instance().SendNotification(name, std::move(body));
-}
 
 void Click(const char* type) { AnalyzeSdk::Instance().OnEventByArgs(UmConfig::Click, {type}); }
 
@@ -66,25 +65,11 @@ void VideoRewardEvent(const char* type) {
   AnalyzeSdk::Instance().OnEventByArgs(UmConfig::ADSVideoReward, args);
 }
 
-engine::GameObject* ObjectOf(const engine::Ref<engine::Button>& button) {
-  return button ? &button->gameObject() : nullptr;
-}
-
-void SetText(const engine::Ref<engine::Text>& text, std::string value) {
-  if (engine::Text* t = text.Get()) t->SetText(std::move(value));
-}
-
 void SetLocalX(engine::GameObject* object, float x) {
   if (!object) return;
   engine::Vec3 at = object->transform().localPosition();
   at.x = x;
   object->transform().SetLocalPosition(at);
-}
-
-engine::Vec2 WorldXY(const engine::GameObject* object) {
-  if (!object) return {};
-  const engine::Vec3 at = object->transform().position();
-  return {at.x, at.y};
 }
 
 engine::Vec3 CraftPosition() {

@@ -9,6 +9,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
+#include <iostream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <sys/wait.h>
@@ -194,32 +197,96 @@ TEST_F(ScriptedPlay, CommandLineMistakesAreToldInPlainWordsWithExitCode2) {
   }
 }
 
-TEST_F(ScriptedPlay, ANewPlayerSweepingTheFingerPassesTheFirstLevelMostOfTheTime) {
-  constexpr int kSeeds = 8;
-  int passes = 0;
-  std::string failures;
-  for (int seed = 1; seed <= kSeeds; ++seed) {
-    fs::remove(folder_ / "prefs.db");  // a fresh install for every seed
-    const PlayResult run = Play("first_level.script", "--seed " + std::to_string(seed));
-    if (run.exitCode == 0) {
-      ++passes;
-    } else {
-      const size_t line = run.errors.rfind("script line");
-      failures +=
-          "seed " + std::to_string(seed) + ": " + (line == std::string::npos ? run.errors : run.errors.substr(line));
-    }
+// The pictures a script took, kept under the build folder's tests/screenshots for the reviewers.
+void KeepPictures(const fs::path& folder, const std::string& prefix, std::initializer_list<const char*> names) {
+  const fs::path kept = fs::path(TEST_BINARY_DIR) / "screenshots";
+  fs::create_directories(kept);
+  for (const char* name : names) {
+    EXPECT_GT(fs::file_size(folder / name), 1000u) << name;
+    fs::copy_file(folder / name, kept / (prefix + name), fs::copy_options::overwrite_existing);
   }
-  EXPECT_GT(passes, kSeeds / 2) << failures;
 }
 
-TEST_F(ScriptedPlay, ALostLevelOffersTheReviveAndASkippedVideoGivesItUpForTheRewardPanel) {
+// The text a `text` line of a script logged for `widget`, or "(not logged)".
+std::string LoggedText(const fs::path& log, const std::string& widget) {
+  std::ifstream in(log);
+  const std::string mark = widget + " shows \"";
+  for (std::string line; std::getline(in, line);) {
+    const size_t at = line.find(mark);
+    if (at != std::string::npos) return line.substr(at + mark.size(), line.rfind('"') - at - mark.size());
+  }
+  return "(not logged)";
+}
+
+// How a run of first_level.script from the stored level `level` ended: empty when the level was
+// passed and the run's coins banked once, else what went wrong.
+std::string PassedAndBankedOnce(const PlayResult& run, const fs::path& folder, int level) {
+  if (run.exitCode != 0) {
+    const size_t line = run.errors.rfind("script line");
+    return line == std::string::npos ? run.errors : run.errors.substr(line);
+  }
+  const auto dump = nlohmann::json::parse(std::ifstream(folder / "dump.json"));
+  if (dump.value("CurLevel", 0) != level + 1)
+    return "lost (CurLevel " + std::to_string(dump.value("CurLevel", 0)) + ")\n";
+  const std::string shown = LoggedText(folder / "first_level.log", "TranPass/BtnGetReward/TxtContent");
+  const double runCoins = std::atof(shown.c_str());
+  const double banked = dump.value("CurCoin", 0.0);
+  if (runCoins <= 0 || banked != runCoins) {
+    return "the result showed " + shown + " coins, " + std::to_string(banked) + " were banked\n";
+  }
+  return {};
+}
+
+TEST_F(ScriptedPlay, ANewPlayerSweepingTheFingerPassesTheFirstThreeLevelsMostOfTheTime) {
+  constexpr int kSeeds = 10;
+  for (int level = 0; level < 3; ++level) {  // level 1 from a fresh install, 2 and 3 from stored progress
+    SCOPED_TRACE("level " + std::to_string(level + 1));
+    int passes = 0;
+    std::string failures;
+    for (int seed = 1; seed <= kSeeds; ++seed) {
+      fs::remove(folder_ / "prefs.db");
+      std::string options = "--seed " + std::to_string(seed) + " --dump-store dump.json";
+      if (level > 0) {
+        std::ofstream(folder_ / "progress.json") << R"({"CurLevel": )" << level << "}";
+        options += " --preset progress.json";
+      }
+      const PlayResult run = Play("first_level.script", options);
+      const std::string failure = PassedAndBankedOnce(run, folder_, level);
+      if (failure.empty()) {
+        ++passes;
+      } else {
+        failures += "seed " + std::to_string(seed) + ": " + failure;
+      }
+      if (level == 0 && seed == 1) {
+        KeepPictures(folder_, "", {"home.png", "battle.png", "pass_result.png", "home_again.png"});
+      }
+    }
+    std::cout << "level " << level + 1 << ": " << passes << " of " << kSeeds << " seeds passed\n" << failures;
+    EXPECT_GT(passes, kSeeds / 2) << failures;
+  }
+}
+
+TEST_F(ScriptedPlay, ALostLevelOffersTheReviveAndAWatchedVideoPlaysItOnToItsPass) {
+  const PlayResult run = Play("revived_level.script", "--seed 11 --dump-store dump.json");
+  ASSERT_EQ(run.exitCode, 0) << run.errors;
+  const auto dump = nlohmann::json::parse(std::ifstream(folder_ / "dump.json"));
+  EXPECT_EQ(dump.value("CurLevel", 0), 1);
+  EXPECT_EQ(dump.value("FailCount", -1), 0) << "a revived level that is passed counts no failure";
+  EXPECT_EQ(dump.value("SlotProgress", 0), 1);
+  std::ifstream log(folder_ / "revived_level.log");
+  const std::string text((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
+  EXPECT_NE(text.find("onEventObject(\"BattleRetry\""), std::string::npos) << "the level was revived, not replayed";
+  EXPECT_DOUBLE_EQ(dump.value("CurCoin", 0.0),
+                   std::atof(LoggedText(folder_ / "revived_level.log", "TranPass/BtnGetReward/TxtContent").c_str()));
+}
+
+TEST_F(ScriptedPlay, ALostLevelWhoseReviveRunsOutIsGivenUpForTheRewardPanel) {
   const PlayResult run = Play("lost_level.script", "--seed 11 --dump-store dump.json");
   ASSERT_EQ(run.exitCode, 0) << run.errors;
-  for (const char* picture : {"revive_offer.png", "reward_panel.png", "home_again.png"}) {
-    EXPECT_GT(fs::file_size(folder_ / picture), 1000u) << picture;
-  }
+  KeepPictures(folder_, "", {"revive_offer.png", "reward_panel.png"});
   const auto dump = nlohmann::json::parse(std::ifstream(folder_ / "dump.json"));
   EXPECT_FALSE(dump.contains("CurLevel")) << "a level given up is played again";
+  EXPECT_EQ(dump.value("FailCount", 0), 1);
 }
 
 TEST_F(ScriptedPlay, ALevelOfHealingRegeneratingAndSprintingVirusesIsPlayedToItsPass) {

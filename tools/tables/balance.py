@@ -22,7 +22,7 @@ CHAPTER_LEVELS = [5, 10, 20, 40, 60, 80, 100, 120, 140, 160, 180, 200, 999]
 
 # Seconds of fire the design player needs, by level: short tutorial levels that a new player who
 # only holds the finger and sweeps it slowly passes, then longer ones.
-FIRE_TIME = [(1, 3), (2, 4), (3, 5), (5, 12), (10, 18), (20, 26), (40, 32), (100, 37), (200, 40),
+FIRE_TIME = [(1, 3), (2, 3), (3, 3.5), (5, 12), (10, 18), (20, 26), (40, 32), (100, 37), (200, 40),
              (999, 40)]
 # A level that asks more seconds of fire than this is lost (too many viruses on screen too long).
 PASS_LIMIT = 60
@@ -77,7 +77,7 @@ VIRUS_HIT_EFFECT = 1.0
 
 # Weights of 1-, 2-, 3- and 4-split viruses by level: the first levels have few splitting viruses,
 # whose children scatter low over the field.
-SIZE_MIX = [(1, [90, 10, 0, 0]), (3, [75, 25, 0, 0]), (5, [30, 55, 15, 0]), (10, [15, 50, 35, 0]),
+SIZE_MIX = [(1, [90, 10, 0, 0]), (3, [85, 15, 0, 0]), (5, [30, 55, 15, 0]), (10, [15, 50, 35, 0]),
             (30, [5, 40, 45, 10]), (80, [0, 35, 45, 20]), (200, [0, 25, 45, 30])]
 REWARD_SIZE_MIX = [0, 10, 40, 50]
 # A new kind takes FEATURE_WEIGHT percent of the viruses at its first level and FEATURE_AFTER
@@ -92,9 +92,12 @@ SPECIAL_WEIGHT = 20  # percent of the viruses of each pool kind drawn
 # Horizontal start offsets (the game mirrors them at random).
 INIT_POS = [(1, [0.5, 1.2]), (6, [0.5, 1.5, 2.5]), (20, [0.5, 1.5, 2.5, 3.5])]
 # ShowBound: the on-screen load (smallest viruses to come) up to which the next round goes out,
-# as a share of the smallest viruses of the first round. Later levels overlap their rounds more.
+# as a share of the smallest viruses of the first round, at least SHOW_BOUND_LEAST. Later levels
+# overlap their rounds more; the first levels send a round only once the field is clear, so that a
+# new player never meets more than one round at a time.
 SHOW_BOUND_SHARE = [(1, 0.4), (20, 0.6), (100, 0.8), (999, 1.0)]
 SHOW_BOUND_LEAST = 3
+SHOW_BOUND_FIRST = dict(until=3, bound=0)
 
 # Pickup drops. Chance in percent by the dying virus's split level 1..5.
 DROP_CHANCE = [(1, [3, 5, 8, 12, 30]), (20, [2, 4, 7, 10, 25]), (100, [2, 3, 6, 9, 20])]

@@ -92,6 +92,12 @@ def background(level):
     return (chapter + (level - B.CHAPTER_LEVELS[-2] - 1) // 20) % 7 + 1
 
 
+def show_bound(level, share, first_round):
+    if level <= B.SHOW_BOUND_FIRST["until"]:
+        return B.SHOW_BOUND_FIRST["bound"]
+    return max(B.SHOW_BOUND_LEAST, round(share * first_round))
+
+
 def level_rows(levels):
     rows = []
     for built in levels:
@@ -106,7 +112,7 @@ def level_rows(levels):
         rows.append(dict(
             Type=plan.type, CombineIDs=[level], InitPos=E.stepwise(B.INIT_POS, level),
             BgID=background(level),
-            ShowBound=max(B.SHOW_BOUND_LEAST, round(share * built["measure"].first_round)),
+            ShowBound=show_bound(level, share, built["measure"].first_round),
             ItemsDropChance=list(chance), ItemsDropNum=[count], ItemsDropWeight=list(weights)))
     return rows
 

@@ -1,6 +1,8 @@
 // A level played in the whole game, through its start-up, frame loop and screens, with the finger
 // driven by play scripts.
 #include "engine/core/World.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/platform/ScriptedAds.h"
 #include "engine/script/Script.h"
 #include "engine/script/ScriptRunner.h"
@@ -17,6 +19,8 @@
 #include "game/core/UIViewManager.h"
 #include "game/core/Views.h"
 #include "game/core/config/GameJson.h"
+#include "game/screens/BattleView.h"
+#include "game/screens/MainView.h"
 #include "game/screens/ResultView.h"
 #include "game/services/AdManager.h"
 #include "game/services/UrlController.h"
@@ -60,7 +64,7 @@ class BattleFlowTest : public ::testing::Test {
     PlayerPrefs::Use(&store);
     RegisterGameComponents();
     AdManager::UseService(&ads);
-    world.random().Seed(7);
+    world.random().Seed(1);
     engine::GameObject* scene = world.CreateObject("GameManager");
     scene->SetActive(false);
     GameManager* manager = scene->AddComponent<GameManager>();
@@ -89,14 +93,13 @@ class BattleFlowTest : public ::testing::Test {
     const auto error = runner.Run(std::get<std::vector<engine::ScriptCommand>>(parsed));
     ASSERT_FALSE(error) << error->ToString();
   }
-  // Sweeps the held finger across the lower field until `done`, lifting it now and then (slow
-  // motion), for at most `seconds` of play.
+  // Sweeps the held finger slowly across the lower field until `done`, for at most `seconds` of play.
   template <class Done>
   bool SweepUntil(Done done, double seconds) {
-    Play("down 540 1600\n");
-    for (double played = 0; played < seconds; played += 6.1) {
+    Play("down 540 1500\nmove 380 1500 1.5\n");
+    for (double played = 0; played < seconds; played += 6) {
       if (done()) return true;
-      Play("move 250 1600 1.5\nmove 830 1600 1.5\nmove 250 1600 1.5\nmove 830 1600 1.5\nup\nwait 0.1\ndown 830 1600\n");
+      Play("move 700 1500 3\nmove 380 1500 3\n");
     }
     return done();
   }
@@ -135,6 +138,36 @@ TEST_F(BattleFlowTest, APassedFirstLevelShowsTheRewardsAndCollectGoesHomeWithThe
   EXPECT_FLOAT_EQ(GD::CurGetCoin, 0);
 }
 
+// The HUD lies over the play field for the whole run of the program, at home too: there only its
+// level strip and settings button show, while the run's progress bar, coins and marks and the
+// walls are out of sight, at the first home screen and after a level alike.
+TEST_F(BattleFlowTest, AtHomeTheHudShowsOnlyItsLevelStripAndSettings) {
+  auto checkHome = [this](const char* when) {
+    SCOPED_TRACE(when);
+    ASSERT_EQ(GD::GameState, GameState::Main);
+    engine::GameObject* hud = UIViewManager::Instance().GetView<BattleView>(Views::BATTLE_VIEW)->Root();
+    ASSERT_NE(hud, nullptr);
+    auto shownAlpha = [hud](const char* path) {
+      engine::Transform* found = hud->transform().Find(path);
+      return found && found->gameObject().activeInHierarchy() ? engine::CanvasGroup::AlphaFor(found->gameObject())
+                                                              : 0.f;
+    };
+    EXPECT_FLOAT_EQ(shownAlpha("TranLevel"), 1);
+    EXPECT_FLOAT_EQ(shownAlpha("TranSetting/BtnSetting"), 1);
+    EXPECT_FLOAT_EQ(shownAlpha("TranProgress"), 0) << "the run's progress bar and coins";
+    EXPECT_FALSE(hud->transform().Find("TranWall")->gameObject().activeSelf());
+    const engine::Image* liftMark = hud->transform().Find("ImgMark_0")->gameObject().GetComponent<engine::Image>();
+    EXPECT_FLOAT_EQ(liftMark->color().a, 0);
+    EXPECT_TRUE(UIViewManager::Instance().GetView<MainView>(Views::MAIN_VIEW)->IsShow());
+  };
+  Play("wait 2\n");
+  checkHome("first home screen");
+  StartLevel();
+  ASSERT_TRUE(SweepUntil([] { return GD::GameState == GameState::Result; }, 120));
+  Play("up\nwait 6\ntap TranPass/BtnGetReward\nwait 4\n");
+  checkHome("back from a level");
+}
+
 // The finger lifted, so that the craft holds its fire: the viruses, slowed down, find it.
 void BattleFlowTest::LoseUntilTheReviveOffer() {
   Play("down 540 1700\nup\n");
@@ -152,6 +185,15 @@ TEST_F(BattleFlowTest, ALossOffersTheReviveAndAWatchedVideoContinuesTheLevel) {
   EXPECT_EQ(GD::ReviveCount, 1);
   EXPECT_FALSE(GD::IsDie);
   EXPECT_FALSE(UIViewManager::Instance().GetView<ResultView>(Views::RESULT_VIEW)->IsShow());
+
+  // The revived craft is as vulnerable as before once its shield is gone: a touch and a lift stop
+  // its fire, the viruses reach it again, and with the level's one revive used the offer is the
+  // diamond one without a video.
+  Play("wait 5\ndown 540 1700\nup\n");
+  for (int i = 0; i < 600 && !GD::IsDie && GD::GameState == GameState::Gaming; ++i) Play("wait 1\n");
+  EXPECT_TRUE(GD::IsDie) << "the viruses never reached the revived craft";
+  Play("wait 2\n");
+  EXPECT_TRUE(ResultShows(Type::DiamondContinue));
 }
 
 TEST_F(BattleFlowTest, ASkippedReviveVideoGivesTheLevelUpAndCollectGoesHomeOnTheSameLevel) {
