@@ -183,7 +183,7 @@ BattleViewMediator::BattleViewMediator(std::string name, const BattleView& view)
     : Mediator(std::move(name)), view_(view), root_(view.Root()) {}
 
 BattleViewMediator::~BattleViewMediator() {
-  Unlisten();
+  listeners_.Clear();
   for (engine::Timer& timer : timers_) timer.Cancel();
   for (engine::Tween& tween : bossTweens_) tween.Kill();
 }
@@ -272,16 +272,16 @@ void BattleViewMediator::HandleNotification(const engine::mvc::Notification& not
 }
 
 void BattleViewMediator::OnRegister() {
-  Listen(view_.btnSound, [this] { ToggleSound(); });
-  Listen(view_.btnNoSound, [this] { ToggleSound(); });
-  Listen(view_.btnShake, [this] { ToggleShake(); });
-  Listen(view_.btnSetting, [this] { ClickSetting(); });
-  Listen(view_.btnSettingClose, [this] { CloseSetting(); });
-  Listen(view_.btnShare, [this] { OpenSharePanel(); });
-  Listen(view_.btnShareFb, [this] { Share(true); });
-  Listen(view_.btnShareMessage, [this] { Share(false); });
+  listeners_.Listen(view_.btnSound, [this] { ToggleSound(); });
+  listeners_.Listen(view_.btnNoSound, [this] { ToggleSound(); });
+  listeners_.Listen(view_.btnShake, [this] { ToggleShake(); });
+  listeners_.Listen(view_.btnSetting, [this] { ClickSetting(); });
+  listeners_.Listen(view_.btnSettingClose, [this] { CloseSetting(); });
+  listeners_.Listen(view_.btnShare, [this] { OpenSharePanel(); });
+  listeners_.Listen(view_.btnShareFb, [this] { Share(true); });
+  listeners_.Listen(view_.btnShareMessage, [this] { Share(false); });
   for (int i = 0; i < BattleWidgets::kBoosterButtons; ++i) {
-    Listen(view_.BattleItemButtons[i], [this, i] { ClickBattleItem(i); });
+    listeners_.Listen(view_.BattleItemButtons[i], [this, i] { ClickBattleItem(i); });
     if (CustomEventHandler* handler = view_.BattleItemButtonsCustomEventHandler[i].Get()) {
       handler->ActionDrag = [this](engine::PointerEvent&) { CollapseBattleItems(); };
     }
@@ -299,7 +299,7 @@ void BattleViewMediator::OnRegister() {
   }
 }
 
-void BattleViewMediator::OnRemove() { Unlisten(); }
+void BattleViewMediator::OnRemove() { listeners_.Clear(); }
 
 void BattleViewMediator::SetLevel(int level) {
   const ConfigTables& tables = ConfigTables::Instance();
@@ -712,17 +712,6 @@ std::function<void()> BattleViewMediator::Guard(std::function<void()> callback) 
   return [life = std::weak_ptr<char>(life_), callback = std::move(callback)] {
     if (!life.expired()) callback();
   };
-}
-
-void BattleViewMediator::Listen(const engine::Ref<engine::Button>& button, std::function<void()> onClick) {
-  if (engine::Button* b = button.Get()) listeners_.emplace_back(button, b->onClick.Add(std::move(onClick)));
-}
-
-void BattleViewMediator::Unlisten() {
-  for (auto& [button, id] : listeners_) {
-    if (engine::Button* b = button.Get()) b->onClick.Remove(id);
-  }
-  listeners_.clear();
 }
 
 }  // namespace drovelGame

@@ -6,6 +6,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/util/Event.h"
 #include "game/core/UIView.h"
+#include "game/screens/ScreenWidgets.h"
 
 #include <array>
 #include <functional>
@@ -182,8 +183,6 @@ class BattleViewMediator : public engine::mvc::Mediator {
   void PlayProgress(const char* state, std::function<void()> finished = {});
   void MoveProgress(float by);
   void SetRootSibling(bool last);
-  void Listen(const engine::Ref<engine::Button>& button, std::function<void()> onClick);
-  void Unlisten();
   // A callback that does nothing once the mediator is gone.
   std::function<void()> Guard(std::function<void()> callback) const;
 
@@ -200,7 +199,7 @@ class BattleViewMediator : public engine::mvc::Mediator {
   engine::Tween drawerTween_;
   engine::Tween sharePanelTween_;
   std::vector<engine::Timer> timers_;
-  std::vector<std::pair<engine::Ref<engine::Button>, engine::Event<>::Id>> listeners_;
+  screens::ButtonListeners listeners_;
   std::shared_ptr<char> life_ = std::make_shared<char>(0);
 };
 

@@ -63,19 +63,19 @@ void GradeView::OnInit() {
 GradeViewMediator::GradeViewMediator(std::string name, const GradeView& view)
     : Mediator(std::move(name)), view_(view) {}
 
-GradeViewMediator::~GradeViewMediator() { Unlisten(); }
+GradeViewMediator::~GradeViewMediator() { listeners_.Clear(); }
 
 void GradeViewMediator::OnRegister() {
   for (int i = 0; i < static_cast<int>(view_.btnStars.size()); ++i) {
-    Listen(view_.btnStars[i], [this, i] { ChooseStars(i); });
+    listeners_.Listen(view_.btnStars[i], [this, i] { ChooseStars(i); });
   }
-  Listen(view_.btnConfirm, [this] { Confirm(); });
-  Listen(view_.btnExit, [this] { Decline(); });
+  listeners_.Listen(view_.btnConfirm, [this] { Confirm(); });
+  listeners_.Listen(view_.btnExit, [this] { Decline(); });
   if (engine::Text* text = view_.txtExit.Get()) text->SetText(LanguageConfig::NO_THANKS);
   if (engine::Text* text = view_.txtConfirm.Get()) text->SetText(LanguageConfig::LUCKYDRAW_CONFIRM);
 }
 
-void GradeViewMediator::OnRemove() { Unlisten(); }
+void GradeViewMediator::OnRemove() { listeners_.Clear(); }
 
 void GradeViewMediator::ChooseStars(int i) {
   for (int n = 0; n < static_cast<int>(view_.imgStars.size()); ++n) {
@@ -116,17 +116,6 @@ void GradeViewMediator::Decline() {
 void GradeViewMediator::Close() {
   GD::SetGradeState(1);
   UIViewManager::Instance().HideView(Views::GRADE_VIEW);
-}
-
-void GradeViewMediator::Listen(const engine::Ref<engine::Button>& button, std::function<void()> onClick) {
-  if (engine::Button* b = button.Get()) listeners_.emplace_back(button, b->onClick.Add(std::move(onClick)));
-}
-
-void GradeViewMediator::Unlisten() {
-  for (auto& [button, id] : listeners_) {
-    if (engine::Button* b = button.Get()) b->onClick.Remove(id);
-  }
-  listeners_.clear();
 }
 
 }  // namespace drovelGame

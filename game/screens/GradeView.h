@@ -4,6 +4,7 @@
 #include "engine/mvc/Mediator.h"
 #include "engine/util/Event.h"
 #include "game/core/UIView.h"
+#include "game/screens/ScreenWidgets.h"
 
 #include <string>
 #include <utility>
@@ -62,13 +63,11 @@ class GradeViewMediator : public engine::mvc::Mediator {
 
  private:
   void Close();
-  void Listen(const engine::Ref<engine::Button>& button, std::function<void()> onClick);
-  void Unlisten();
 
   GradeWidgets view_;
   int _index = 5;
   bool _isStarView = true;
-  std::vector<std::pair<engine::Ref<engine::Button>, engine::Event<>::Id>> listeners_;
+  screens::ButtonListeners listeners_;
 };
 
 }  // namespace drovelGame

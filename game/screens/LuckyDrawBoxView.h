@@ -5,7 +5,7 @@
 #include "engine/tween/Tween.h"
 #include "game/core/UIView.h"
 #include "game/economy/LuckyDrawManager.h"
-#include "game/screens/ShopViewCommon.h"
+#include "game/screens/ScreenWidgets.h"
 
 #include <memory>
 #include <optional>

@@ -223,7 +223,7 @@ MainViewMediator::MainViewMediator(std::string name, const MainWidgets& view)
     : Mediator(std::move(name)), view_(view) {}
 
 MainViewMediator::~MainViewMediator() {
-  Unlisten();
+  listeners_.Clear();
   MainHide();
   _coinTweener.Kill();
 }
@@ -283,17 +283,17 @@ void MainViewMediator::OnRegister() {
       if (!life.expired()) OnClickStart(&event);
     };
   }
-  Listen(view_.btnOffline, [this] { OnClickOffline(); });
-  Listen(view_.btnTask, [this] { OnClickTask(); });
-  Listen(view_.btnProp, [this] { OnClickProp(); });
-  Listen(view_.btnLuckDrawBox, [this] { OnClickLuckDrawBox(); });
-  Listen(view_.btnCoinAdd,
-         [] { UIViewManager::Instance().ShowView(Views::CONVERSION_VIEW, Mediators::CONVERSION_INIT); });
-  Listen(view_.btnShop, [] { UIViewManager::Instance().ShowView(Views::SHOP_VIEW, Mediators::SHOP_INIT); });
-  Listen(view_.btnDiamondOffline, [this] { OnClickDiamondOffline(); });
-  Listen(view_.btnLevel, [this] { OnClickLevel(); });
-  Listen(view_.btnExtend, [this] { OnClickExtend(); });
-  Listen(view_.btnExtendClose, [this] { OnClickExtend(); });
+  listeners_.Listen(view_.btnOffline, [this] { OnClickOffline(); });
+  listeners_.Listen(view_.btnTask, [this] { OnClickTask(); });
+  listeners_.Listen(view_.btnProp, [this] { OnClickProp(); });
+  listeners_.Listen(view_.btnLuckDrawBox, [this] { OnClickLuckDrawBox(); });
+  listeners_.Listen(view_.btnCoinAdd,
+                    [] { UIViewManager::Instance().ShowView(Views::CONVERSION_VIEW, Mediators::CONVERSION_INIT); });
+  listeners_.Listen(view_.btnShop, [] { UIViewManager::Instance().ShowView(Views::SHOP_VIEW, Mediators::SHOP_INIT); });
+  listeners_.Listen(view_.btnDiamondOffline, [this] { OnClickDiamondOffline(); });
+  listeners_.Listen(view_.btnLevel, [this] { OnClickLevel(); });
+  listeners_.Listen(view_.btnExtend, [this] { OnClickExtend(); });
+  listeners_.Listen(view_.btnExtendClose, [this] { OnClickExtend(); });
   SetActive(view_.btnExtendClose, false);
   _isClickOffline = false;
   SetText(view_.txtCollect, LanguageConfig::COLLECT);
@@ -324,12 +324,13 @@ void MainViewMediator::OnRegister() {
   if (GamePlatform::IsIOS()) {
     SetActive(view_.btnShop, false);
   } else {
-    Listen(view_.btnDiamondAdd, [] { UIViewManager::Instance().ShowView(Views::SHOP_VIEW, Mediators::SHOP_INIT); });
+    listeners_.Listen(view_.btnDiamondAdd,
+                      [] { UIViewManager::Instance().ShowView(Views::SHOP_VIEW, Mediators::SHOP_INIT); });
   }
 }
 
 void MainViewMediator::OnRemove() {
-  Unlisten();
+  listeners_.Clear();
   MainHide();
 }
 
@@ -854,17 +855,6 @@ std::function<void()> MainViewMediator::Guarded(std::function<void(MainViewMedia
   return [life = std::weak_ptr<char>(life_), this, body = std::move(body)] {
     if (!life.expired()) body(*this);
   };
-}
-
-void MainViewMediator::Listen(const engine::Ref<engine::Button>& button, std::function<void()> onClick) {
-  if (engine::Button* b = button.Get()) listeners_.emplace_back(button, b->onClick.Add(std::move(onClick)));
-}
-
-void MainViewMediator::Unlisten() {
-  for (auto& [button, id] : listeners_) {
-    if (engine::Button* b = button.Get()) b->onClick.Remove(id);
-  }
-  listeners_.clear();
 }
 
 }  // namespace drovelGame

@@ -8,6 +8,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/util/Event.h"
 #include "game/core/UIView.h"
+#include "game/screens/ScreenWidgets.h"
 
 #include <array>
 #include <cstdint>
@@ -210,8 +211,6 @@ class MainViewMediator : public engine::mvc::Mediator {
   bool Shown(const engine::Ref<engine::RectTransform>& tran) const;
   // A callback that runs only while this mediator lives.
   std::function<void()> Guarded(std::function<void(MainViewMediator&)> body);
-  void Listen(const engine::Ref<engine::Button>& button, std::function<void()> onClick);
-  void Unlisten();
 
   MainWidgets view_;
   engine::Timer _offlintTimer;
@@ -228,7 +227,7 @@ class MainViewMediator : public engine::mvc::Mediator {
   engine::SpriteAtlasPtr _mainAtlas;
   bool _isExtend = false;
   bool _isClickBtnProp = false;
-  std::vector<std::pair<engine::Ref<engine::Button>, engine::Event<>::Id>> listeners_;
+  screens::ButtonListeners listeners_;
   // Where each finger rests, so that a bounce begun again starts from there.
   std::unordered_map<const engine::RectTransform*, engine::Vec2> fingerHomes_;
   std::shared_ptr<char> life_ = std::make_shared<char>(0);

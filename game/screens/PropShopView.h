@@ -6,7 +6,7 @@
 #include "engine/render/SpriteAtlas.h"
 #include "game/core/UIView.h"
 #include "game/core/config/ConfigRecords.h"
-#include "game/screens/ShopViewCommon.h"
+#include "game/screens/ScreenWidgets.h"
 #include "game/widgets/HoldRepeat.h"
 
 #include <array>

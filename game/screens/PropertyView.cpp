@@ -191,7 +191,7 @@ void PropertyView::PlayAnimation(const char* state) {
 PropertyViewMediator::PropertyViewMediator(std::string name, const PropertyWidgets& view)
     : Mediator(std::move(name)), view_(view) {}
 
-PropertyViewMediator::~PropertyViewMediator() { Unlisten(); }
+PropertyViewMediator::~PropertyViewMediator() { listeners_.Clear(); }
 
 std::vector<std::string> PropertyViewMediator::ListNotificationInterests() const {
   return {Mediators::PROPERTY_INIT,           Mediators::PROPERTY_REFRESH_VIEW, Mediators::SET_COIN,
@@ -214,12 +214,13 @@ void PropertyViewMediator::HandleNotification(const engine::mvc::Notification& n
 }
 
 void PropertyViewMediator::OnRegister() {
-  for (int t = 0; t < 3; ++t) Listen(view_.btnPropertys[static_cast<size_t>(t)], [this, t] { OnClickTab(t); });
+  for (int t = 0; t < 3; ++t)
+    listeners_.Listen(view_.btnPropertys[static_cast<size_t>(t)], [this, t] { OnClickTab(t); });
   for (int i = 0; i < 2; ++i) {
     const auto row = static_cast<size_t>(i);
-    Listen(view_.btnMainUpGrades[row], [this, i] { OnClickMainUpGrade(i); });
-    Listen(view_.btnWeaponUpGrades[row], [this, i] { OnClickWeaponUpGrade(i); });
-    Listen(view_.btnCoinUpGrades[row], [this, i] { OnClickCoinUpGrade(i); });
+    listeners_.Listen(view_.btnMainUpGrades[row], [this, i] { OnClickMainUpGrade(i); });
+    listeners_.Listen(view_.btnWeaponUpGrades[row], [this, i] { OnClickWeaponUpGrade(i); });
+    listeners_.Listen(view_.btnCoinUpGrades[row], [this, i] { OnClickCoinUpGrade(i); });
   }
   _weaponAtlas = engine::AtlasLibrary::Load(ResPath::WEAPONATLAS);
   _mainAtlas = engine::AtlasLibrary::Load(kMainAtlas);
@@ -246,7 +247,7 @@ void PropertyViewMediator::OnRegister() {
   }
 }
 
-void PropertyViewMediator::OnRemove() { Unlisten(); }
+void PropertyViewMediator::OnRemove() { listeners_.Clear(); }
 
 // ---- rows ----
 
@@ -769,17 +770,6 @@ void PropertyViewMediator::PlayPanel(const char* state) {
 
 engine::SpritePtr PropertyViewMediator::MainSprite(const char* name) const {
   return _mainAtlas ? _mainAtlas->GetSprite(name) : nullptr;
-}
-
-void PropertyViewMediator::Listen(const engine::Ref<engine::Button>& button, std::function<void()> onClick) {
-  if (engine::Button* b = button.Get()) listeners_.emplace_back(button, b->onClick.Add(std::move(onClick)));
-}
-
-void PropertyViewMediator::Unlisten() {
-  for (auto& [button, id] : listeners_) {
-    if (engine::Button* b = button.Get()) b->onClick.Remove(id);
-  }
-  listeners_.clear();
 }
 
 }  // namespace drovelGame

@@ -6,6 +6,7 @@
 #include "engine/render/SpriteAtlas.h"
 #include "engine/util/Event.h"
 #include "game/core/UIView.h"
+#include "game/screens/ScreenWidgets.h"
 
 #include <array>
 #include <functional>
@@ -188,8 +189,6 @@ class PropertyViewMediator : public engine::mvc::Mediator {
       if (!life.expired()) body(*this, arg);
     };
   }
-  void Listen(const engine::Ref<engine::Button>& button, std::function<void()> onClick);
-  void Unlisten();
 
   PropertyWidgets view_;
   int _index = -1;
@@ -200,7 +199,7 @@ class PropertyViewMediator : public engine::mvc::Mediator {
   engine::SpriteAtlasPtr _weaponAtlas;
   engine::SpriteAtlasPtr _mainAtlas;
   engine::Color col = engine::Color::FromBytes(139, 41, 41);
-  std::vector<std::pair<engine::Ref<engine::Button>, engine::Event<>::Id>> listeners_;
+  screens::ButtonListeners listeners_;
   std::shared_ptr<char> life_ = std::make_shared<char>(0);
 };
 

@@ -147,7 +147,7 @@ ResultViewMediator::ResultViewMediator(std::string name, const ResultView& view)
     : Mediator(std::move(name)), view_(view) {}
 
 ResultViewMediator::~ResultViewMediator() {
-  Unlisten();
+  listeners_.Clear();
   _timer.Cancel();
   for (engine::Timer& timer : timers_) timer.Cancel();
   for (engine::Tween& tween : tweens_) tween.Kill();
@@ -193,13 +193,13 @@ void ResultViewMediator::HandleNotification(const engine::mvc::Notification& not
 }
 
 void ResultViewMediator::OnRegister() {
-  Listen(view_.btnContinue, [this] { VideoRevive(); });
-  Listen(view_.btnDiamondContinue, [this] { DiamondRevive(); });
-  Listen(view_.btnAgain, [this] { OnClickAgain(); });
-  Listen(view_.btnGetReward, [this] { Collect(); });
-  Listen(view_.btnGetAdReward, [this] { VideoCoins(); });
-  Listen(view_.btnSlots, [this] { LuckySlots(); });
-  Listen(view_.btnGetDiamond, [this] { VideoDiamonds(); });
+  listeners_.Listen(view_.btnContinue, [this] { VideoRevive(); });
+  listeners_.Listen(view_.btnDiamondContinue, [this] { DiamondRevive(); });
+  listeners_.Listen(view_.btnAgain, [this] { OnClickAgain(); });
+  listeners_.Listen(view_.btnGetReward, [this] { Collect(); });
+  listeners_.Listen(view_.btnGetAdReward, [this] { VideoCoins(); });
+  listeners_.Listen(view_.btnSlots, [this] { LuckySlots(); });
+  listeners_.Listen(view_.btnGetDiamond, [this] { VideoDiamonds(); });
   SetText(view_.txtContinue, LanguageConfig::REVIVE);
   SetText(view_.txtDiamondContinue, LanguageConfig::REVIVE);
   SetText(view_.txtNoThanks, LanguageConfig::NO_THANKS);
@@ -209,7 +209,7 @@ void ResultViewMediator::OnRegister() {
   GD::CoinRecoverTopLeftPos = WorldXY(view_.tranImgCoin.Get());
 }
 
-void ResultViewMediator::OnRemove() { Unlisten(); }
+void ResultViewMediator::OnRemove() { listeners_.Clear(); }
 
 void ResultViewMediator::SetTranActive(Type type, bool withVideo) {
   _curType = type;
@@ -618,17 +618,6 @@ std::function<void()> ResultViewMediator::Guard(std::function<void()> callback) 
   return [life = std::weak_ptr<char>(life_), callback = std::move(callback)] {
     if (!life.expired()) callback();
   };
-}
-
-void ResultViewMediator::Listen(const engine::Ref<engine::Button>& button, std::function<void()> onClick) {
-  if (engine::Button* b = button.Get()) listeners_.emplace_back(button, b->onClick.Add(std::move(onClick)));
-}
-
-void ResultViewMediator::Unlisten() {
-  for (auto& [button, id] : listeners_) {
-    if (engine::Button* b = button.Get()) b->onClick.Remove(id);
-  }
-  listeners_.clear();
 }
 
 }  // namespace drovelGame

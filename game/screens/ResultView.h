@@ -8,6 +8,7 @@
 #include "game/battle/effects/ImpactWaveEffect.h"
 #include "game/battle/effects/SomkeEffect.h"
 #include "game/core/UIView.h"
+#include "game/screens/ScreenWidgets.h"
 
 #include <functional>
 #include <memory>
@@ -151,8 +152,6 @@ class ResultViewMediator : public engine::mvc::Mediator {
   void ForgetVideo();
   void After(float seconds, std::function<void()> callback);
   std::function<void()> Guard(std::function<void()> callback) const;
-  void Listen(const engine::Ref<engine::Button>& button, std::function<void()> onClick);
-  void Unlisten();
 
   ResultWidgets view_;
   int _time = 0;
@@ -170,7 +169,7 @@ class ResultViewMediator : public engine::mvc::Mediator {
   engine::Tween noThanksFade_;
   std::vector<engine::Timer> timers_;
   std::vector<engine::Tween> tweens_;
-  std::vector<std::pair<engine::Ref<engine::Button>, engine::Event<>::Id>> listeners_;
+  screens::ButtonListeners listeners_;
   std::shared_ptr<char> life_ = std::make_shared<char>(0);
 };
 

@@ -65,19 +65,14 @@ VipViewMediator::~VipViewMediator() { OnRemove(); }
 std::vector<std::string> VipViewMediator::ListNotificationInterests() const { return {Mediators::VIP_INIT}; }
 
 void VipViewMediator::OnRegister() {
-  Listen(view_.BtnClose, [this] { view_.ClickClose(); });
-  Listen(view_.BtnClaim, [this] { ClickClaim(); });
+  listeners_.Listen(view_.BtnClose, [this] { view_.ClickClose(); });
+  listeners_.Listen(view_.BtnClaim, [this] { ClickClaim(); });
   const bool cn = LanguageManager::Instance().IsCn();
   screens::SetActive(view_.img_cn.Get(), cn);
   screens::SetActive(view_.img_en.Get(), !cn);
 }
 
-void VipViewMediator::OnRemove() {
-  for (auto& [button, id] : listeners_) {
-    if (engine::Button* b = button.Get()) b->onClick.Remove(id);
-  }
-  listeners_.clear();
-}
+void VipViewMediator::OnRemove() { listeners_.Clear(); }
 
 void VipViewMediator::HandleNotification(const engine::mvc::Notification& notification) {
   if (notification.GetName() != Mediators::VIP_INIT) return;
@@ -105,10 +100,6 @@ void VipViewMediator::ClickClaim() {
 
 void VipViewMediator::ShowCliamBtnState() {
   screens::SetActive(ObjectOf(view_.BtnClaim), !VipManager::Instance().IsGotFreeDiamond());
-}
-
-void VipViewMediator::Listen(const engine::Ref<engine::Button>& button, std::function<void()> onClick) {
-  if (engine::Button* b = button.Get()) listeners_.emplace_back(button, b->onClick.Add(std::move(onClick)));
 }
 
 }  // namespace drovelGame

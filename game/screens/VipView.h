@@ -4,6 +4,7 @@
 #include "engine/mvc/Mediator.h"
 #include "engine/util/Event.h"
 #include "game/core/UIView.h"
+#include "game/screens/ScreenWidgets.h"
 
 #include <string>
 #include <utility>
@@ -58,10 +59,9 @@ class VipViewMediator : public engine::mvc::Mediator {
  private:
   // The claim button is shown exactly while today's diamonds are unclaimed.
   void ShowCliamBtnState();
-  void Listen(const engine::Ref<engine::Button>& button, std::function<void()> onClick);
 
   VipView& view_;
-  std::vector<std::pair<engine::Ref<engine::Button>, engine::Event<>::Id>> listeners_;
+  screens::ButtonListeners listeners_;
 };
 
 }  // namespace drovelGame
