@@ -7,7 +7,8 @@ namespace drovelGame {
 
 class AndroidUiThread::Task : public engine::JavaListener {
  public:
-  Task(std::function<void()> run, std::weak_ptr<Waiting> waiting) : run_(std::move(run)), waiting_(std::move(waiting)) {}
+  Task(std::function<void()> run, std::weak_ptr<Waiting> waiting)
+      : run_(std::move(run)), waiting_(std::move(waiting)) {}
 
   void OnJavaCall(const std::string& method, const engine::JavaArgs& args) override {
     (void)args;

@@ -30,8 +30,8 @@ using KindOf = Kind PelmoSdkAndroid::Reports::*;
 enum class Ends { Nothing, Show };
 
 // A wrapper callback that reports into the kind's event set while the backend lives.
-AdCallback Handler(const std::weak_ptr<PelmoSdkAndroid::Reports>& weak, KindOf kindOf, const char* callback,
-                   Ends ends, std::function<void(AdEventListen&, const std::string&)> report) {
+AdCallback Handler(const std::weak_ptr<PelmoSdkAndroid::Reports>& weak, KindOf kindOf, const char* callback, Ends ends,
+                   std::function<void(AdEventListen&, const std::string&)> report) {
   return [weak, kindOf, callback, ends, report = std::move(report)] {
     const std::shared_ptr<PelmoSdkAndroid::Reports> reports = weak.lock();
     if (!reports) return;

@@ -22,8 +22,7 @@ void PelmoVideoListenerProxy::OnJavaCall(const std::string& method, const engine
   }
 }
 
-std::shared_ptr<PelmoVideoAd> PelmoVideoAd::getInstance(engine::AndroidBridge& bridge,
-                                                        const std::string& placementID) {
+std::shared_ptr<PelmoVideoAd> PelmoVideoAd::getInstance(engine::AndroidBridge& bridge, const std::string& placementID) {
   static std::mutex mutex;
   static std::weak_ptr<PelmoVideoAd> pelmoVideoAd;
   std::lock_guard lock(mutex);

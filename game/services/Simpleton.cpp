@@ -49,7 +49,8 @@ void Simpleton::init(const std::string& appkey, const std::string& appsecret,
   initListener_ = std::move(initListener);
   const engine::JavaObject listener =
       initListener_ ? bridge_.Implement(PelmoSDKInitListenerProxy::kInterface, initListener_) : engine::JavaObject();
-  bridge_.CallStatic(kClass, "init", {activity_, appkey, appsecret, listener.As(PelmoSDKInitListenerProxy::kInterface)});
+  bridge_.CallStatic(kClass, "init",
+                     {activity_, appkey, appsecret, listener.As(PelmoSDKInitListenerProxy::kInterface)});
 }
 
 void Simpleton::AndroidLogE(const std::string& message) { bridge_.CallStatic(kClass, "pelmoSDKELog", {message}); }

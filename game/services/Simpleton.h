@@ -74,7 +74,9 @@ class Simpleton {
   void showVideoAd(const std::string& id, const std::string& scene = PelmoDefaultScence) {
     OnUiThread("showVideoAd", {id, scene});
   }
-  void showFloatVideoAd(const std::string& id, const std::string& scene) { OnUiThread("showFloatVideoAd", {id, scene}); }
+  void showFloatVideoAd(const std::string& id, const std::string& scene) {
+    OnUiThread("showFloatVideoAd", {id, scene});
+  }
   void hideBannerAd(const std::string& id) { OnUiThread("hideBannerAd", {id}); }
   void hideFloatVideoAd(const std::string& id) { OnUiThread("hideFloatVideoAd", {id}); }
 

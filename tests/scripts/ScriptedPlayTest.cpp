@@ -1,6 +1,7 @@
 // Drives the real executable with the play scripts beside this file, the way a bug report or a
 // review would, on fresh data folders.
 #include "engine/store/KeyValueStore.h"
+#include "game/core/GameGlobalData.h"
 #include "TestPaths.h"
 
 #include <gtest/gtest.h>
@@ -154,6 +155,27 @@ TEST_F(ScriptedPlay, APresetIsMergedBeforeStartUpAndABadOneChangesNothing) {
   const PlayResult missing = Play("preset.script", "--preset none.json");
   EXPECT_EQ(missing.exitCode, 2);
   EXPECT_NE(missing.errors.find("cannot read the preset none.json"), std::string::npos) << missing.errors;
+}
+
+TEST_F(ScriptedPlay, AnAdSdkBackendStartsOnlyWhenAskedAndNeverLogsTheSecret) {
+  const std::string secret = drovelGame::GameGlobalData::AD_SECRET;
+  const std::string off = "The ad SDK backend stays off: the ad secret is empty";
+  for (const char* option : {"", "--ad-sdk android", "--ad-sdk simpleton"}) {
+    SCOPED_TRACE(option);
+    const PlayResult run = Play("ad_sdk.script", option);
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    // Without the build's secret an asked-for backend says why it stays off.
+    EXPECT_EQ(run.errors.find(off) != std::string::npos, *option && secret.empty()) << run.errors;
+    if (!secret.empty()) {
+      std::ifstream in(folder_ / "ad_sdk.log");
+      std::stringstream log;
+      log << in.rdbuf();
+      EXPECT_EQ((run.errors + log.str()).find(secret), std::string::npos);
+    }
+  }
+  const PlayResult refused = Play("ad_sdk.script", "--ad-sdk ios");
+  EXPECT_EQ(refused.exitCode, 2);
+  EXPECT_NE(refused.errors.find("--ad-sdk must be android or simpleton, not 'ios'"), std::string::npos);
 }
 
 TEST_F(ScriptedPlay, CtrlCStopsAHeadlessRunCleanlyAndItsStoreIsWritten) {

@@ -187,8 +187,8 @@ TEST_F(AdSdkBackendsTest, EachReportNamesThePlacementOfItsOwnKindsShow) {
   backend.ShowInterstitial(kInter, "home");
   backend.ShowBanner("banner-2", "home");
   Settle();
-  EXPECT_THAT(video.Take(), ElementsAre(std::string("OnShow(") + kSecondVideo + ")",
-                                        std::string("OnClose(") + kSecondVideo + ")"));
+  EXPECT_THAT(video.Take(),
+              ElementsAre(std::string("OnShow(") + kSecondVideo + ")", std::string("OnClose(") + kSecondVideo + ")"));
   EXPECT_THAT(inter.Take(), ElementsAre(std::string("OnShow(") + kInter + ")", std::string("OnClose(") + kInter + ")"));
   EXPECT_THAT(banner.Take(), ElementsAre("OnShow(banner-2)"));
 
@@ -207,10 +207,10 @@ TEST_F(AdSdkBackendsTest, AFinishedVideoReportsItsRewardBeforeTheCloseAndAFailur
   backend.ShowVideo(kVideo, "getgold");
   backend.ShowVideo(kSecondVideo, "retry");
   Settle();
-  EXPECT_THAT(video.Take(), ElementsAre(std::string("OnShow(") + kVideo + ")",
-                                        std::string("OnReward(") + kVideo + ", , 0)",
-                                        std::string("OnClose(") + kVideo + ")",
-                                        std::string("OnError(") + kSecondVideo + ", 3no fill)"));
+  EXPECT_THAT(
+      video.Take(),
+      ElementsAre(std::string("OnShow(") + kVideo + ")", std::string("OnReward(") + kVideo + ", , 0)",
+                  std::string("OnClose(") + kVideo + ")", std::string("OnError(") + kSecondVideo + ", 3no fill)"));
   for (const char* line : {"video CallBack_AdShow", "video CallBack_AdReward", "video CallBack_AdClose",
                            "video CallBack_AdError3, no fill"}) {
     EXPECT_TRUE(log.Contains(line)) << line;
@@ -264,21 +264,22 @@ TEST_F(AdSdkBackendsTest, TheSimplifiedBackendAnnouncesEveryPlacementAndRoundTri
     const bool fromSdkThread = call.starts_with("Simpleton.pelmoSDKELog(") && !call.ends_with("registCallBack)");
     (fromSdkThread ? reported : calls).push_back(std::move(call));
   }
-  EXPECT_THAT(calls, ElementsAre("Simpleton.init(1234567, (secret))", "Simpleton.pelmoSDKELog(Simpleton registCallBack)",
-                                 "Simpleton.setSimpletonListener()", std::string("Simpleton.initBannerAd(") + kBanner + ")",
-                                 std::string("Simpleton.initInterstitialAd(") + kInter + ")",
-                                 std::string("Simpleton.initRewardedVideoAd(") + kVideo + ")",
-                                 std::string("Simpleton.initRewardedVideoAd(") + kSecondVideo + ")"));
-  EXPECT_THAT(reported, ElementsAre("Simpleton.pelmoSDKELog(PelmoSDK初始化成功-----PelmoSDKInitSucess)",
-                                    std::string("Simpleton.pelmoSDKELog(onAdLoadSucceed:banner,") + kBanner + ")",
-                                    std::string("Simpleton.pelmoSDKELog(OnLoaded adType=banner id=") + kBanner + ")",
-                                    std::string("Simpleton.pelmoSDKELog(onAdLoadSucceed:interest,") + kInter + ")",
-                                    std::string("Simpleton.pelmoSDKELog(OnLoaded adType=interest id=") + kInter + ")",
-                                    std::string("Simpleton.pelmoSDKELog(onAdLoadSucceed:reward,") + kVideo + ")",
-                                    std::string("Simpleton.pelmoSDKELog(OnLoaded adType=reward id=") + kVideo + ")",
-                                    std::string("Simpleton.pelmoSDKELog(onAdLoadSucceed:reward,") + kSecondVideo + ")",
-                                    std::string("Simpleton.pelmoSDKELog(OnLoaded adType=reward id=") + kSecondVideo +
-                                        ")"));
+  EXPECT_THAT(calls,
+              ElementsAre("Simpleton.init(1234567, (secret))", "Simpleton.pelmoSDKELog(Simpleton registCallBack)",
+                          "Simpleton.setSimpletonListener()", std::string("Simpleton.initBannerAd(") + kBanner + ")",
+                          std::string("Simpleton.initInterstitialAd(") + kInter + ")",
+                          std::string("Simpleton.initRewardedVideoAd(") + kVideo + ")",
+                          std::string("Simpleton.initRewardedVideoAd(") + kSecondVideo + ")"));
+  EXPECT_THAT(reported,
+              ElementsAre("Simpleton.pelmoSDKELog(PelmoSDK初始化成功-----PelmoSDKInitSucess)",
+                          std::string("Simpleton.pelmoSDKELog(onAdLoadSucceed:banner,") + kBanner + ")",
+                          std::string("Simpleton.pelmoSDKELog(OnLoaded adType=banner id=") + kBanner + ")",
+                          std::string("Simpleton.pelmoSDKELog(onAdLoadSucceed:interest,") + kInter + ")",
+                          std::string("Simpleton.pelmoSDKELog(OnLoaded adType=interest id=") + kInter + ")",
+                          std::string("Simpleton.pelmoSDKELog(onAdLoadSucceed:reward,") + kVideo + ")",
+                          std::string("Simpleton.pelmoSDKELog(OnLoaded adType=reward id=") + kVideo + ")",
+                          std::string("Simpleton.pelmoSDKELog(onAdLoadSucceed:reward,") + kSecondVideo + ")",
+                          std::string("Simpleton.pelmoSDKELog(OnLoaded adType=reward id=") + kSecondVideo + ")"));
 
   Answer("finished skipped failed finished");
   ShowVideo(kVideo, "finished");
