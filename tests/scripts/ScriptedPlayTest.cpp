@@ -160,12 +160,21 @@ TEST_F(ScriptedPlay, APresetIsMergedBeforeStartUpAndABadOneChangesNothing) {
 TEST_F(ScriptedPlay, AnAdSdkBackendStartsOnlyWhenAskedAndNeverLogsTheSecret) {
   const std::string secret = drovelGame::GameGlobalData::AD_SECRET;
   const std::string off = "The ad SDK backend stays off: the ad secret is empty";
-  for (const char* option : {"", "--ad-sdk android", "--ad-sdk simpleton"}) {
-    SCOPED_TRACE(option);
-    const PlayResult run = Play("ad_sdk.script", option);
+  struct Case {
+    const char* option;
+    const char* startUp;  // the backend's first call to the Java side; null: none is started
+  };
+  for (const Case& c : {Case{"", nullptr}, Case{"--ad-sdk android", "com.brenlo.ads.PelmoSdk init("},
+                        Case{"--ad-sdk simpleton", "com.brenlo.ads.simple.Simpleton init("}}) {
+    SCOPED_TRACE(c.option);
+    const PlayResult run = Play("ad_sdk.script", c.option);
     ASSERT_EQ(run.exitCode, 0) << run.errors;
     // Without the build's secret an asked-for backend says why it stays off.
-    EXPECT_EQ(run.errors.find(off) != std::string::npos, *option && secret.empty()) << run.errors;
+    EXPECT_EQ(run.errors.find(off) != std::string::npos, c.startUp && secret.empty()) << run.errors;
+    EXPECT_EQ(run.errors.find("com.brenlo.ads") != std::string::npos, c.startUp && !secret.empty());
+    if (c.startUp && !secret.empty()) {
+      EXPECT_NE(run.errors.find(c.startUp), std::string::npos);
+    }
     if (!secret.empty()) {
       std::ifstream in(folder_ / "ad_sdk.log");
       std::stringstream log;

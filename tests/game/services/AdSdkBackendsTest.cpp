@@ -88,6 +88,7 @@ class AdSdkBackendsTest : public ::testing::Test {
   }
   void TearDown() override {
     if (!jni) return;
+    jni->CallStatic(kStandIn, "releaseReports");
     Settle();
     Singletons::ResetAll();
     Settle();
@@ -130,7 +131,7 @@ class AdSdkBackendsTest : public ::testing::Test {
   AdManager::Completion Record(const std::string& name) {
     return [this, name](bool watched) { answers.push_back(name + (watched ? ": yes" : ": no")); };
   }
-  AdArgs ArgsReportingTo(EventRecord& banner, EventRecord& inter, EventRecord& video) {
+  AdArgs ArgsReportingToTheRecords() {
     AdArgs args;
     args.Appkey = "1234567";
     args.Appsecret = kSecret;
@@ -149,6 +150,8 @@ class AdSdkBackendsTest : public ::testing::Test {
   engine::log::Capture log;
   std::unique_ptr<engine::JniBridge> jni;
   std::vector<std::string> answers;  // main thread only
+  // Event sets of backends made by a test itself; they outlive the SDK's last report.
+  EventRecord banner, inter, video;
 };
 
 TEST_F(AdSdkBackendsTest, TheObjectBackendMakesOneJavaObjectPerKindForItsFirstPlacement) {
@@ -171,9 +174,8 @@ TEST_F(AdSdkBackendsTest, TheObjectBackendMakesOneJavaObjectPerKindForItsFirstPl
 }
 
 TEST_F(AdSdkBackendsTest, EachReportNamesThePlacementOfItsOwnKindsShow) {
-  EventRecord banner, inter, video;
   PelmoSdkAndroid backend(*jni);
-  backend.Init(ArgsReportingTo(banner, inter, video));
+  backend.Init(ArgsReportingToTheRecords());
   Answer("skipped");
 
   // A load before any show names no placement.
@@ -199,10 +201,9 @@ TEST_F(AdSdkBackendsTest, EachReportNamesThePlacementOfItsOwnKindsShow) {
 }
 
 TEST_F(AdSdkBackendsTest, AFinishedVideoReportsItsRewardBeforeTheCloseAndAFailureCarriesCodeAndMessage) {
-  EventRecord banner, inter, video;
   PelmoSdkAndroid backend(*jni);
   backend.SetDebug(true);
-  backend.Init(ArgsReportingTo(banner, inter, video));
+  backend.Init(ArgsReportingToTheRecords());
   Answer("finished failed");
   backend.ShowVideo(kVideo, "getgold");
   backend.ShowVideo(kSecondVideo, "retry");
@@ -293,9 +294,8 @@ TEST_F(AdSdkBackendsTest, TheSimplifiedBackendAnnouncesEveryPlacementAndRoundTri
 }
 
 TEST_F(AdSdkBackendsTest, TheSimplifiedBackendRoutesByTheExactAdTypeText) {
-  EventRecord banner, inter, video;
   PelmoSdkAndroidSimpleton backend(*jni);
-  backend.Init(ArgsReportingTo(banner, inter, video));
+  backend.Init(ArgsReportingToTheRecords());
   Settle();
   banner.Take();
   inter.Take();
@@ -331,10 +331,9 @@ TEST_F(AdSdkBackendsTest, TheSimplifiedBackendRoutesByTheExactAdTypeText) {
 }
 
 TEST_F(AdSdkBackendsTest, TheSimplifiedBackendAsksTheSdkWhetherAPlacementIsLoaded) {
-  EventRecord banner, inter, video;
   PelmoSdkAndroidSimpleton backend(*jni);
   backend.SetDebug(true);
-  backend.Init(ArgsReportingTo(banner, inter, video));
+  backend.Init(ArgsReportingToTheRecords());
   EXPECT_TRUE(backend.IsLoad(kVideo));
   EXPECT_FALSE(backend.IsLoad("never-announced"));
   EXPECT_TRUE(log.Contains(std::string("IsLoad---------------------------:") + kVideo + "@@True"));
@@ -346,11 +345,14 @@ TEST_F(AdSdkBackendsTest, ReportsAfterTheBackendIsGoneAreDropped) {
     SCOPED_TRACE(type);
     StartBackend(type);
     Settle();
+    jni->CallStatic(kStandIn, "holdReports");
     ShowVideo(kVideo, "video");
     manager().ShowInterstitial(kInter, "home", Record("interstitial"));
+    Settle();
     // The game lets go of the ad facade, and with it the backend, before the SDK answers.
     Singletons::ResetAll();
     SdkUtils::UseBridge(jni.get());
+    jni->CallStatic(kStandIn, "releaseReports");
     Deliver();
     EXPECT_THAT(answers, IsEmpty());
   }

@@ -3,6 +3,7 @@ package com.vornalab.engine;
 import android.app.Activity;
 import com.brenlo.ads.simple.SimpletonListener;
 import java.util.ArrayDeque;
+import java.util.ArrayList;
 import java.util.Arrays;
 import java.util.Deque;
 import java.util.List;
@@ -25,6 +26,7 @@ public final class AdSdkStandIn {
           });
   private static final Deque<String> outcomes = new ArrayDeque<>(List.of("finished"));
   private static SimpletonListener simpletonListener;
+  private static List<Runnable> held;
 
   private AdSdkStandIn() {}
 
@@ -40,8 +42,23 @@ public final class AdSdkStandIn {
   }
 
   /** Runs the listener call later on the SDK's thread, in the order handed in. */
-  public static void report(Runnable call) {
-    sdkThread.execute(call);
+  public static synchronized void report(Runnable call) {
+    if (held != null) {
+      held.add(call);
+    } else {
+      sdkThread.execute(call);
+    }
+  }
+
+  /** From now on the SDK's reports wait, as a slow network would make them, until released. */
+  public static synchronized void holdReports() {
+    if (held == null) held = new ArrayList<>();
+  }
+
+  public static synchronized void releaseReports() {
+    if (held == null) return;
+    held.forEach(sdkThread::execute);
+    held = null;
   }
 
   public static synchronized void useSimpletonListener(SimpletonListener listener) {
