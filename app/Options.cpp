@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/SystemLanguage.h"
 #include "engine/store/DefaultStorePath.h"
+#include "game/services/AdManager.h"
 #include "game/services/UrlController.h"
 
 #include <CLI/CLI.hpp>
@@ -47,7 +48,7 @@ std::optional<int> Options::Parse(int argc, const char* const* argv) {
       "Exit status: 0 when the run ended normally (also when stopped by Ctrl-C or SIGTERM), 1 when something "
       "failed at run time (no window, start-up, a script's check, a file that could not be written), 2 for a bad "
       "command line or a script or preset file that cannot be used.");
-  std::string platformName, clockText;
+  std::string platformName, clockText, adSdkName;
   app.add_flag("--headless", headless, "Run without a window or sound, in fixed steps of 1/60 s");
   app.add_option("--seconds", seconds, "Stop after this many seconds (game time when headless)");
   app.add_option("--frames", frames, "Stop after this many frames");
@@ -70,6 +71,10 @@ std::optional<int> Options::Parse(int argc, const char* const* argv) {
   app.add_option("--config-server", configServer,
                  "Address of the configuration server asked for updates at start-up (https://host)")
       ->envname("QUELLMARK_CONFIG_SERVER");
+  app.add_option("--ad-sdk", adSdkName,
+                 "Start the ad SDK backend android or simpleton over the recorded Java side (needs the ad keys "
+                 "of the build); rewarded videos stay the desktop's own")
+      ->type_name("NAME");
   try {
     app.parse(argc, argv);
   } catch (const CLI::CallForHelp&) {
@@ -91,6 +96,14 @@ std::optional<int> Options::Parse(int argc, const char* const* argv) {
       return BadCommandLine("--platform must be android, ios or desktop, not '" + platformName + "'");
     }
     platform = found->second;
+  }
+  if (!adSdkName.empty()) {
+    const std::map<std::string, int> backends{{"android", drovelGame::AdManager::TYPE_PELMO_ANDROID},
+                                              {"simpleton", drovelGame::AdManager::TYPE_PELMO_ANDROID_SIMPLETON}};
+    const auto found = backends.find(adSdkName);
+    if (found == backends.end())
+      return BadCommandLine("--ad-sdk must be android or simpleton, not '" + adSdkName + "'");
+    adSdk = found->second;
   }
   if (!clockText.empty()) {
     clock = GameClockDriver::ParseLocalDateTime(clockText);

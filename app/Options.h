@@ -29,6 +29,7 @@ struct Options {
   std::string preset;                     // stored keys and values (JSON) merged into the store before start-up
   std::optional<engine::DateTime> clock;  // the game clock's local start; none: the device's clock
   std::string configServer;               // the configuration server's address (https://host); empty: none
+  std::optional<int> adSdk;               // the ad SDK backend to start (the ad facade's type); none: no backend
 
   // Reads the command line; an exit code when the program is to stop at once (kExitOk after
   // --help, kExitBadCommand for a bad command line, the message printed either way).

@@ -170,6 +170,9 @@ int main(int argc, char** argv) {
     drovelGame::SdkUtils::UseDevice(&device);
     // The analytics forwarders hand their events to that Java side, so they are recorded too.
     drovelGame::AnalyzeSdk::Instance().Init();
+    // Only when asked does an ad SDK backend start, over the same recorded Java side; the rewarded
+    // videos stay the desktop's stand-in either way.
+    if (options.adSdk) drovelGame::AdManager::Instance().StartSdk(*options.adSdk);
     if (StartGame(world)) {
       if (options.script.empty()) {
         code = runner.Run(world);

@@ -4,20 +4,26 @@
 #include "engine/core/World.h"
 #include "engine/timing/TimerScheduler.h"
 
+#include <algorithm>
+
 namespace drovelGame {
 
 AdAction::AdAction() {
   if (engine::World* world = engine::World::Current()) dispatcher_ = world->dispatcherHandle();
 }
 
-void AdAction::onComplete(Completion callback) {
+void AdAction::onComplete(const std::string& id, Completion callback) {
   std::lock_guard lock(mutex_);
-  _onComplete = std::move(callback);
+  requests_.push_back({id, std::move(callback)});
 }
 
-AdAction::Completion AdAction::CurrentCompletion() const {
+std::optional<AdAction::Completion> AdAction::TakeRequest(const std::string& id) {
   std::lock_guard lock(mutex_);
-  return _onComplete;
+  const auto found = std::find_if(requests_.begin(), requests_.end(), [&](const Request& r) { return r.id == id; });
+  if (found == requests_.end()) return std::nullopt;
+  Completion completion = std::move(found->onComplete);
+  requests_.erase(found);
+  return completion;
 }
 
 void AdAction::BindEvents(bool withReward) {

@@ -2,9 +2,11 @@
 
 #include "game/services/AdEventListen.h"
 
+#include <deque>
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 
 namespace engine {
@@ -37,8 +39,10 @@ class AdAction : public std::enable_shared_from_this<AdAction> {
 
   // Null for a kind whose sink keeps no events.
   const std::shared_ptr<AdEventListen>& Adevent() const { return _event; }
-  // What runs, on the main thread, when an ad of this sink's placements closes.
-  void onComplete(Completion callback);
+  // A request waiting for the answer of the next show of placement `id`: `callback` (which may be
+  // empty) runs on the main thread when that show ends. Requests of one placement are answered in
+  // the order they came, each once.
+  void onComplete(const std::string& id, Completion callback);
   float reloadTime() const { return _reloadTime; }
 
   // Called from the SDK's thread; empty in the base.
@@ -64,8 +68,8 @@ class AdAction : public std::enable_shared_from_this<AdAction> {
   // An event set whose slots call this sink's operations; `withReward` binds OnReward too.
   void BindEvents(bool withReward);
 
-  // The completion as it is now (it may be replaced from the main thread meanwhile).
-  Completion CurrentCompletion() const;
+  // The oldest request waiting on `id`, taken so that it is answered once; none when none waits.
+  std::optional<Completion> TakeRequest(const std::string& id);
   // Safe from any thread; dropped with a warning when the sink's world is gone (or it had none).
   void ToMainThread(std::function<void()> task) const;
   // On the main thread, `load` runs after the reload time of game time, while the sink lives.
@@ -76,8 +80,13 @@ class AdAction : public std::enable_shared_from_this<AdAction> {
   std::shared_ptr<AdEventListen> _event;
 
  private:
+  struct Request {
+    std::string id;
+    Completion onComplete;
+  };
+
   mutable std::mutex mutex_;
-  Completion _onComplete;
+  std::deque<Request> requests_;
   std::weak_ptr<engine::MainThreadDispatcher> dispatcher_;
 };
 

@@ -3,6 +3,7 @@
 #include "game/services/AdArgs.h"
 
 #include <string>
+#include <vector>
 
 namespace drovelGame {
 
@@ -29,6 +30,9 @@ class AdBase {
   bool isDebug() const { return _isDebug; }
 
  protected:
+  // A kind without placements is not set up.
+  static bool isEmpty(const std::vector<std::string>& ids) { return ids.empty(); }
+
   bool _isDebug = false;
 };
 

@@ -6,9 +6,8 @@
 namespace drovelGame {
 
 void AdInterAction::OnClose(const std::string& id) {
-  (void)id;
-  if (Completion completion = CurrentCompletion()) {
-    ToMainThread([completion] { completion(true); });
+  if (std::optional<Completion> request = TakeRequest(id); request && *request) {
+    ToMainThread([completion = std::move(*request)] { completion(true); });
     ToMainThread([] { GameGlobalData::UpdateADSTime(false); });
   }
   // The next ad is asked for on the main thread, where the manager lives.
@@ -16,8 +15,11 @@ void AdInterAction::OnClose(const std::string& id) {
 }
 
 void AdInterAction::OnError(const std::string& id, const std::string& msg) {
-  (void)id;
   (void)msg;
+  // A show that failed is answered, so that its request does not wait for a later show's close.
+  if (std::optional<Completion> request = TakeRequest(id); request && *request) {
+    ToMainThread([completion = std::move(*request)] { completion(false); });
+  }
   RetryLater([] { AdManager::Instance().LoadInterstitial(AdManager::AD_INTERSTITIAL); });
 }
 

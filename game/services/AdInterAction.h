@@ -4,8 +4,8 @@
 
 namespace drovelGame {
 
-// The interstitial's sink: a close completes the show and asks for the next ad; a failed load is
-// retried after the reload time.
+// The interstitial's sink: a close answers the show's request with true and asks for the next ad;
+// a failure answers it with false and the load is retried after the reload time.
 class AdInterAction : public AdAction {
  public:
   void OnLoad(const std::string& id) override { (void)id; }

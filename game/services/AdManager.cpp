@@ -2,6 +2,10 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/AdsService.h"
+#include "game/core/GameGlobalData.h"
+#include "game/services/AdBannerAction.h"
+#include "game/services/AdInterAction.h"
+#include "game/services/AdVideoAction.h"
 #include "game/services/PelmoSdkAndroid.h"
 #include "game/services/PelmoSdkAndroidSimpleton.h"
 
@@ -74,12 +78,15 @@ void AdManager::ShowInterstitial(const std::string& id, const std::string& scene
     if (onComplete) onComplete(true);
     return;
   }
+  // Without a backend no show is made, so no request may wait for one.
+  AdBase* backend = Backend("ShowInterstitial");
+  if (!backend) return;
   OnComplete(id, std::move(onComplete));
-  if (AdBase* backend = Backend("ShowInterstitial")) backend->ShowInterstitial(id, scene);
+  backend->ShowInterstitial(id, scene);
 }
 
 void AdManager::OnComplete(const std::string& id, Completion callback) {
-  if (auto found = _AdAction.find(id); found != _AdAction.end()) found->second->onComplete(std::move(callback));
+  if (auto found = _AdAction.find(id); found != _AdAction.end()) found->second->onComplete(id, std::move(callback));
 }
 
 void AdManager::LoadInterstitial(const std::string& id) {
@@ -123,22 +130,31 @@ AdAction* AdManager::ActionFor(const std::string& id) const {
 }
 
 void AdManager::CreateSDK(int type) {
+  if (type != TYPE_PELMO_ANDROID && type != TYPE_PELMO_ANDROID_SIMPLETON) return;
   // A backend without its start-up record starts from an empty one.
   const AdArgs args = _adArgs ? *_adArgs : AdArgs{};
-  switch (type) {
-    case TYPE_PELMO_ANDROID_SIMPLETON:
-      _advertisement = std::make_unique<PelmoSdkAndroidSimpleton>();
-      _advertisement->SetDebug(isDebug);
-      _advertisement->Init(args);
-      break;
-    case TYPE_PELMO_ANDROID:
-      _advertisement = std::make_unique<PelmoSdkAndroid>();
-      _advertisement->Init(args);
-      _advertisement->SetDebug(isDebug);
-      break;
-    default:
-      break;
+  if (args.Appsecret.empty()) {
+    engine::log::Warn("The ad SDK backend stays off: the ad secret is empty (AD_SECRET, see ad-keys.txt)");
+    return;
   }
+  if (type == TYPE_PELMO_ANDROID_SIMPLETON) {
+    _advertisement = std::make_unique<PelmoSdkAndroidSimpleton>();
+    _advertisement->SetDebug(isDebug);
+    _advertisement->Init(args);
+  } else {
+    _advertisement = std::make_unique<PelmoSdkAndroid>();
+    _advertisement->Init(args);
+    _advertisement->SetDebug(isDebug);
+  }
+}
+
+void AdManager::StartSdk(int type) {
+  InitSdk(GameGlobalData::AD_APPKEY, GameGlobalData::AD_SECRET, GameGlobalData::AD_CHANNEL, GameGlobalData::AD_UMENKEY);
+  const std::string banner = GameGlobalData::AD_BANNER;
+  InitBanner<AdBannerAction>(banner.empty() ? std::vector<std::string>{} : std::vector<std::string>{banner});
+  InitInterstitial<AdInterAction>({AD_INTERSTITIAL});
+  InitVideo<AdVideoAction>({GameGlobalData::AD_VEDIO});
+  CreateSDK(type);
 }
 
 AdBase* AdManager::Backend(const char* operation) const {

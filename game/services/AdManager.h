@@ -57,7 +57,8 @@ class AdManager : public Singleton<AdManager> {
   bool GetRewardedAdsReady();
 
   void ShowInterstitial(const std::string& id, const std::string& scene, Completion onComplete);
-  // Replaces the completion of the placement's sink, when there is one.
+  // The next show of the placement answers `callback`, when the placement has a sink. Each show
+  // answers one request, the oldest of its placement.
   void OnComplete(const std::string& id, Completion callback);
   void LoadInterstitial(const std::string& id);
   void LoadBanner(const std::string& id);
@@ -85,8 +86,13 @@ class AdManager : public Singleton<AdManager> {
     Adopt(sink, ids);
     return sink;
   }
-  // Makes and starts the backend of the type; a type without a backend leaves none.
+  // Makes and starts the backend of the type; a type without a backend leaves none, and so does an
+  // empty ad secret (said in the log).
   void CreateSDK(int type);
+  // The whole set-up of a backend of the type with the game's keys and placements: the record, the
+  // banner, interstitial and video sinks, then the backend. The game on the desktop starts none
+  // unless told to.
+  void StartSdk(int type);
 
   AdBase* advertisement() const { return _advertisement.get(); }
   const AdArgs* adArgs() const { return _adArgs.get(); }

@@ -7,10 +7,12 @@
 namespace drovelGame {
 
 void AdVideoAction::OnReward(const std::string& id, const std::string& type, float amount) {
-  (void)id;
   (void)type;
   (void)amount;
-  _isReward = true;
+  {
+    std::lock_guard lock(rewardMutex_);
+    _isReward.insert(id);
+  }
   ToMainThread([] {
     GameGlobalData::UpdateADSTime(true);
     AdjustConfig::Instance().FinishVideoTrack();
@@ -18,16 +20,26 @@ void AdVideoAction::OnReward(const std::string& id, const std::string& type, flo
 }
 
 void AdVideoAction::OnClose(const std::string& id) {
-  if (Completion completion = CurrentCompletion()) {
-    ToMainThread([completion, rewarded = _isReward.load()] { completion(rewarded); });
+  const bool rewarded = TakeReward(id);
+  if (std::optional<Completion> request = TakeRequest(id); request && *request) {
+    ToMainThread([completion = std::move(*request), rewarded] { completion(rewarded); });
   }
-  _isReward = false;
   ToMainThread([id] { AdManager::Instance().LoadVideo(id); });
 }
 
 void AdVideoAction::OnError(const std::string& id, const std::string& msg) {
   (void)msg;
+  TakeReward(id);
+  // A show that failed is answered, so that its request does not wait for a later show's close.
+  if (std::optional<Completion> request = TakeRequest(id); request && *request) {
+    ToMainThread([completion = std::move(*request)] { completion(false); });
+  }
   RetryLater([id] { AdManager::Instance().LoadVideo(id); });
+}
+
+bool AdVideoAction::TakeReward(const std::string& id) {
+  std::lock_guard lock(rewardMutex_);
+  return _isReward.erase(id) > 0;
 }
 
 }  // namespace drovelGame

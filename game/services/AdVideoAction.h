@@ -2,12 +2,14 @@
 
 #include "game/services/AdAction.h"
 
-#include <atomic>
+#include <mutex>
+#include <set>
+#include <string>
 
 namespace drovelGame {
 
-// The video's sink: a reward is noted and counted, and the close that follows completes the show
-// with whether the reward came.
+// The video's sink: a reward is noted and counted, and the close that follows answers the show's
+// request with whether the reward came; a failure answers it with false.
 class AdVideoAction : public AdAction {
  public:
   void OnLoad(const std::string& id) override { (void)id; }
@@ -15,16 +17,17 @@ class AdVideoAction : public AdAction {
   void OnReward(const std::string& id, const std::string& type, float amount) override;
   void OnError(const std::string& id, const std::string& msg) override;
 
-  bool isReward() const { return _isReward; }
-
  protected:
   AdVideoAction() = default;
   friend class AdAction;
   void Wire() override { BindEvents(true); }
 
  private:
-  // Set and read on the SDK's thread.
-  std::atomic<bool> _isReward = false;
+  // Taken up by the close of the placement's show; set and read on the SDK's thread.
+  bool TakeReward(const std::string& id);
+
+  std::mutex rewardMutex_;
+  std::set<std::string> _isReward;
 };
 
 }  // namespace drovelGame

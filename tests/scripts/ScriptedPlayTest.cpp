@@ -1,6 +1,7 @@
 // Drives the real executable with the play scripts beside this file, the way a bug report or a
 // review would, on fresh data folders.
 #include "engine/store/KeyValueStore.h"
+#include "game/core/GameGlobalData.h"
 #include "TestPaths.h"
 
 #include <gtest/gtest.h>
@@ -157,6 +158,36 @@ TEST_F(ScriptedPlay, APresetIsMergedBeforeStartUpAndABadOneChangesNothing) {
   const PlayResult missing = Play("preset.script", "--preset none.json");
   EXPECT_EQ(missing.exitCode, 2);
   EXPECT_NE(missing.errors.find("cannot read the preset none.json"), std::string::npos) << missing.errors;
+}
+
+TEST_F(ScriptedPlay, AnAdSdkBackendStartsOnlyWhenAskedAndNeverLogsTheSecret) {
+  const std::string secret = drovelGame::GameGlobalData::AD_SECRET;
+  const std::string off = "The ad SDK backend stays off: the ad secret is empty";
+  struct Case {
+    const char* option;
+    const char* startUp;  // the backend's first call to the Java side; null: none is started
+  };
+  for (const Case& c : {Case{"", nullptr}, Case{"--ad-sdk android", "com.brenlo.ads.PelmoSdk init("},
+                        Case{"--ad-sdk simpleton", "com.brenlo.ads.simple.Simpleton init("}}) {
+    SCOPED_TRACE(c.option);
+    const PlayResult run = Play("ad_sdk.script", c.option);
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    // Without the build's secret an asked-for backend says why it stays off.
+    EXPECT_EQ(run.errors.find(off) != std::string::npos, c.startUp && secret.empty()) << run.errors;
+    EXPECT_EQ(run.errors.find("com.brenlo.ads") != std::string::npos, c.startUp && !secret.empty());
+    if (c.startUp && !secret.empty()) {
+      EXPECT_NE(run.errors.find(c.startUp), std::string::npos);
+    }
+    if (!secret.empty()) {
+      std::ifstream in(folder_ / "ad_sdk.log");
+      std::stringstream log;
+      log << in.rdbuf();
+      EXPECT_EQ((run.errors + log.str()).find(secret), std::string::npos);
+    }
+  }
+  const PlayResult refused = Play("ad_sdk.script", "--ad-sdk ios");
+  EXPECT_EQ(refused.exitCode, 2);
+  EXPECT_NE(refused.errors.find("--ad-sdk must be android or simpleton, not 'ios'"), std::string::npos);
 }
 
 TEST_F(ScriptedPlay, CtrlCStopsAHeadlessRunCleanlyAndItsStoreIsWritten) {

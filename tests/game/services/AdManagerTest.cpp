@@ -217,8 +217,19 @@ TEST_F(AdManagerTest, APlacementKeepsItsFirstSink) {
   EXPECT_NE(second, nullptr);
 }
 
+TEST_F(AdManagerTest, WithoutAnAdSecretNoBackendIsMadeAndTheLogSaysWhy) {
+  for (int type : {AdManager::TYPE_PELMO_ANDROID, AdManager::TYPE_PELMO_ANDROID_SIMPLETON}) {
+    manager().CreateSDK(type);  // no start-up record at all
+    manager().InitSdk("1234567", "", "gp", "um");
+    manager().CreateSDK(type);
+    EXPECT_EQ(manager().advertisement(), nullptr);
+  }
+  EXPECT_EQ(log.Count("The ad SDK backend stays off: the ad secret is empty"), 4);
+}
+
 TEST_F(AdManagerTest, OnlyTheAndroidTypesMakeABackend) {
   manager().isDebug = true;
+  manager().InitSdk("1234567", "c2VjcmV0", "gp", "um");
   manager().CreateSDK(AdManager::TYPE_PELMO_IOS);
   EXPECT_EQ(manager().advertisement(), nullptr);
   for (int type : {AdManager::TYPE_PELMO_ANDROID, AdManager::TYPE_PELMO_ANDROID_SIMPLETON}) {
@@ -260,7 +271,13 @@ TEST_F(AdManagerTest, TheVideoSinkCompletesWithWhetherTheRewardCameBeforeTheClos
   EXPECT_EQ(GameGlobalData::ShowVideoTimes, 1);
   EXPECT_EQ(store.GetInt("ShowVideoTimes", 0), 1);
 
-  // The reward was used up by that close.
+  // That request is answered: a second close answers nothing.
+  FromSdkThread([&] { event->OnClose(kVideo); });
+  world.StepFrames(1);
+  EXPECT_THAT(answers, ElementsAre(true));
+
+  // The reward was used up by the first close.
+  manager().OnComplete(kVideo, Record());
   FromSdkThread([&] { event->OnClose(kVideo); });
   world.StepFrames(1);
   EXPECT_THAT(answers, ElementsAre(true, false));

@@ -27,6 +27,11 @@ public final class StandInLog {
     calls.add(line.append(')').toString());
   }
 
+  /** How a key that must stay secret is recorded: only whether there was one. */
+  public static String secret(String value) {
+    return value == null || value.isEmpty() ? "(no secret)" : "(secret)";
+  }
+
   /** Everything recorded since the last take, oldest first. */
   public static synchronized String[] take() {
     String[] taken = calls.toArray(new String[0]);

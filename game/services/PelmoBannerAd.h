@@ -1,0 +1,38 @@
+#pragma once
+
+#include "game/services/PelmoAd.h"
+
+namespace drovelGame {
+
+// The native side of the SDK's com.brenlo.ads.BannerAdListener: each call reaches its callback
+// when one is set.
+class PelmoBannerListenerProxy : public engine::JavaListener {
+ public:
+  static constexpr const char* kInterface = "com.brenlo.ads.BannerAdListener";
+
+  void OnJavaCall(const std::string& method, const engine::JavaArgs& args) override;
+
+  AdCallback onAdLoaded;
+  AdErrorCallback onAdError;
+  AdCallback onAdClick;
+  AdCallback onAdShow;
+};
+
+// A banner of the ad SDK (com.brenlo.ads.PelmoBannerAd) for one placement.
+class PelmoBannerAd : public PelmoAd {
+ public:
+  static constexpr const char* kClass = "com.brenlo.ads.PelmoBannerAd";
+
+  PelmoBannerAd(engine::AndroidBridge& bridge, const std::string& placementID);
+
+  // Hands the callbacks as they are now to a new listener of the Java object.
+  void registCallBack();
+  void showAd() { Post("show"); }
+
+  AdCallback CallBack_AdLoad;
+  AdErrorCallback CallBack_AdError;
+  AdCallback CallBack_AdClick;
+  AdCallback CallBack_AdShow;
+};
+
+}  // namespace drovelGame
