@@ -19,7 +19,7 @@
 #include "game/screens/MainView.h"
 #include "game/services/AdManager.h"
 #include "tests/game/screens/ScreensFixture.h"
-#include "tests/game/views/ViewsFixture.h"
+#include "tests/game/core/views/ViewsFixture.h"
 
 #include <gmock/gmock.h>
 

@@ -17,7 +17,7 @@
 #include "game/services/AdManager.h"
 #include "tests/game/screens/ScreensFixture.h"
 #include "tests/game/screens/UpgradeTables.h"
-#include "tests/game/views/ViewsFixture.h"
+#include "tests/game/core/views/ViewsFixture.h"
 
 #include <algorithm>
 #include <memory>

@@ -3,7 +3,7 @@
 #include "game/core/GameState.h"
 #include "game/core/Mediators.h"
 #include "game/screens/GradeView.h"
-#include "tests/game/core/GameFlowFixture.h"
+#include "tests/game/flow/GameFlowFixture.h"
 
 namespace drovelGame::testing {
 namespace {

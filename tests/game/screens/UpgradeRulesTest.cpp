@@ -14,7 +14,7 @@
 #include "game/screens/PropertyProxy.h"
 #include "game/services/AdManager.h"
 #include "tests/game/screens/UpgradeTables.h"
-#include "tests/game/views/ViewsFixture.h"
+#include "tests/game/core/views/ViewsFixture.h"
 
 #include <gtest/gtest.h>
 

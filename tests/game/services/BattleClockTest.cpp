@@ -1,6 +1,6 @@
 #include "game/services/GameAnalysisData.h"
 #include "game/services/RecordingAnalyticsSink.h"
-#include "tests/game/core/GameFlowFixture.h"
+#include "tests/game/flow/GameFlowFixture.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "tests/engine/platform/FramePump.h"
-#include "tests/game/core/GameFlowFixture.h"
+#include "tests/game/flow/GameFlowFixture.h"
 #include "tests/game/services/LocalConfigServer.h"
 
 #include <gmock/gmock.h>
