@@ -17,9 +17,10 @@ void BM_FrameOf10000Timers(benchmark::State& state) {
     const float period = 0.05f + 0.01f * static_cast<float>(i % 50);
     if (i % 2 == 0) {
       timers.Repeat(
-          period, [&] { ++fired; }, [&](float elapsed) { sink += elapsed; });
+          period, [&] { ++fired; }, [&](float elapsed) { sink += elapsed; }, engine::Owner::World());
     } else {
-      timers.Repeat(period, [&] { ++fired; });
+      timers.Repeat(
+          period, [&] { ++fired; }, engine::Owner::World());
     }
   }
   for (auto _ : state) {

@@ -28,22 +28,20 @@ void CallGuarded(const Fn& fn, Args... args) {
 
 }  // namespace
 
-Timer TimerScheduler::Once(float seconds, Callback onFire, const Object* owner, TimeMode mode) {
-  return Register(seconds, false, std::move(onFire), nullptr, owner, mode);
+Timer TimerScheduler::Once(float seconds, Callback onFire, Owner owner, TimeMode mode) {
+  return Register(seconds, false, std::move(onFire), nullptr, owner.object(), mode);
 }
 
-Timer TimerScheduler::Once(float seconds, Callback onFire, UpdateCallback onUpdate, const Object* owner,
-                           TimeMode mode) {
-  return Register(seconds, false, std::move(onFire), std::move(onUpdate), owner, mode);
+Timer TimerScheduler::Once(float seconds, Callback onFire, UpdateCallback onUpdate, Owner owner, TimeMode mode) {
+  return Register(seconds, false, std::move(onFire), std::move(onUpdate), owner.object(), mode);
 }
 
-Timer TimerScheduler::Repeat(float period, Callback onFire, const Object* owner, TimeMode mode) {
-  return Register(period, true, std::move(onFire), nullptr, owner, mode);
+Timer TimerScheduler::Repeat(float period, Callback onFire, Owner owner, TimeMode mode) {
+  return Register(period, true, std::move(onFire), nullptr, owner.object(), mode);
 }
 
-Timer TimerScheduler::Repeat(float period, Callback onFire, UpdateCallback onUpdate, const Object* owner,
-                             TimeMode mode) {
-  return Register(period, true, std::move(onFire), std::move(onUpdate), owner, mode);
+Timer TimerScheduler::Repeat(float period, Callback onFire, UpdateCallback onUpdate, Owner owner, TimeMode mode) {
+  return Register(period, true, std::move(onFire), std::move(onUpdate), owner.object(), mode);
 }
 
 Timer TimerScheduler::Register(float duration, bool repeating, Callback onFire, UpdateCallback onUpdate,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Object.h"
+#include "engine/core/Owner.h"
 #include "engine/core/Time.h"
 #include "engine/timing/TimeMode.h"
 #include "engine/timing/Timer.h"
@@ -40,12 +41,11 @@ class TimerScheduler {
   TimerScheduler(const TimerScheduler&) = delete;
   TimerScheduler& operator=(const TimerScheduler&) = delete;
 
-  Timer Once(float seconds, Callback onFire, const Object* owner = nullptr, TimeMode mode = TimeMode::Scaled);
-  Timer Once(float seconds, Callback onFire, UpdateCallback onUpdate, const Object* owner = nullptr,
-             TimeMode mode = TimeMode::Scaled);
-  Timer Repeat(float period, Callback onFire, const Object* owner = nullptr, TimeMode mode = TimeMode::Scaled);
-  Timer Repeat(float period, Callback onFire, UpdateCallback onUpdate, const Object* owner = nullptr,
-               TimeMode mode = TimeMode::Scaled);
+  // Each timer names what it lives with (see Owner).
+  Timer Once(float seconds, Callback onFire, Owner owner, TimeMode mode = TimeMode::Scaled);
+  Timer Once(float seconds, Callback onFire, UpdateCallback onUpdate, Owner owner, TimeMode mode = TimeMode::Scaled);
+  Timer Repeat(float period, Callback onFire, Owner owner, TimeMode mode = TimeMode::Scaled);
+  Timer Repeat(float period, Callback onFire, UpdateCallback onUpdate, Owner owner, TimeMode mode = TimeMode::Scaled);
 
   void Update();
   // Cancels the timers whose owner is in `owners` (sorted with std::less).

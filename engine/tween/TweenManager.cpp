@@ -75,20 +75,20 @@ Tween TweenManager::ShakePosition(Transform& transform, float seconds, Vec3 stre
       detail::ShakeSettings{strength, vibrato, randomness, snapping, fadeOut}, *random_);
 }
 
-Tween TweenManager::Shake(std::function<Vec3()> getter, std::function<void(Vec3)> setter, float seconds, Vec3 strength,
-                          int vibrato, float randomness, bool fadeOut, const Object* owner) {
+Tween TweenManager::Shake(Owner owner, std::function<Vec3()> getter, std::function<void(Vec3)> setter, float seconds,
+                          Vec3 strength, int vibrato, float randomness, bool fadeOut) {
   return Add<detail::ShakeTweener<detail::Accessor<Vec3>>>(
-      detail::Accessor<Vec3>(std::move(getter), std::move(setter), owner), Seconds(seconds),
+      detail::Accessor<Vec3>(std::move(getter), std::move(setter), owner.object()), Seconds(seconds),
       detail::ShakeSettings{strength, vibrato, randomness, false, fadeOut}, *random_);
 }
 
-Tween TweenManager::Value(float from, float to, float seconds, std::function<void(float)> setter, const Object* owner) {
+Tween TweenManager::Value(float from, float to, float seconds, std::function<void(float)> setter, Owner owner) {
   return Add<detail::PropertyTweener<detail::Accessor<float>>>(
-      detail::Accessor<float>(nullptr, std::move(setter), owner), from, to, seconds);
+      detail::Accessor<float>(nullptr, std::move(setter), owner.object()), from, to, seconds);
 }
 
-Sequence TweenManager::CreateSequence(const Object* owner) {
-  auto sequence = std::make_shared<detail::SequenceCore>(owner);
+Sequence TweenManager::CreateSequence(Owner owner) {
+  auto sequence = std::make_shared<detail::SequenceCore>(owner.object());
   Register(sequence);
   return Sequence(sequence);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Math.h"
+#include "engine/core/Owner.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/PathTweener.h"
@@ -70,11 +71,12 @@ class TweenManager {
   // `snapping` rounds every position to whole units.
   Tween ShakePosition(Transform& transform, float seconds, Vec3 strength, int vibrato = 10, float randomness = 90,
                       bool snapping = false, bool fadeOut = true);
-  // The same shake around the getter's value at the start, written through the setter.
-  Tween Shake(std::function<Vec3()> getter, std::function<void(Vec3)> setter, float seconds, Vec3 strength,
-              int vibrato = 10, float randomness = 90, bool fadeOut = true, const Object* owner = nullptr);
-  // A number from `from` to `to`, written through the setter (bound to `owner` when given).
-  Tween Value(float from, float to, float seconds, std::function<void(float)> setter, const Object* owner = nullptr);
+  // The same shake around the getter's value at the start, written through the setter; it lives
+  // with `owner`.
+  Tween Shake(Owner owner, std::function<Vec3()> getter, std::function<void(Vec3)> setter, float seconds, Vec3 strength,
+              int vibrato = 10, float randomness = 90, bool fadeOut = true);
+  // A number from `from` to `to`, written through the setter; it lives with `owner`.
+  Tween Value(float from, float to, float seconds, std::function<void(float)> setter, Owner owner);
 
   // Anchored position of a rect transform, both axes or one.
   template <AnchoredTarget T>
@@ -105,8 +107,8 @@ class TweenManager {
     return Add<detail::TypingTweener<detail::TextOf<T>>>(detail::TextOf<T>(target), std::move(text), seconds, richText);
   }
 
-  // An empty sequence, bound to `owner` when given (it dies with it, and is controlled by it).
-  Sequence CreateSequence(const Object* owner = nullptr);
+  // An empty sequence that lives with `owner` (it dies with it, and is controlled by it).
+  Sequence CreateSequence(Owner owner);
 
   // Controls by target, over the tweens created on that object (a sequence: by its owner). Each
   // returns how many tweens it reached.

@@ -54,9 +54,12 @@ class CoinManager : public Singleton<CoinManager>, public PickupKinds {
       icon->Moving(startPos, 360.0f / static_cast<float>(count) * static_cast<float>(i), 0, endPos, radius,
                    moveDuration);
     }
-    world->timers().Once(kFlyInSeconds, [onComplete = std::move(onComplete)] {
-      if (onComplete) onComplete();
-    });
+    world->timers().Once(
+        kFlyInSeconds,
+        [onComplete = std::move(onComplete)] {
+          if (onComplete) onComplete();
+        },
+        engine::Owner::World());
   }
 
  protected:

@@ -186,11 +186,12 @@ void UIViewManager::LayerShake(int key, float duration, engine::Vec3 strength, i
   engine::Transform* layer = GetLayerTran(key);
   if (!layer) return;
   engine::GameObject& object = layer->gameObject();
-  object.world().tweens().Shake([] { return engine::Vec3{}; },
-                                [ref = engine::Ref<engine::GameObject>(&object)](engine::Vec3 at) {
-                                  if (engine::GameObject* shaken = ref.Get()) shaken->transform().SetLocalPosition(at);
-                                },
-                                duration, strength, vibrato, randomness, fadeOut, &object);
+  object.world().tweens().Shake(
+      &object, [] { return engine::Vec3{}; },
+      [ref = engine::Ref<engine::GameObject>(&object)](engine::Vec3 at) {
+        if (engine::GameObject* shaken = ref.Get()) shaken->transform().SetLocalPosition(at);
+      },
+      duration, strength, vibrato, randomness, fadeOut);
 }
 
 void UIViewManager::LayerShake(int key, float duration, engine::Vec3 strength, int vibrato, float randomness,

@@ -60,9 +60,12 @@ void SetTimeScale(float scale) {
 void AfterIn(GameState armedIn, float seconds, std::function<void()> callback) {
   engine::World* world = engine::World::Current();
   if (!world) return;
-  world->timers().Once(seconds, [armedIn, callback = std::move(callback)] {
-    if (GD::GameState == armedIn) callback();
-  });
+  world->timers().Once(
+      seconds,
+      [armedIn, callback = std::move(callback)] {
+        if (GD::GameState == armedIn) callback();
+      },
+      engine::Owner::World());
 }
 
 void Send(const char* name, engine::mvc::Body body = {}) {

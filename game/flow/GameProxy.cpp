@@ -60,9 +60,12 @@ void GameProxy::Start() {
   if (!world) return;
   // The level facade lives for the whole run, longer than any timer; a level left within the second
   // releases nothing.
-  world->timers().Once(1.f, [ballMgr = &_ballMgr] {
-    if (GameGlobalData::GameState == GameState::Gaming) ballMgr->Start();
-  });
+  world->timers().Once(
+      1.f,
+      [ballMgr = &_ballMgr] {
+        if (GameGlobalData::GameState == GameState::Gaming) ballMgr->Start();
+      },
+      engine::Owner::World());
 }
 
 }  // namespace drovelGame

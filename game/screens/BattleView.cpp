@@ -603,7 +603,8 @@ void BattleViewMediator::Init() {
   _useBattleItemTimes = 0;
   GiveProps();
   if (engine::World* world = World()) {
-    timers_.push_back(world->timers().Once(0.1f, Guard([this] { PlayLevel(ANIM_ENTRY_MAIN); })));
+    timers_.push_back(
+        world->timers().Once(0.1f, Guard([this] { PlayLevel(ANIM_ENTRY_MAIN); }), engine::Owner::World()));
   }
 }
 
@@ -633,7 +634,8 @@ void BattleViewMediator::PassGame() {
                                                                                     Mediators::PASS_INIT);
                                                  Send(Commands::DIALOGUE_CHECK_RESULT);
                                                });
-                                             })));
+                                             }),
+                                             engine::Owner::World()));
   });
   _crossLevel = true;
 }
@@ -658,7 +660,8 @@ void BattleViewMediator::ExitGame() {
     timers_.push_back(world->timers().Once(1.5f, Guard([this] {
                                              MoveProgress(-kProgressAway);
                                              Send(Commands::GAME_MAIN);
-                                           })));
+                                           }),
+                                           engine::Owner::World()));
   }
   if (engine::Animator* animator = view_.rootAnimator.Get()) animator->Play(ANIM_BG_OUT);
   PlayLevel(_crossLevel ? ANIM_NEXT_LEVEL_EXIT_GAME : ANIM_EXIT_GAME);

@@ -360,7 +360,8 @@ void MainViewMediator::MainInit() {
     startAreaTimer_ = world->timers().Once(kStartAreaDelay, Guarded([](MainViewMediator& self) {
                                              SetActive(self.view_.eventStart, true);
                                              self.SetMainViewPropBtnPos();
-                                           }));
+                                           }),
+                                           engine::Owner::World());
   }
   SetDiamondFullInActive();
   CheckPropShopState();
@@ -432,9 +433,12 @@ void MainViewMediator::SetOffline() {
   SetText(view_.txtOfflineTime, GameUtils::ParseSecondToMMSS(static_cast<int>(GD::OffLineTime - away)));
   CloseOfflineTimer();
   if (engine::World* world = World()) {
-    _offlintTimer = world->timers().Repeat(kOfflineStep, {}, [life = std::weak_ptr<char>(life_), this](float elapsed) {
-      if (!life.expired()) UpdateLogic(elapsed);
-    });
+    _offlintTimer = world->timers().Repeat(
+        kOfflineStep, {},
+        [life = std::weak_ptr<char>(life_), this](float elapsed) {
+          if (!life.expired()) UpdateLogic(elapsed);
+        },
+        engine::Owner::World());
   }
   SetOffLineBgProgress(static_cast<float>(GD::OffLineTime - away));
 }
@@ -554,8 +558,8 @@ void MainViewMediator::SetDiamondOfflineTime() {
   _diamondOfflineTime = remain / 1000;
   SetText(view_.txtDiamondOfflineTime, GameUtils::ParseSecondToHHMMSS(static_cast<int>(_diamondOfflineTime)));
   if (engine::World* world = World()) {
-    _diamondOfflineTimer =
-        world->timers().Repeat(1, Guarded([](MainViewMediator& self) { self.DiamondOfflineTick(); }));
+    _diamondOfflineTimer = world->timers().Repeat(1, Guarded([](MainViewMediator& self) { self.DiamondOfflineTick(); }),
+                                                  engine::Owner::World());
   }
   SetInteractable(view_.btnDiamondOffline, false);
   CheckExtendTip();
@@ -719,7 +723,8 @@ void MainViewMediator::SetDiamondFull() {
     _fullTimer = world->timers().Repeat(kFullBlinkSeconds, Guarded([](MainViewMediator& self) {
                                           if (engine::GameObject* bubble = self.view_.TranFullTips.Get())
                                             bubble->SetActive(!bubble->activeSelf());
-                                        }));
+                                        }),
+                                        engine::Owner::World());
   }
   const DiamondStorageManager& box = DiamondStorageManager::Instance();
   const float percent = std::floor(box.GetProcess() * 100);
@@ -769,7 +774,8 @@ void MainViewMediator::SetLuckDrawBoxTime() {
             GameUtils::ParseSecondToHHMMSS(static_cast<int>(std::min(seconds, 86400.0))));
   };
   writeCountdown(*this);
-  if (engine::World* world = World()) _luckyDrawTimer = world->timers().Repeat(1, Guarded(writeCountdown));
+  if (engine::World* world = World())
+    _luckyDrawTimer = world->timers().Repeat(1, Guarded(writeCountdown), engine::Owner::World());
 }
 
 void MainViewMediator::SetLuckyDrawTimerCanel() { Cancel(_luckyDrawTimer); }

@@ -261,7 +261,7 @@ void ResultViewMediator::HandleContinue() {
   ShowNoThanks(false);
   SetText(view_.txtTime, std::to_string(_time));
   _timer.Cancel();
-  if (world) _timer = world->timers().Repeat(1, Guard([this] { CountdownTick(); }));
+  if (world) _timer = world->timers().Repeat(1, Guard([this] { CountdownTick(); }), engine::Owner::World());
   SetCoinText();
 }
 
@@ -611,7 +611,8 @@ void ResultViewMediator::ForgetVideo() {
 }
 
 void ResultViewMediator::After(float seconds, std::function<void()> callback) {
-  if (engine::World* world = World()) timers_.push_back(world->timers().Once(seconds, Guard(std::move(callback))));
+  if (engine::World* world = World())
+    timers_.push_back(world->timers().Once(seconds, Guard(std::move(callback)), engine::Owner::World()));
 }
 
 std::function<void()> ResultViewMediator::Guard(std::function<void()> callback) const {

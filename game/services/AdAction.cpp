@@ -63,9 +63,12 @@ void AdAction::RetryLater(std::function<void()> load) const {
   ToMainThread([self = weak_from_this(), seconds = _reloadTime, load = std::move(load)] {
     engine::World* world = engine::World::Current();
     if (!world) return;
-    world->timers().Once(seconds, [self, load] {
-      if (!self.expired()) load();
-    });
+    world->timers().Once(
+        seconds,
+        [self, load] {
+          if (!self.expired()) load();
+        },
+        engine::Owner::World());
   });
 }
 

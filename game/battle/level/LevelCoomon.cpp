@@ -202,7 +202,8 @@ void LevelCoomon::SetTimer() {
   // Runs at every update and adds the frame's scaled time, so the rounds keep their game-time
   // spacing however the time scale changes before or during the release.
   const engine::Time& clock = world->time();
-  _timer = world->timers().Repeat(0, [this, &clock] { UpdateSpawn(clock.deltaTime); });
+  _timer = world->timers().Repeat(
+      0, [this, &clock] { UpdateSpawn(clock.deltaTime); }, engine::Owner::World());
 }
 
 void LevelCoomon::StopTimer() {
@@ -272,7 +273,8 @@ void LevelCoomon::Invading() {
     const int end = first + (k < fullGroups ? kGroupSize : rest);
     l.emplace_back(first, end);
     _levelProgress = end;
-    _timerList.push_back(world->timers().Once(static_cast<float>(k), [this] { ReleaseGroup(); }));
+    _timerList.push_back(world->timers().Once(
+        static_cast<float>(k), [this] { ReleaseGroup(); }, engine::Owner::World()));
   }
 }
 

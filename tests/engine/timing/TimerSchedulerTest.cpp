@@ -43,10 +43,10 @@ class UpdateHook : public Component {
 };
 
 TEST_F(Timers, FireInRegistrationOrder) {
-  timers.Once(0.5f, Note("a"));
-  timers.Once(0.5f, Note("b"));
-  timers.Repeat(0.5f, Note("c"));
-  timers.Once(0.5f, Note("d"));
+  timers.Once(0.5f, Note("a"), engine::Owner::World());
+  timers.Once(0.5f, Note("b"), engine::Owner::World());
+  timers.Repeat(0.5f, Note("c"), engine::Owner::World());
+  timers.Once(0.5f, Note("d"), engine::Owner::World());
   world.StepSeconds(0.5);
   EXPECT_EQ(calls, (std::vector<std::string>{"a@30", "b@30", "c@30", "d@30"}));
 }
@@ -63,11 +63,11 @@ class FireFrame : public Timers, public ::testing::WithParamInterface<FireFrameC
 TEST_P(FireFrame, CountsFromTheFrameOfRegistration) {
   const FireFrameCase& c = GetParam();
   const std::string from = c.registeredFrom;
-  auto registerIt = [&] { timers.Once(c.seconds, Note("t")); };
+  auto registerIt = [&] { timers.Once(c.seconds, Note("t"), engine::Owner::World()); };
   if (from == "before the first frame") {
     registerIt();
   } else if (from == "a timer callback in frame 5") {
-    timers.Once(5 * kFrame, registerIt);
+    timers.Once(5 * kFrame, registerIt, engine::Owner::World());
   } else {  // "a component Update in frame 5", which runs before the scheduler in that frame
     auto* hook = world.CreateObject("hook")->AddComponent<UpdateHook>();
     world.StepFrames(4);
@@ -93,13 +93,16 @@ INSTANTIATE_TEST_SUITE_P(Timers, FireFrame,
 // group timers; the next frame it updates before the first group fires, however short that is.
 TEST_F(Timers, ATimerRegisteredDuringAnUpdateRunsAfterOlderTimersFromTheNextUpdate) {
   bool dispatched = false;
-  timers.Repeat(kFrame, nullptr, [&](float) {
-    calls.push_back("spawn@" + std::to_string(frame()));
-    if (dispatched) return;
-    dispatched = true;
-    for (int group = 0; group < 3; ++group)
-      timers.Once(static_cast<float>(group), Note("group" + std::to_string(group)));
-  });
+  timers.Repeat(
+      kFrame, nullptr,
+      [&](float) {
+        calls.push_back("spawn@" + std::to_string(frame()));
+        if (dispatched) return;
+        dispatched = true;
+        for (int group = 0; group < 3; ++group)
+          timers.Once(static_cast<float>(group), Note("group" + std::to_string(group)), engine::Owner::World());
+      },
+      engine::Owner::World());
   world.StepFrames(2);
   EXPECT_EQ(calls, (std::vector<std::string>{"spawn@1", "spawn@2", "group0@2"}));
   world.StepSeconds(2);
@@ -125,7 +128,8 @@ TEST_P(ElapsedInPeriod, RisesToThePeriodAndRestartsAfterEachFire) {
   std::vector<float> elapsed;
   std::vector<int> fires;
   timers.Repeat(
-      c.period, [&] { fires.push_back(static_cast<int>(frame())); }, [&](float e) { elapsed.push_back(e); });
+      c.period, [&] { fires.push_back(static_cast<int>(frame())); }, [&](float e) { elapsed.push_back(e); },
+      engine::Owner::World());
   world.StepFrames(static_cast<int>(c.elapsed.size()));
   ASSERT_EQ(elapsed.size(), c.elapsed.size());
   for (size_t i = 0; i < elapsed.size(); ++i) EXPECT_NEAR(elapsed[i], c.elapsed[i], 1e-6) << "update " << i + 1;
@@ -151,7 +155,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Timers, HalfSecondPeriodAtScale01FiresAfter300Frames) {
   world.time().timeScale = 0.1f;
   float last = -1;
-  timers.Repeat(0.5f, Note("fire"), [&](float e) { last = e; });
+  timers.Repeat(
+      0.5f, Note("fire"), [&](float e) { last = e; }, engine::Owner::World());
   world.StepFrames(299);
   EXPECT_NEAR(last, 299 * kSlowFrame, 1e-5);
   EXPECT_TRUE(calls.empty());
@@ -162,10 +167,13 @@ TEST_F(Timers, HalfSecondPeriodAtScale01FiresAfter300Frames) {
 
 TEST_F(Timers, OneShotUpdateGetsElapsedUpToTheDuration) {
   std::vector<float> elapsed;
-  timers.Once(0.05f, Note("fire"), [&](float e) {
-    elapsed.push_back(e);
-    calls.push_back("update");
-  });
+  timers.Once(
+      0.05f, Note("fire"),
+      [&](float e) {
+        elapsed.push_back(e);
+        calls.push_back("update");
+      },
+      engine::Owner::World());
   world.StepFrames(5);
   ASSERT_EQ(elapsed.size(), 3u);
   EXPECT_NEAR(elapsed[0], kFrame, 1e-6);
@@ -176,9 +184,9 @@ TEST_F(Timers, OneShotUpdateGetsElapsedUpToTheDuration) {
 
 TEST_F(Timers, UnscaledTimersRunAtRealSpeedWhileTheGameIsSlowed) {
   world.time().timeScale = 0.1f;
-  timers.Once(1, Note("unscaled"), nullptr, TimeMode::Unscaled);
-  timers.Repeat(0.5f, Note("unscaledRepeat"), nullptr, TimeMode::Unscaled);
-  timers.Once(1, Note("scaled"));
+  timers.Once(1, Note("unscaled"), engine::Owner::World(), TimeMode::Unscaled);
+  timers.Repeat(0.5f, Note("unscaledRepeat"), engine::Owner::World(), TimeMode::Unscaled);
+  timers.Once(1, Note("scaled"), engine::Owner::World());
   world.StepFrames(599);
   ASSERT_GE(calls.size(), 3u);
   EXPECT_EQ(calls[0], "unscaledRepeat@30");
@@ -192,8 +200,8 @@ TEST_F(Timers, UnscaledTimersRunAtRealSpeedWhileTheGameIsSlowed) {
 }
 
 TEST_F(Timers, PauseAndResumeKeepTheRemainingTime) {
-  Timer once = timers.Once(2, Note("once"));
-  Timer repeat = timers.Repeat(1, Note("repeat"));
+  Timer once = timers.Once(2, Note("once"), engine::Owner::World());
+  Timer repeat = timers.Repeat(1, Note("repeat"), engine::Owner::World());
   world.StepFrames(30);
   once.Pause();
   repeat.Pause();
@@ -216,13 +224,16 @@ TEST_F(Timers, PauseAndResumeKeepTheRemainingTime) {
 
 TEST_F(Timers, ACallbackCancelsATimerDueInTheSameUpdate) {
   Timer later;
-  Timer earlier = timers.Once(0.5f, Note("earlier"));
-  timers.Once(0.5f, [&] {
-    calls.push_back("canceller");
-    later.Cancel();
-    earlier.Cancel();  // already fired: stays completed
-  });
-  later = timers.Once(0.5f, Note("later"));
+  Timer earlier = timers.Once(0.5f, Note("earlier"), engine::Owner::World());
+  timers.Once(
+      0.5f,
+      [&] {
+        calls.push_back("canceller");
+        later.Cancel();
+        earlier.Cancel();  // already fired: stays completed
+      },
+      engine::Owner::World());
+  later = timers.Once(0.5f, Note("later"), engine::Owner::World());
   world.StepFrames(60);
   EXPECT_EQ(calls, (std::vector<std::string>{"earlier@30", "canceller"}));
   EXPECT_TRUE(later.IsCancelled());
@@ -235,12 +246,15 @@ TEST_F(Timers, ACallbackCancelsATimerDueInTheSameUpdate) {
 TEST_F(Timers, ACallbackCancelsItselfAndRegistersNewTimers) {
   Timer self;
   int fired = 0;
-  self = timers.Repeat(kFrame, [&] {
-    if (++fired == 3) {
-      self.Cancel();
-      timers.Once(0, Note("next"));
-    }
-  });
+  self = timers.Repeat(
+      kFrame,
+      [&] {
+        if (++fired == 3) {
+          self.Cancel();
+          timers.Once(0, Note("next"), engine::Owner::World());
+        }
+      },
+      engine::Owner::World());
   world.StepFrames(10);
   EXPECT_EQ(fired, 3);
   EXPECT_EQ(calls, (std::vector<std::string>{"next@4"}));
@@ -249,7 +263,8 @@ TEST_F(Timers, ACallbackCancelsItselfAndRegistersNewTimers) {
 
 TEST_F(Timers, ACallbackPausingItsOwnTimerStopsTheFire) {
   Timer timer;
-  timer = timers.Once(kFrame, Note("fire"), [&](float) { timer.Pause(); });
+  timer = timers.Once(
+      kFrame, Note("fire"), [&](float) { timer.Pause(); }, engine::Owner::World());
   world.StepFrames(3);
   EXPECT_TRUE(calls.empty());
   timer.Resume();
@@ -260,9 +275,12 @@ TEST_F(Timers, ACallbackPausingItsOwnTimerStopsTheFire) {
 
 TEST_F(Timers, ARepeatingTimerOfNoPeriodFiresOncePerUpdate) {
   int zero = 0, negative = 0, notANumber = 0;
-  timers.Repeat(0, [&] { ++zero; });
-  timers.Repeat(-1, [&] { ++negative; });
-  timers.Repeat(std::numeric_limits<float>::quiet_NaN(), [&] { ++notANumber; });
+  timers.Repeat(
+      0, [&] { ++zero; }, engine::Owner::World());
+  timers.Repeat(
+      -1, [&] { ++negative; }, engine::Owner::World());
+  timers.Repeat(
+      std::numeric_limits<float>::quiet_NaN(), [&] { ++notANumber; }, engine::Owner::World());
   world.StepFrames(5);
   EXPECT_EQ(zero, 5);
   EXPECT_EQ(negative, 5);
@@ -284,7 +302,8 @@ TEST_F(Timers, ATimerDiesWithItsOwner) {
 
 TEST_F(Timers, AnOwnerDestroyedByAnEarlierCallbackOfTheSameUpdateStopsItsTimer) {
   GameObject* owner = world.CreateObject("owner");
-  timers.Once(0.5f, [&] { world.DestroyImmediate(owner); });
+  timers.Once(
+      0.5f, [&] { world.DestroyImmediate(owner); }, engine::Owner::World());
   Timer owned = timers.Once(0.5f, Note("owned"), owner);
   world.StepFrames(60);
   EXPECT_TRUE(calls.empty());
@@ -299,7 +318,7 @@ TEST_F(Timers, HandlesStaySafeAfterTheTimerEnded) {
   EXPECT_FALSE(empty.IsDone());
   EXPECT_FALSE(empty);
 
-  Timer done = timers.Once(0.1f, Note("done"));
+  Timer done = timers.Once(0.1f, Note("done"), engine::Owner::World());
   world.StepFrames(30);
   done.Cancel();
   done.Pause();
@@ -312,8 +331,9 @@ TEST_F(Timers, HandlesStaySafeAfterTheTimerEnded) {
 
 TEST_F(Timers, AThrowingCallbackIsLoggedAndTheOthersStillRun) {
   engine::log::Capture capture;
-  timers.Once(0, [] { throw std::runtime_error("boom"); });
-  timers.Once(0, Note("after"));
+  timers.Once(
+      0, [] { throw std::runtime_error("boom"); }, engine::Owner::World());
+  timers.Once(0, Note("after"), engine::Owner::World());
   world.StepFrames(1);
   EXPECT_TRUE(capture.Contains("boom"));
   EXPECT_EQ(calls, (std::vector<std::string>{"after@1"}));

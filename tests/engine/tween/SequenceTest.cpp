@@ -30,7 +30,7 @@ struct Sequences : ::testing::Test {
 };
 
 TEST_F(Sequences, StepsPlayOneAfterAnother) {
-  Sequence sequence = tweens.CreateSequence()
+  Sequence sequence = tweens.CreateSequence(engine::Owner::World())
                           .AppendCallback(Note("begin"))
                           .Append(MoveX(1, 0.5f))
                           .AppendInterval(0.5f)
@@ -50,7 +50,7 @@ TEST_F(Sequences, StepsPlayOneAfterAnother) {
 TEST_F(Sequences, EndlessRestartLoopsRepeatTheCycle) {
   // A sprint cycle: wait, speed up, wait, back to normal, forever.
   float factor = 1;
-  tweens.CreateSequence()
+  tweens.CreateSequence(engine::Owner::World())
       .AppendInterval(1.5f)
       .AppendCallback([&] {
         factor = 1.4f;
@@ -70,15 +70,20 @@ TEST_F(Sequences, EndlessRestartLoopsRepeatTheCycle) {
 TEST_F(Sequences, ACallbackAfterAnIntervalFiresWithATimerOfTheSameLength) {
   // At time scale 0.7, 0.98 s of frame times sums to a hair under 0.98.
   world.time().timeScale = 0.7f;
-  tweens.CreateSequence().AppendInterval(0.98f).AppendCallback(Note("sequence")).AppendInterval(1);
-  world.timers().Once(0.98f, Note("timer"));
+  tweens.CreateSequence(engine::Owner::World())
+      .AppendInterval(0.98f)
+      .AppendCallback(Note("sequence"))
+      .AppendInterval(1);
+  world.timers().Once(0.98f, Note("timer"), engine::Owner::World());
   world.StepFrames(100);
   EXPECT_EQ(calls, (std::vector<std::string>{"timer@84", "sequence@84"}));
 }
 
 TEST_F(Sequences, RestartLoopsReplayNestedTweensFromTheirFirstStartValues) {
   int completions = 0;
-  tweens.CreateSequence().Append(MoveX(1, 1)).Append(MoveX(2, 1)).SetLoops(2).OnComplete([&] { ++completions; });
+  tweens.CreateSequence(engine::Owner::World()).Append(MoveX(1, 1)).Append(MoveX(2, 1)).SetLoops(2).OnComplete([&] {
+    ++completions;
+  });
   world.StepFrames(90);
   EXPECT_NEAR(x(), 1.5f, 1e-4);
   world.StepFrames(60);
@@ -89,7 +94,7 @@ TEST_F(Sequences, RestartLoopsReplayNestedTweensFromTheirFirstStartValues) {
 }
 
 TEST_F(Sequences, YoyoLoopsPlayTheTimelineBackwards) {
-  Sequence sequence = tweens.CreateSequence()
+  Sequence sequence = tweens.CreateSequence(engine::Owner::World())
                           .Append(MoveX(1, 1))
                           .AppendCallback(Note("turn"))
                           .Append(MoveX(2, 1))
@@ -105,7 +110,11 @@ TEST_F(Sequences, YoyoLoopsPlayTheTimelineBackwards) {
 }
 
 TEST_F(Sequences, AnInstantSetAppliesWhenReachedAndIsUndoneWhenALoopRewinds) {
-  tweens.CreateSequence().AppendInterval(0.5f).Append(MoveX(5, 0)).AppendInterval(0.5f).SetLoops(2);
+  tweens.CreateSequence(engine::Owner::World())
+      .AppendInterval(0.5f)
+      .Append(MoveX(5, 0))
+      .AppendInterval(0.5f)
+      .SetLoops(2);
   world.StepFrames(29);
   EXPECT_EQ(x(), 0);
   world.StepFrames(1);
@@ -118,8 +127,8 @@ TEST_F(Sequences, AnInstantSetAppliesWhenReachedAndIsUndoneWhenALoopRewinds) {
 
 TEST_F(Sequences, NestedSequencesAndOnUpdateOfEveryFrame) {
   int updates = 0;
-  Sequence inner = tweens.CreateSequence().Append(MoveX(1, 0.5f)).AppendCallback(Note("inner"));
-  tweens.CreateSequence()
+  Sequence inner = tweens.CreateSequence(engine::Owner::World()).Append(MoveX(1, 0.5f)).AppendCallback(Note("inner"));
+  tweens.CreateSequence(engine::Owner::World())
       .Append(inner)
       .Append(tweens.Scale(transform, 1.35f, 1).SetEase(Ease::OutQuad))
       .AppendCallback(Note("explode"))
@@ -132,7 +141,7 @@ TEST_F(Sequences, NestedSequencesAndOnUpdateOfEveryFrame) {
 }
 
 TEST_F(Sequences, AKeptEmptySequenceCompletesAtEachRestart) {
-  Sequence shown = tweens.CreateSequence().SetAutoKill(false).OnComplete(Note("shown"));
+  Sequence shown = tweens.CreateSequence(engine::Owner::World()).SetAutoKill(false).OnComplete(Note("shown"));
   world.StepFrames(3);
   shown.Restart();
   world.StepFrames(2);
@@ -141,7 +150,10 @@ TEST_F(Sequences, AKeptEmptySequenceCompletesAtEachRestart) {
 }
 
 TEST_F(Sequences, KilledWithoutCompletingRunsNothingMore) {
-  Tween stored = tweens.CreateSequence().Append(MoveX(1, 1)).AppendCallback(Note("step")).OnComplete(Note("done"));
+  Tween stored = tweens.CreateSequence(engine::Owner::World())
+                     .Append(MoveX(1, 1))
+                     .AppendCallback(Note("step"))
+                     .OnComplete(Note("done"));
   world.StepFrames(30);
   stored.Kill();
   world.StepFrames(60);
@@ -151,7 +163,7 @@ TEST_F(Sequences, KilledWithoutCompletingRunsNothingMore) {
 
 TEST_F(Sequences, DiesWithTheTargetOfANestedTweenAndWithItsOwner) {
   engine::GameObject* owner = world.CreateObject("owner");
-  Sequence byTarget = tweens.CreateSequence().Append(MoveX(1, 1)).OnComplete(Note("target"));
+  Sequence byTarget = tweens.CreateSequence(engine::Owner::World()).Append(MoveX(1, 1)).OnComplete(Note("target"));
   Sequence byOwner = tweens.CreateSequence(owner).AppendInterval(1).AppendCallback(Note("owner"));
   world.StepFrames(10);
   EXPECT_EQ(tweens.Pause(owner), 1);
@@ -166,7 +178,7 @@ TEST_F(Sequences, DiesWithTheTargetOfANestedTweenAndWithItsOwner) {
 
 TEST_F(Sequences, ANestedTweenIsControlledOnlyThroughItsSequence) {
   Tween move = MoveX(1, 1);
-  Sequence sequence = tweens.CreateSequence().Append(move);
+  Sequence sequence = tweens.CreateSequence(engine::Owner::World()).Append(move);
   move.Kill();
   move.Pause();
   world.StepFrames(60);
@@ -176,12 +188,12 @@ TEST_F(Sequences, ANestedTweenIsControlledOnlyThroughItsSequence) {
 
 TEST_F(Sequences, RefusesChangesOnceItHasBegunAndTweensThatCannotJoin) {
   engine::log::Capture capture;
-  Sequence sequence = tweens.CreateSequence().Append(MoveX(1, 1));
+  Sequence sequence = tweens.CreateSequence(engine::Owner::World()).Append(MoveX(1, 1));
   Tween running = MoveX(2, 1);
   world.StepFrames(1);
   sequence.AppendCallback(Note("late"));
   EXPECT_TRUE(capture.Contains("cannot change once it has begun"));
-  Sequence other = tweens.CreateSequence();
+  Sequence other = tweens.CreateSequence(engine::Owner::World());
   other.Append(running);
   other.Append(other);
   EXPECT_EQ(capture.Count("cannot join a sequence"), 2);

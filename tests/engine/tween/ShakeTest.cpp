@@ -68,12 +68,13 @@ TEST(Shake, TheGenericShakeWritesAroundTheGettersValue) {
   engine::GameObject* layer = world.CreateObject("layer");
   layer->transform().SetLocalPosition({5, 5, 40});
   std::vector<Vec3> written;
-  world.tweens().Shake([] { return Vec3{}; },
-                       [&](Vec3 v) {
-                         written.push_back(v);
-                         layer->transform().SetLocalPosition(v);
-                       },
-                       0.15f, {1, 1, 0}, 10, 45, false, layer);
+  world.tweens().Shake(
+      layer, [] { return Vec3{}; },
+      [&](Vec3 v) {
+        written.push_back(v);
+        layer->transform().SetLocalPosition(v);
+      },
+      0.15f, {1, 1, 0}, 10, 45, false);
   world.StepFrames(9);
   ASSERT_EQ(written.size(), 9u);
   EXPECT_EQ(written.back(), Vec3{});

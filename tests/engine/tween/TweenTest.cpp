@@ -219,7 +219,8 @@ TEST_F(Tweens, ATweenAndATimerOfOneLengthRegisteredTogetherEndInTheSameFrame) {
     slowed.tweens().MoveX(target->transform(), 1, c.seconds).SetDelay(c.delay).OnComplete([&] {
       tweenEnd = slowed.time().frameCount;
     });
-    slowed.timers().Once(c.delay + c.seconds, [&] { timerEnd = slowed.time().frameCount; });
+    slowed.timers().Once(
+        c.delay + c.seconds, [&] { timerEnd = slowed.time().frameCount; }, engine::Owner::World());
     slowed.StepSeconds((c.delay + c.seconds) / c.timeScale + 1);
     EXPECT_GT(timerEnd, 0);
     EXPECT_EQ(tweenEnd, timerEnd) << "time scale " << c.timeScale;
