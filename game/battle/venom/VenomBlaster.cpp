@@ -5,6 +5,7 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
@@ -52,6 +53,7 @@ void VenomBlasterExplo::OnTriggerEnter(engine::Collider& other) {
   if (other.gameObject().tag() != TAG) return;
   if (GameGlobalData::IsDie || GameGlobalData::IsHurt || GameGlobalData::GameState != GameState::Gaming) return;
   GameGlobalData::IsDie = true;
+  engine::log::Info("a blaster's explosion destroyed the craft");
   SdkUtils::Instance().Shake(GameGlobalData::ShakeFlag);
   ApplicationFacade::Instance().SendNotification(Commands::GAME_FAIL);
 }
