@@ -166,10 +166,9 @@ void VenomBlaster::StartExplodeAnim() {
   engine::TweenManager& tweens = world().tweens();
   engine::Sequence swell = tweens.CreateSequence(this);
   if (_parentTran) {
-    swell.Append(
-        tweens.Scale(*_parentTran, kSwellScale, kSwellSeconds).SetEase(engine::Ease::OutQuad).OnUpdate([this] {
-          Vibrate();
-        }));
+    swell.Append(tweens.Scale(*_parentTran, kSwellScale, kSwellSeconds).SetEase(engine::Ease::OutQuad).OnUpdate([this] {
+      Vibrate();
+    }));
   } else {
     swell.AppendInterval(kSwellSeconds);
   }

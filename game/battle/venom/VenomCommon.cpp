@@ -299,11 +299,11 @@ void VenomCommon::Hitting(engine::Vec2 position, Bullet& bullet) {
     _ballVO.isLaserHit = false;
     return;
   }
-  TakeHit(bullet.atk(), [&] { HitEff(bullet, position); }, true);
+  TakeHit(bullet.atk(), true, [&] { HitEff(bullet, position); });
 }
 
 void VenomCommon::Hitting(int atk) {
-  TakeHit(static_cast<float>(atk), [this] { SpawnEffect(kHitSmallKey, transform().localPosition()); }, false);
+  TakeHit(static_cast<float>(atk), false, [this] { SpawnEffect(kHitSmallKey, transform().localPosition()); });
 }
 
 float VenomCommon::Damage(float atk) const {
@@ -317,7 +317,7 @@ void VenomCommon::ShowSurvivedHit() {
   HitCoin();
 }
 
-void VenomCommon::TakeHit(float atk, const std::function<void()>& hitEffect, bool scaledBomb) {
+void VenomCommon::TakeHit(float atk, bool scaledBomb, const std::function<void()>& hitEffect) {
   if (_isDie || GameGlobalData::IsDie) return;
   _hitCount = FloorCount(_hitCount - Damage(atk));
   hitEffect();

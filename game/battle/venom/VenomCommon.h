@@ -229,7 +229,7 @@ class VenomCommon : public BarrierBase {
 
   void SpawnEffect(unsigned key, engine::Vec3 position);
   // The one damage path of both kinds of hit: `hitEffect` plays after the count drops.
-  void TakeHit(float atk, const std::function<void()>& hitEffect, bool scaledBomb);
+  void TakeHit(float atk, bool scaledBomb, const std::function<void()>& hitEffect);
   // The two steps of CreateRandomItem: the level's random drop, then the pickup under trial.
   void DropRandomItem(bool isDrop);
   void DropTestItem();

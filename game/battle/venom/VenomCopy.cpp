@@ -50,7 +50,8 @@ void VenomCopy::SetParent(engine::Transform* parent) {
   VenomCommon::SetParent(parent);
   const int depth = SortingDepth(parent);
   for (const auto* needle : {&Needle1, &Needle2}) {
-    if (engine::GameObject* object = needle->Get()) LiftSortingOrder(object->GetComponent<engine::SpriteRenderer>(), depth);
+    if (engine::GameObject* object = needle->Get())
+      LiftSortingOrder(object->GetComponent<engine::SpriteRenderer>(), depth);
   }
 }
 
@@ -67,7 +68,8 @@ void VenomCopy::InitState(const BallVO& ballVO) {
   _canTeam = true;
   isMoveInit = false;
   MoveYTweenDis(_normalDistance);
-  CopyStartTimer = world().timers().Once(_copyStartTime, [this] { _isCanCopy = true; }, this);
+  CopyStartTimer = world().timers().Once(
+      _copyStartTime, [this] { _isCanCopy = true; }, this);
 }
 
 void VenomCopy::Pause() {
@@ -124,8 +126,10 @@ void VenomCopy::TargetStay(engine::GameObject* go) {
 void VenomCopy::HandlerCopy() {
   MoveYTweenDis(_copyStateDistance);
   engine::TimerScheduler& timers = world().timers();
-  CopyStatTimer = timers.Once(_copyPowerTime, [this] { CopyStayCompelte(); }, this);
-  CantCopyTimer = timers.Once(_copyStayTime, [this] { CantCopyCompelte(); }, this);
+  CopyStatTimer = timers.Once(
+      _copyPowerTime, [this] { CopyStayCompelte(); }, this);
+  CantCopyTimer = timers.Once(
+      _copyStayTime, [this] { CantCopyCompelte(); }, this);
 }
 
 void VenomCopy::CopyStayCompelte() {
@@ -142,8 +146,8 @@ void VenomCopy::CopyStayCompelte() {
 void VenomCopy::SpawnChild() {
   // The swallowed virus now lives on as the copy: its share leaves the load and the level's need.
   ForgetSwallowed();
-  BarrierBase* made = BallManger::Instance().CreateOne(transform().localPosition(), _ballVO.BallID,
-                                                       _copyTargetBallVo.HitCount, 0);
+  BarrierBase* made =
+      BallManger::Instance().CreateOne(transform().localPosition(), _ballVO.BallID, _copyTargetBallVo.HitCount, 0);
   GameGlobalData::ShowValue -= _copyTargetBallVo.ShowValue;
   GameGlobalData::SetCleanVenomNeedHitCount(_copyTargetBallVo.DivideCount);
   auto* copy = dynamic_cast<VenomCopy*>(made);

@@ -13,7 +13,8 @@ class VenomBlasterTest : public KindsFixture {
   // The blasts on the play field.
   int Blasts() const {
     int count = 0;
-    for (const auto& child : UIViewManager::Instance().GetLayerTran(UIViewManager::LAYER_SPRITE)->gameObject().children()) {
+    for (const auto& child :
+         UIViewManager::Instance().GetLayerTran(UIViewManager::LAYER_SPRITE)->gameObject().children()) {
       if (child->GetComponent<VenomBlasterExplo>() && !child->IsDestroying()) ++count;
     }
     return count;
@@ -68,8 +69,8 @@ TEST_F(VenomBlasterTest, ABurstSetsOffNeighboursWithinThreeUnitsThatAreAlmostSpe
     float full, left, distance;
     bool setOff;
   };
-  for (const Case& c : {Case{50, 5, 2.5f, true}, Case{50, 6, 2.5f, false}, Case{400, 1, 2.5f, true},
-                        Case{50, 5, 3.5f, false}}) {
+  for (const Case& c :
+       {Case{50, 5, 2.5f, true}, Case{50, 6, 2.5f, false}, Case{400, 1, 2.5f, true}, Case{50, 5, 3.5f, false}}) {
     SCOPED_TRACE(::testing::Message() << c.full << "/" << c.left << " at " << c.distance);
     auto* first = Put<VenomBlaster>(kBlasterId, 10, {0, 2, 0});
     auto* neighbour = Put<VenomBlaster>(kBlasterId, c.full, {c.distance, 2, 0});
