@@ -19,6 +19,7 @@
 #include "game/core/ApplicationFacade.h"
 #include "game/core/Commands.h"
 #include "game/core/GameGlobalData.h"
+#include "game/core/ResPath.h"
 #include "game/core/UIViewManager.h"
 #include "game/services/SdkUtils.h"
 
@@ -178,7 +179,7 @@ void VenomBlaster::StartExplodeAnim() {
 void VenomBlaster::Exploding() {
   _explodeAnim = {};  // the swell ends with this call
   if (engine::Transform* layer = UIViewManager::Instance().GetLayerTran(UIViewManager::LAYER_SPRITE)) {
-    if (engine::GameObject* blast = world().Instantiate(EXPLO_PATH)) {
+    if (engine::GameObject* blast = world().Instantiate(ResPath::BLASTER_EXPLO)) {
       if (auto* effect = blast->GetComponent<EffectBehaviour>()) {
         effect->SetParent(*layer);
       } else {

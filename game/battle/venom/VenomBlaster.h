@@ -34,8 +34,6 @@ class VenomBlaster : public VenomCommon {
   // Template fields of the base, "Needle1" and "Needle2".
   static void Register(engine::ComponentRegistry& registry);
 
-  static constexpr const char* EXPLO_PATH = "GameEffect/BlasterExplo";
-
   engine::Ref<engine::GameObject> Needle1;
   engine::Ref<engine::GameObject> Needle2;
 

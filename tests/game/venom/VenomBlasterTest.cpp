@@ -26,7 +26,7 @@ class VenomBlasterTest : public KindsFixture {
 
   // A blast put where the craft is.
   void BlastOn(const Player& craft) {
-    engine::GameObject* blast = world.Instantiate(VenomBlaster::EXPLO_PATH);
+    engine::GameObject* blast = world.Instantiate(ResPath::BLASTER_EXPLO);
     ASSERT_NE(blast, nullptr);
     blast->transform().SetParent(UIViewManager::Instance().GetLayerTran(UIViewManager::LAYER_SPRITE), false);
     blast->transform().SetPosition(craft.transform().position());
