@@ -44,6 +44,8 @@ void VenomCopy::OnDestroy() {
 void VenomCopy::Update() {
   VenomCommon::Update();
   if (isMoveInit && _curMoveSpeed == engine::Vec3{}) NewDirection();
+  // A circle query costs the whole field, so the copier only looks around while it may swallow.
+  if (VenomScanner* scanner = Scanner.Get()) scanner->SetEnabled(_isCanCopy && _stayListener != 0);
 }
 
 void VenomCopy::SetParent(engine::Transform* parent) {
