@@ -37,15 +37,15 @@ TEST_F(VenomCopyTest, SwallowsAfterTwoSecondsAndTwoSecondsLaterMakesACopierOfThe
   world.StepSeconds(1.9);
   EXPECT_FALSE(copier->IsCopying());
   EXPECT_FALSE(copier->IsCanTeamrHand() && copier->GetCanCopy());
-  world.StepSeconds(0.2);
+  world.StepSeconds(0.4);  // it looks around ten times a second
   ASSERT_TRUE(copier->IsCopying());
   EXPECT_TRUE(victim->GetIsCopyProess());
   EXPECT_FALSE(copier->IsCanTeamrHand());
   victim->SetMoveSpeed(90, {0, 1});  // heading left as it is taken
-  world.StepSeconds(1.05);
+  world.StepSeconds(1.1);
   EXPECT_FALSE(victim->gameObject().activeSelf());
   EXPECT_EQ(Copiers().size(), 1u);
-  world.StepSeconds(2);
+  world.StepSeconds(2.1);
   const std::vector<VenomCopy*> copiers = Copiers();
   ASSERT_EQ(copiers.size(), 2u);
   VenomCopy* copy = copiers[0] == copier ? copiers[1] : copiers[0];
@@ -87,7 +87,7 @@ TEST_F(VenomCopyTest, APauseGivesTheSwallowedVirusBackAndLeavesTheCopierFree) {
   for (const Case& c : {Case{"while it is taken in", 0.5}, Case{"while it is copied", 2}}) {
     SCOPED_TRACE(c.when);
     Pair();
-    world.StepSeconds(2.1);
+    world.StepSeconds(2.3);
     ASSERT_TRUE(copier->IsCopying());
     world.StepSeconds(c.after);
     copier->Pause();

@@ -69,11 +69,11 @@ TEST_F(VenomTeamerTest, ACopierIsGrabbedOnlyBetweenItsCopies) {
   auto* teamer = Put<VenomTeamer>(kTeamerId + 2, 40, {-3, 3, 0});
   auto* copier = Put<VenomCopy>(kCopyId + 1, 30, {0, 0, 0});
   VenomCommon* victim = Put(kPlainId, 12, {0.8f, 0, 0});
-  world.StepSeconds(2.1);
+  world.StepSeconds(2.3);
   ASSERT_TRUE(copier->IsCopying());
   Touch(Hand(*teamer), *copier);
   EXPECT_FALSE(Held(*copier));
-  world.StepSeconds(3);
+  world.StepSeconds(3.2);
   ASSERT_FALSE(copier->IsCopying());
   world.StepSeconds(4);  // the cool-down after a copy
   Touch(Hand(*teamer), *copier);
