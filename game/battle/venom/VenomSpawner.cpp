@@ -10,6 +10,7 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/util/Random.h"
 #include "game/battle/BallManger.h"
+#include "game/battle/venom/VenomSorting.h"
 
 #include <algorithm>
 #include <cmath>
@@ -50,6 +51,13 @@ void VenomSpawner::Update() {
   const engine::Vec2 away = -velocity.Normalized();
   const engine::Vec3 turned = Slerp(up, {away.x, away.y, 0}, kBodyTurnRate * world().time().deltaTime);
   body->transform().SetRotation(std::atan2(-turned.x, turned.y) * engine::kRadToDeg);
+}
+
+void VenomSpawner::SetParent(engine::Transform* parent) {
+  VenomCommon::SetParent(parent);
+  if (engine::GameObject* head = Head.Get()) {
+    LiftSortingOrder(head->GetComponent<engine::SpriteRenderer>(), SortingDepth(parent));
+  }
 }
 
 void VenomSpawner::InitState(const BallVO& ballVO) {

@@ -10,6 +10,7 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/util/Random.h"
 #include "game/battle/BallManger.h"
+#include "game/battle/venom/VenomSorting.h"
 
 #include <algorithm>
 
@@ -19,6 +20,18 @@ void VenomSplasher::Register(engine::ComponentRegistry& registry) {
   VenomCommon::Register<VenomSplasher>(registry, "VenomSplasher")
       .Field("RotatePeriod1", &VenomSplasher::RotatePeriod1)
       .Field("RotatePeriod2", &VenomSplasher::RotatePeriod2);
+}
+
+void VenomSplasher::SetParent(engine::Transform* parent) {
+  VenomCommon::SetParent(parent);
+  const int depth = SortingDepth(parent);
+  for (const auto& part : sprRenderers) {
+    if (engine::SpriteRenderer* sprite = part.Get()) {
+      for (const auto& child : sprite->gameObject().children()) {
+        LiftSortingOrder(child->GetComponent<engine::SpriteRenderer>(), depth);
+      }
+    }
+  }
 }
 
 void VenomSplasher::SetRotate() {

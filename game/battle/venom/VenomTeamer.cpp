@@ -13,6 +13,7 @@
 #include "engine/tween/TweenManager.h"
 #include "game/battle/venom/VenomCopy.h"
 #include "game/battle/venom/VenomObstacle.h"
+#include "game/battle/venom/VenomSorting.h"
 
 #include <algorithm>
 
@@ -130,6 +131,15 @@ void VenomTeamer::OnDestroy() {
       hand->Release();
       hand->EventVenomTeamerHandCaptureTarget.Remove(_captureListeners[i]);
     }
+  }
+}
+
+void VenomTeamer::SetParent(engine::Transform* parent) {
+  VenomCommon::SetParent(parent);
+  const int depth = SortingDepth(parent);
+  for (const auto& ref : _hands) {
+    if (VenomTeamerHand* hand = ref.Get())
+      LiftSortingOrder(hand->gameObject().GetComponent<engine::SpriteRenderer>(), depth);
   }
 }
 
