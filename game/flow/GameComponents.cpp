@@ -34,12 +34,18 @@
 #include "game/battle/items/ItemWingman.h"
 #include "game/battle/ItemExpandVenom.h"
 #include "game/battle/Wingman.h"
+#include "game/battle/items/ItemBase.h"
+#include "game/battle/venom/VenomBlaster.h"
+#include "game/battle/venom/VenomCopy.h"
 #include "game/battle/venom/VenomHealer.h"
 #include "game/battle/venom/VenomObstacle.h"
 #include "game/battle/venom/VenomRegenerationer.h"
 #include "game/battle/venom/VenomScanner.h"
 #include "game/battle/venom/VenomSlower.h"
+#include "game/battle/venom/VenomSpawner.h"
+#include "game/battle/venom/VenomSplasher.h"
 #include "game/battle/venom/VenomSprinter.h"
+#include "game/battle/venom/VenomTeamer.h"
 #include "game/battle/venom/VenomTracker.h"
 #include "game/widgets/AnimatorWidget.h"
 #include "game/widgets/EmptyImage.h"
@@ -121,6 +127,13 @@ void RegisterGameComponents() {
   VenomSlower::Register(registry);
   VenomSprinter::Register(registry);
   VenomTracker::Register(registry);
+  VenomSpawner::Register(registry);
+  VenomSplasher::Register(registry);
+  VenomCopy::Register(registry);
+  VenomTeamer::Register(registry);
+  VenomTeamerHand::Register(registry);
+  VenomBlaster::Register(registry);
+  VenomBlasterExplo::Register(registry);
   FloatGold::Register(registry);
   FloatDiamond::Register(registry);
   FloatProp::Register(registry);

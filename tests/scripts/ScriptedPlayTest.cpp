@@ -396,6 +396,21 @@ TEST_F(ScriptedPlay, PickupsDroppedByTheLevelAreCollectedAndShownOnTheHud) {
   EXPECT_FALSE(collected.empty()) << "no pickup collected";
 }
 
+TEST_F(ScriptedPlay, ALevelOfSplashingBlastingTeamingAndCopyingVirusesIsPlayedToItsPass) {
+  const PlayResult run =
+      Play("special_viruses.script", "--seed 1 --preset '" + std::string(SCRIPT_DIR) + "/special_viruses.preset.json'");
+  ASSERT_EQ(run.exitCode, 0) << run.errors;
+  EXPECT_GT(fs::file_size(folder_ / "special_viruses.png"), 1000u);
+}
+
+TEST_F(ScriptedPlay, ABlastersExplosionDestroysTheCraftAndFailsTheLevel) {
+  const PlayResult run =
+      Play("special_blast.script", "--seed 4 --preset '" + std::string(SCRIPT_DIR) + "/special_blast.preset.json'");
+  ASSERT_EQ(run.exitCode, 0) << run.errors;
+  EXPECT_NE(run.errors.find("a blaster's explosion destroyed the craft"), std::string::npos);
+  EXPECT_GT(fs::file_size(folder_ / "special_blast.png"), 1000u);
+}
+
 TEST_F(ScriptedPlay, AScriptErrorNamesItsLineAndFailsTheRun) {
   const PlayResult run = Play("missing_widget.script");
   EXPECT_NE(run.exitCode, 0);

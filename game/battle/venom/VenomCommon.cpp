@@ -22,6 +22,7 @@
 #include "game/battle/effects/EffectBehaviour.h"
 #include "game/battle/items/ItemTest.h"
 #include "game/battle/venom/VenomObstacle.h"
+#include "game/battle/venom/VenomTeamer.h"
 #include "game/widgets/ParticleSystemWidget.h"
 #include "game/widgets/TextMesh.h"
 #include "game/core/ApplicationFacade.h"
@@ -219,17 +220,14 @@ void VenomCommon::Spawn(const BallVO& ballVO) {
 void VenomCommon::Divide(const BallVO& ballVO) {
   InitState(ballVO);
   _isTop = true;
-  if (ballVO.Dir < 0) {
-    ChangeDirection(-GameGlobalData::BarrierDivideAngleMax, -GameGlobalData::BarrierDivideAngleMin);
-  } else {
-    ChangeDirection(GameGlobalData::BarrierDivideAngleMin, GameGlobalData::BarrierDivideAngleMax);
-  }
+  ChangeDirectionAsSplit(ballVO.Dir);
   SetRotate();
   _isCanHit = true;
 }
 
 void VenomCommon::InitState(const BallVO& ballVO) {
   BarrierBase::InitState(ballVO);
+  ++_life;
   _isTop = false;
   _isIgnoreWall = false;
   _isIgnoreBullet = false;
@@ -304,33 +302,34 @@ void VenomCommon::Hitting(engine::Vec2 position, Bullet& bullet) {
     _ballVO.isLaserHit = false;
     return;
   }
-  _hitCount = FloorCount(_hitCount - bullet.atk() * GameGlobalData::EnhanceBulletDamageFactor * BoosterDamageFactor());
-  HitEff(bullet, position);
-  if (_hitCount <= 0) {
-    if (!_isDie) ProcessDie();
-  } else {
-    SetText();
-    SetSprite();
-    HurtZoom();
-    HitCoin();
-  }
-  if (_isDie) SpawnBomb(true);
+  TakeHit(bullet.atk(), true, [&] { HitEff(bullet, position); });
 }
 
 void VenomCommon::Hitting(int atk) {
+  TakeHit(static_cast<float>(atk), false, [this] { SpawnEffect(kHitSmallKey, transform().localPosition()); });
+}
+
+float VenomCommon::Damage(float atk) const {
+  return atk * GameGlobalData::EnhanceBulletDamageFactor * BoosterDamageFactor();
+}
+
+void VenomCommon::ShowSurvivedHit() {
+  SetText();
+  SetSprite();
+  HurtZoom();
+  HitCoin();
+}
+
+void VenomCommon::TakeHit(float atk, bool scaledBomb, const std::function<void()>& hitEffect) {
   if (_isDie || GameGlobalData::IsDie) return;
-  _hitCount = FloorCount(_hitCount -
-                         static_cast<float>(atk) * GameGlobalData::EnhanceBulletDamageFactor * BoosterDamageFactor());
-  SpawnEffect(kHitSmallKey, transform().localPosition());
+  _hitCount = FloorCount(_hitCount - Damage(atk));
+  hitEffect();
   if (_hitCount <= 0) {
-    ProcessDie();
+    if (!_isDie) ProcessDie();
   } else {
-    SetText();
-    SetSprite();
-    HurtZoom();
-    HitCoin();
+    ShowSurvivedHit();
   }
-  if (_isDie) SpawnBomb(false);
+  if (_isDie) SpawnBomb(scaledBomb);
 }
 
 void VenomCommon::Dying() {
@@ -716,6 +715,7 @@ void VenomCommon::SpawnBomb(bool scaled) {
 
 bool VenomCommon::StartCopyProcess(engine::Vec3 target, std::function<void()> onSwallowed, VenomCommon* copier) {
   if (_isCopyProess) return _copyerTarget.Get() == copier;
+  ReleaseTeamrCaptured();  // a held virus would be pinned to its hand on the way in
   _isCopyProess = true;
   _copyerTarget = copier;
   _isCanCopy = false;
@@ -736,6 +736,33 @@ bool VenomCommon::StartCopyProcess(engine::Vec3 target, std::function<void()> on
     _copyerTarget = nullptr;
   });
   return true;
+}
+
+void VenomCommon::ReleaseFromCopy(engine::Vec3 at) {
+  _tweem.Kill();
+  const float hits = _hitCount;
+  BallVO record = _ballVO;
+  gameObject().SetActive(true);
+  InitState(record);
+  transform().SetPosition(at);
+  SetHP(hits);
+  SetRotate();
+  ChangeDirectionAsSplit(record.Dir);
+  _isCanHit = true;
+}
+
+float VenomCommon::ScreenHalfHeight() { return UIViewManager::Instance().uiHeightHalf() / 100; }
+
+void VenomCommon::ChangeDirectionAsSplit(int dir) {
+  if (dir < 0) {
+    ChangeDirection(-GameGlobalData::BarrierDivideAngleMax, -GameGlobalData::BarrierDivideAngleMin);
+  } else {
+    ChangeDirection(GameGlobalData::BarrierDivideAngleMin, GameGlobalData::BarrierDivideAngleMax);
+  }
+}
+
+void VenomCommon::ReleaseTeamrCaptured() {
+  if (auto* captured = gameObject().GetComponent<VenomTeamerCaptured>()) captured->Release();
 }
 
 void VenomCommon::KillBodyTweens() {

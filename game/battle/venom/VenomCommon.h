@@ -120,8 +120,8 @@ class VenomCommon : public BarrierBase {
   virtual void CreateRandomItem(bool isDrop);
   // After death or removal. Default: nothing.
   virtual void OnDie() {}
-  // A pooled virus taken again lets go of a teamer's hold. Default: nothing (no hold to let go).
-  virtual void ReleaseTeamrCaptured() {}
+  // Lets go of a teamer's hold on this virus, if any: on reuse and when swallowed.
+  virtual void ReleaseTeamrCaptured();
   // Sets the velocity: `speed` turned by `rotation` degrees, times the slow factor.
   virtual void SetMoveSpeed(float rotation, engine::Vec2 speed);
   virtual void SetSlowSpeed();
@@ -160,6 +160,11 @@ class VenomCommon : public BarrierBase {
     if (!StartCopyProcess(target, std::move(onSwallowed), &copier)) copier.CopyCanel();
   }
   bool GetIsCopyProess() const { return _isCopyProess; }
+  // A copy given up: the swallowed virus comes back into play at `at` (world) with the hits it had,
+  // so that the level still counts it. For the life (see Life) it was swallowed in only.
+  void ReleaseFromCopy(engine::Vec3 at);
+  // Counts the uses of this pooled object, so that a holder can tell its virus from a reused one.
+  int Life() const { return _life; }
 
   engine::Color GetCurrentColor() const { return _colorCache; }
   engine::Vec3 GetCurrMoveSpeed() const { return _curMoveSpeed; }
@@ -208,12 +213,23 @@ class VenomCommon : public BarrierBase {
   bool _isCopyProess = false;
   engine::Ref<VenomCommon> _copyerTarget;  // the copier swallowing it
 
+  // Half the screen's height in world units.
+  static float ScreenHalfHeight();
+  // A split child's heading: up and away to the side of the record's Dir.
+  void ChangeDirectionAsSplit(int dir);
+  // A bullet's or a blast's attack after the damage factors.
+  float Damage(float atk) const;
+  // A hit the virus lives through: count, colour, hit reaction and the coin bullet's coins.
+  void ShowSurvivedHit();
+
  private:
   // The boomerang hits again after this much contact.
   static constexpr float kStayHitPeriod = 0.1f;
   static constexpr float kSwallowSeconds = 1;
 
   void SpawnEffect(unsigned key, engine::Vec3 position);
+  // The one damage path of both kinds of hit: `hitEffect` plays after the count drops.
+  void TakeHit(float atk, bool scaledBomb, const std::function<void()>& hitEffect);
   // The two steps of CreateRandomItem: the level's random drop, then the pickup under trial.
   void DropRandomItem(bool isDrop);
   void DropTestItem();
@@ -225,6 +241,7 @@ class VenomCommon : public BarrierBase {
   std::vector<engine::SpriteRenderer*> ColouredSprites() const;
 
   engine::Event<>::Id _expandListener = 0;
+  int _life = 0;
 };
 
 }  // namespace drovelGame

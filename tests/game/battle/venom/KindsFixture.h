@@ -5,11 +5,16 @@
 #include "game/battle/PlayerManager.h"
 #include "game/battle/craft/Player.h"
 #include "game/battle/level/LevelBase.h"
+#include "game/battle/venom/VenomBlaster.h"
+#include "game/battle/venom/VenomCopy.h"
 #include "game/battle/venom/VenomHealer.h"
 #include "game/battle/venom/VenomRegenerationer.h"
 #include "game/battle/venom/VenomScanner.h"
 #include "game/battle/venom/VenomSlower.h"
+#include "game/battle/venom/VenomSpawner.h"
+#include "game/battle/venom/VenomSplasher.h"
 #include "game/battle/venom/VenomSprinter.h"
+#include "game/battle/venom/VenomTeamer.h"
 #include "game/battle/venom/VenomTracker.h"
 #include "game/widgets/LineSprite.h"
 #include "game/widgets/ParticleSystemWidget.h"
@@ -27,6 +32,11 @@ inline constexpr int kSlowerId = 11;
 inline constexpr int kTrackerId = 21;
 inline constexpr int kRegenerationerId = 31;
 inline constexpr int kSprinterId = 36;
+inline constexpr int kSpawnerId = 16;
+inline constexpr int kSplasherId = 26;
+inline constexpr int kBlasterId = 41;
+inline constexpr int kTeamerId = 51;
+inline constexpr int kCopyId = 56;
 
 // The virus field of VenomFixture with the other kinds made from their own templates, standing
 // still where they are put unless a test lets them fly, and the craft when a test asks for it.
