@@ -153,11 +153,10 @@ void DialogViewMediator::OnClickVideo() {
   if (!roundOpen_) return;
   // No busy flag: when no video is ready the answer never comes and the panel keeps its buttons.
   // An answer counts only in the round that asked, and only the first one.
-  AdManager::Instance().ShowRewardedAds(
-      [life = std::weak_ptr<char>(life_), this, round = round_](bool watched) {
-        if (life.expired() || round != round_ || !roundOpen_) return;
-        OnVideoAnswer(watched);
-      });
+  AdManager::Instance().ShowRewardedAds([life = std::weak_ptr<char>(life_), this, round = round_](bool watched) {
+    if (life.expired() || round != round_ || !roundOpen_) return;
+    OnVideoAnswer(watched);
+  });
 }
 
 void DialogViewMediator::OnVideoAnswer(bool watched) {
@@ -206,8 +205,7 @@ void DialogViewMediator::TakeTask(bool byVideo) {
   const float amount = byVideo ? reward * static_cast<float>(VIDEO_REWARD_RATE) : reward;
   CoinManager::Instance().FloatByCircle<FloatGold>(
       ResPath::FLOATCOIN, kFlyCoins, engine::Vec2{0, 0}, GD::CoinRecoverTopLeftPos, kFlySeconds,
-      [amount] { GD::AddCurCoin(amount); },
-      UIViewManager::Instance().GetLayerTran(UIViewManager::LAYER_SPRITE_SHORT));
+      [amount] { GD::AddCurCoin(amount); }, UIViewManager::Instance().GetLayerTran(UIViewManager::LAYER_SPRITE_SHORT));
   if (byVideo) GameAnalysisData::SendShowVedio("taskgold");
   GameAnalysisData::GetMissionReward(static_cast<int>(type), byVideo);
   AudioManager::Instance().PlaySound("coin", 0.8f, 4, 0.2f);

@@ -70,7 +70,8 @@ void DialogueView::OnInit() {
   continueTxt = Find<engine::Text>(bg, "txt_clickcontent");
   tranNpc = FindObject(bg, "root_npn");
   objStar = FindObject(root, "ui_storyview");
-  ApplicationFacade::Instance().RegisterMediator(std::make_unique<DialogueViewMediator>(DialogueViewMediator::NAME, *this));
+  ApplicationFacade::Instance().RegisterMediator(
+      std::make_unique<DialogueViewMediator>(DialogueViewMediator::NAME, *this));
 }
 
 DialogueViewMediator::DialogueViewMediator(std::string name, const DialogueWidgets& view)
@@ -145,10 +146,10 @@ void DialogueViewMediator::ShowTip(DialogueVO line) {
   Present(kClickDelay, slide);
   Cancel(_autoCloseTimer);
   if (engine::World* world = engine::World::Current()) {
-    _autoCloseTimer = world->timers().Once(waitForTap ? kWaitForTap : AUTO_CLOSE_TIME,
-                                           [life = std::weak_ptr<char>(life_), this] {
-                                             if (!life.expired()) OnClickContinue();
-                                           });
+    _autoCloseTimer =
+        world->timers().Once(waitForTap ? kWaitForTap : AUTO_CLOSE_TIME, [life = std::weak_ptr<char>(life_), this] {
+          if (!life.expired()) OnClickContinue();
+        });
   }
   SetActive(view_.objStar.Get(), false);
 }

@@ -58,8 +58,7 @@ void TutorialCommand::OpenUpGradeView() {
   }
   UIViewManager::Instance().ShowView(Views::TUTORIAL_VIEW);
   TutorialStep step{panel->btnPropertys[0], panel->mainPropertyPos};
-  ApplicationFacade::Instance().SendNotification(Mediators::TUTORIAL_OPEN_UPGAREDVIEW,
-                                                 engine::mvc::Body::Record(step));
+  ApplicationFacade::Instance().SendNotification(Mediators::TUTORIAL_OPEN_UPGAREDVIEW, engine::mvc::Body::Record(step));
 }
 
 void TutorialCommand::UpGradePower() {
@@ -67,8 +66,8 @@ void TutorialCommand::UpGradePower() {
   if (!panel) return;
   engine::Button* button = panel->btnMainUpGrades[1].Get();
   const engine::Vec3 at = button ? button->transform().position() : engine::Vec3{};
-  ApplicationFacade::Instance().SendNotification(Mediators::TUTORIAL_UPGARED_POWER,
-                                                 engine::mvc::Body::Record(TutorialStep{panel->btnMainUpGrades[1], at}));
+  ApplicationFacade::Instance().SendNotification(
+      Mediators::TUTORIAL_UPGARED_POWER, engine::mvc::Body::Record(TutorialStep{panel->btnMainUpGrades[1], at}));
 }
 
 }  // namespace drovelGame

@@ -62,7 +62,9 @@ std::vector<std::string> TutorialViewMediator::ListNotificationInterests() const
   return {Mediators::TUTORIAL_GAMING_TIP, Mediators::TUTORIAL_OPEN_UPGAREDVIEW, Mediators::TUTORIAL_UPGARED_POWER};
 }
 
-void TutorialViewMediator::OnRegister() { listeners_.Listen(view_.btnComfirn, [this] { OnClickComfirn(); }); }
+void TutorialViewMediator::OnRegister() {
+  listeners_.Listen(view_.btnComfirn, [this] { OnClickComfirn(); });
+}
 
 void TutorialViewMediator::OnRemove() {
   listeners_.Clear();
@@ -115,7 +117,8 @@ void TutorialViewMediator::ShowOpenUpGradeView(const TutorialStep& step) {
   SetText(view_.txtTip, LanguageConfig::TUTORIAL_UPGARDEVIEW);
   const engine::Vec3 p = step.position;
   if (engine::RectTransform* tip = view_.rectTranTip.Get()) tip->transform().SetPosition({p.x - 5.3f, p.y + 1.5f, 0});
-  if (engine::RectTransform* finger = view_.rectTranFingerRow.Get()) finger->transform().SetPosition(p + engine::Vec3{-4, 0, 0});
+  if (engine::RectTransform* finger = view_.rectTranFingerRow.Get())
+    finger->transform().SetPosition(p + engine::Vec3{-4, 0, 0});
 }
 
 void TutorialViewMediator::ShowUpGradePower(const TutorialStep& step) {
@@ -129,7 +132,8 @@ void TutorialViewMediator::ShowUpGradePower(const TutorialStep& step) {
   SetText(view_.txtTip, LanguageConfig::TUTORIAL_UPGRADE_POWER);
   const engine::Vec3 q = step.position;
   if (engine::RectTransform* tip = view_.rectTranTip.Get()) tip->transform().SetPosition({q.x - 2.35f, q.y + 5, 0});
-  if (engine::RectTransform* finger = view_.rectTranFinger.Get()) finger->transform().SetPosition(q + engine::Vec3{0, 2, 0});
+  if (engine::RectTransform* finger = view_.rectTranFinger.Get())
+    finger->transform().SetPosition(q + engine::Vec3{0, 2, 0});
 }
 
 engine::GameObject* TutorialViewMediator::CopyButton(const TutorialStep& step, std::function<void()> next) {

@@ -284,6 +284,22 @@ TEST_F(ScriptedPlay, ASideWeaponKeepsFiringWhileTheFingerIsLifted) {
   EXPECT_GT(fs::file_size(folder_ / "upgrade_side_weapon.png"), 1000u);
 }
 
+TEST_F(ScriptedPlay, AFreshInstallIsLedThroughTheStoryTheFirstLevelAndTheFirstFirePowerUpgrade) {
+  const PlayResult run = Play("tutorial_first_run.script", "--seed 1 --dump-store dump.json");
+  ASSERT_EQ(run.exitCode, 0) << run.errors;
+  for (const char* picture :
+       {"tutorial_1_story.png", "tutorial_2_greeting.png", "tutorial_3_howtoplay.png", "tutorial_4_passed.png",
+        "tutorial_5_tab_pointer.png", "tutorial_6_power_pointer.png", "tutorial_7_bought.png"}) {
+    EXPECT_GT(fs::file_size(folder_ / picture), 1000u) << picture;
+  }
+  const auto dump = nlohmann::json::parse(std::ifstream(folder_ / "dump.json"));
+  EXPECT_EQ(dump.value("TutorialState", -1), 3);
+  EXPECT_EQ(dump.value("FirePowerLevel", -1), 1);
+  EXPECT_EQ(dump.value("ShowFirstNpc", -1), 1);
+  EXPECT_EQ(dump.value("NpcLevelID", std::string()), "[1,2]") << "both lines of level 1 were shown once";
+  EXPECT_GE(dump.value("CurCoin", -1.0), 0);
+}
+
 TEST_F(ScriptedPlay, AScriptErrorNamesItsLineAndFailsTheRun) {
   const PlayResult run = Play("missing_widget.script");
   EXPECT_NE(run.exitCode, 0);
