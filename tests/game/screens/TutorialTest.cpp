@@ -51,9 +51,7 @@ class TutorialTest : public ScreenFixture<PropertyView> {
   }
   static void Step() { ApplicationFacade::Instance().SendNotification(Commands::TUTORIAL_SET_STEP); }
   TutorialView& overlay() { return *views().GetView<TutorialView>(Views::TUTORIAL_VIEW); }
-  TutorialViewMediator& mediator() {
-    return *Mediator<TutorialViewMediator>(Mediators::TUTORIAL);
-  }
+  TutorialViewMediator& mediator() { return *Mediator<TutorialViewMediator>(Mediators::TUTORIAL); }
   void PressCopy() {
     engine::GameObject* copy = mediator().copy();
     ASSERT_TRUE(copy);
