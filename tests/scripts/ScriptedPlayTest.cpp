@@ -300,6 +300,17 @@ TEST_F(ScriptedPlay, AFreshInstallIsLedThroughTheStoryTheFirstLevelAndTheFirstFi
   EXPECT_GE(dump.value("CurCoin", -1.0), 0);
 }
 
+TEST_F(ScriptedPlay, AMissionClaimedThroughTheRewardDialogWithItsVideoPaysFourTimes) {
+  const PlayResult run =
+      Play("dialog_task_reward.script", "--seed 1 --clock 2027-05-10T10:00:00 --dump-store dump.json --preset '" +
+                                            std::string(SCRIPT_DIR) + "/daily_tasks.preset.json'");
+  ASSERT_EQ(run.exitCode, 0) << run.errors;
+  EXPECT_GT(fs::file_size(folder_ / "dialog_task_reward.png"), 1000u);
+  const auto dump = nlohmann::json::parse(std::ifstream(folder_ / "dump.json"));
+  EXPECT_EQ(dump.value("TaskReward_4", -1), 1);
+  EXPECT_GE(dump.value("CurCoin", -1.0), 100 + 4 * 400) << "the preset's coins and four times the row's 400";
+}
+
 TEST_F(ScriptedPlay, AScriptErrorNamesItsLineAndFailsTheRun) {
   const PlayResult run = Play("missing_widget.script");
   EXPECT_NE(run.exitCode, 0);
