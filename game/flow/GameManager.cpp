@@ -24,6 +24,10 @@
 #include "game/screens/PropShopView.h"
 #include "game/screens/ShopView.h"
 #include "game/screens/DailyTaskView.h"
+#include "game/screens/DialogView.h"
+#include "game/screens/DialogueView.h"
+#include "game/screens/StoryView.h"
+#include "game/screens/TutorialView.h"
 #include "game/screens/GameTest.h"
 #include "game/screens/GradeView.h"
 #include "game/screens/ResultView.h"
@@ -59,6 +63,10 @@ std::unique_ptr<UIView> MakeView(const std::string& className) {
   if (className == "LuckDrawBoxView") return std::make_unique<LuckDrawBoxView>();
   if (className == "DailyTaskView") return std::make_unique<DailyTaskView>();
   if (className == "VipView") return std::make_unique<VipView>();
+  if (className == "DialogView") return std::make_unique<DialogView>();
+  if (className == "DialogueView") return std::make_unique<DialogueView>();
+  if (className == "StoryView") return std::make_unique<StoryView>();
+  if (className == "TutorialView") return std::make_unique<TutorialView>();
   if (className == "BackgroundView") return std::make_unique<BackgroundView>();
   if (className == "OldBackgroundView") return std::make_unique<OldBackgroundView>();
   return std::make_unique<PlaceholderView>(className);

@@ -7,6 +7,7 @@
 #include "game/core/PlayerPrefs.h"
 #include "game/economy/TimeRefreshTask.h"
 #include "game/flow/ApplicationFacadeBindings.h"
+#include "game/screens/TutorialManager.h"
 #include "game/services/SdkCoreServices.h"
 
 namespace drovelGame {
@@ -17,10 +18,10 @@ void WireGame() {
   ConfigTables::UseLevelBuilder(
       [](int curLevel, const LevelStruct& row) { BallManger::Instance().Init(curLevel, row); });
   CoreServices::Use(&services);
-  // The upgrade hints and the weapon trial keep their day flags in the store alone for now.
+  // The upgrade guides are due again on a new day; the weapon trial keeps its day flag in the store.
   TimeRefreshTask::UseUpperResets([] {
-    PlayerPrefs::SetInt("FireSpeedGuide", 0);
-    PlayerPrefs::SetInt("FirePowerGuide", 0);
+    TutorialManager::Instance().SetGuideFireSpeed(false);
+    TutorialManager::Instance().SetGuideFirePower(false);
     PlayerPrefs::SetInt("MaxOpenToday", 0);
   });
 }

@@ -249,6 +249,16 @@ std::string LoggedText(const fs::path& log, const std::string& widget) {
   return "(not logged)";
 }
 
+// Options that start from the stored progress of a player who has seen the story, the how-to-play
+// panel and the first level's lines, at stored level `level` (none stored for 0).
+std::string SeenTheIntroAt(const fs::path& folder, int level) {
+  std::ofstream progress(folder / "progress.json");
+  progress << R"({"ShowFirstNpc": 1, "TutorialState": 3, "NpcLevelID": "[1,2]")";
+  if (level > 0) progress << R"(, "CurLevel": )" << level;
+  progress << "}";
+  return " --preset progress.json";
+}
+
 // How a run of first_level.script from the stored level `level` ended: empty when the level was
 // passed and the run's coins banked once, else what went wrong.
 std::string PassedAndBankedOnce(const PlayResult& run, const fs::path& folder, int level) {
@@ -270,17 +280,15 @@ std::string PassedAndBankedOnce(const PlayResult& run, const fs::path& folder, i
 
 TEST_F(ScriptedPlay, ANewPlayerSweepingTheFingerPassesTheFirstThreeLevelsMostOfTheTime) {
   constexpr int kSeeds = 10;
-  for (int level = 0; level < 3; ++level) {  // level 1 from a fresh install, 2 and 3 from stored progress
+  // The story and the how-to-play panel of a fresh install are the tutorial script's.
+  for (int level = 0; level < 3; ++level) {
     SCOPED_TRACE("level " + std::to_string(level + 1));
     int passes = 0;
     std::string failures;
     for (int seed = 1; seed <= kSeeds; ++seed) {
       fs::remove(folder_ / "prefs.db");
-      std::string options = "--seed " + std::to_string(seed) + " --dump-store dump.json";
-      if (level > 0) {
-        std::ofstream(folder_ / "progress.json") << R"({"CurLevel": )" << level << "}";
-        options += " --preset progress.json";
-      }
+      const std::string options =
+          "--seed " + std::to_string(seed) + " --dump-store dump.json" + SeenTheIntroAt(folder_, level);
       const PlayResult run = Play("first_level.script", options);
       const std::string failure = PassedAndBankedOnce(run, folder_, level);
       if (failure.empty()) {
@@ -298,7 +306,7 @@ TEST_F(ScriptedPlay, ANewPlayerSweepingTheFingerPassesTheFirstThreeLevelsMostOfT
 }
 
 TEST_F(ScriptedPlay, ALostLevelOffersTheReviveAndAWatchedVideoPlaysItOnToItsPass) {
-  const PlayResult run = Play("revived_level.script", "--seed 11 --dump-store dump.json");
+  const PlayResult run = Play("revived_level.script", "--seed 11 --dump-store dump.json" + SeenTheIntroAt(folder_, 0));
   ASSERT_EQ(run.exitCode, 0) << run.errors;
   const auto dump = nlohmann::json::parse(std::ifstream(folder_ / "dump.json"));
   EXPECT_EQ(dump.value("CurLevel", 0), 1);
@@ -312,7 +320,7 @@ TEST_F(ScriptedPlay, ALostLevelOffersTheReviveAndAWatchedVideoPlaysItOnToItsPass
 }
 
 TEST_F(ScriptedPlay, ALostLevelWhoseReviveRunsOutIsGivenUpForTheRewardPanel) {
-  const PlayResult run = Play("lost_level.script", "--seed 11 --dump-store dump.json");
+  const PlayResult run = Play("lost_level.script", "--seed 11 --dump-store dump.json" + SeenTheIntroAt(folder_, 0));
   ASSERT_EQ(run.exitCode, 0) << run.errors;
   KeepPictures(folder_, "", {"revive_offer.png", "reward_panel.png"});
   const auto dump = nlohmann::json::parse(std::ifstream(folder_ / "dump.json"));
@@ -409,6 +417,33 @@ TEST_F(ScriptedPlay, ABlastersExplosionDestroysTheCraftAndFailsTheLevel) {
   ASSERT_EQ(run.exitCode, 0) << run.errors;
   EXPECT_NE(run.errors.find("a blaster's explosion destroyed the craft"), std::string::npos);
   EXPECT_GT(fs::file_size(folder_ / "special_blast.png"), 1000u);
+}
+
+TEST_F(ScriptedPlay, AFreshInstallIsLedThroughTheStoryTheFirstLevelAndTheFirstFirePowerUpgrade) {
+  const PlayResult run = Play("tutorial_first_run.script", "--seed 1 --dump-store dump.json");
+  ASSERT_EQ(run.exitCode, 0) << run.errors;
+  for (const char* picture :
+       {"tutorial_1_story.png", "tutorial_2_greeting.png", "tutorial_3_howtoplay.png", "tutorial_4_passed.png",
+        "tutorial_5_tab_pointer.png", "tutorial_6_power_pointer.png", "tutorial_7_bought.png"}) {
+    EXPECT_GT(fs::file_size(folder_ / picture), 1000u) << picture;
+  }
+  const auto dump = nlohmann::json::parse(std::ifstream(folder_ / "dump.json"));
+  EXPECT_EQ(dump.value("TutorialState", -1), 3);
+  EXPECT_EQ(dump.value("FirePowerLevel", -1), 1);
+  EXPECT_EQ(dump.value("ShowFirstNpc", -1), 1);
+  EXPECT_EQ(dump.value("NpcLevelID", std::string()), "[1,2]") << "both lines of level 1 were shown once";
+  EXPECT_GE(dump.value("CurCoin", -1.0), 0);
+}
+
+TEST_F(ScriptedPlay, AMissionClaimedThroughTheRewardDialogWithItsVideoPaysFourTimes) {
+  const PlayResult run =
+      Play("dialog_task_reward.script", "--seed 1 --clock 2027-05-10T10:00:00 --dump-store dump.json --preset '" +
+                                            std::string(SCRIPT_DIR) + "/daily_tasks.preset.json'");
+  ASSERT_EQ(run.exitCode, 0) << run.errors;
+  EXPECT_GT(fs::file_size(folder_ / "dialog_task_reward.png"), 1000u);
+  const auto dump = nlohmann::json::parse(std::ifstream(folder_ / "dump.json"));
+  EXPECT_EQ(dump.value("TaskReward_4", -1), 1);
+  EXPECT_GE(dump.value("CurCoin", -1.0), 100 + 4 * 400) << "the preset's coins and four times the row's 400";
 }
 
 TEST_F(ScriptedPlay, AScriptErrorNamesItsLineAndFailsTheRun) {

@@ -46,7 +46,8 @@ TEST_F(GameFlow, GameMainAfterARunCleansUp) {
   GD::DropItemsInLevel = 3;
   GD::ItemsInCurrentLevel = {CoinManager::WeakenVenom};
   GD::CoinInCurrentLevel = {5};
-  GD::CurLevel = 5;  // the first attribution milestone
+  GD::CurLevel = 5;       // the first attribution milestone
+  GD::TutorialState = 3;  // the start showed the how-to-play panel; here the tutorial is over
   trace.Clear();
   Send(Commands::GAME_MAIN);
 
@@ -128,7 +129,8 @@ TEST_F(GameFlow, GameStartBuildsTheLevelAndReleasesTheWavesOneSecondAfterTheDial
                   "life@1 type@新手战斗",
                   "event GameBaseBattle type@新手战斗", "ab retry_limited", "tables.InitLevel 0", "player.LeaderRest",
                   "player.SetWeaponsShooting true", "hide MAIN_VIEW MAIN_HIDE", "send MAIN_HIDE", "hide PROPERTY_VIEW",
-                  "player.LeaderScale", "send TUTORIAL_SET_STEP", "send DIALOGUE_CHECK_START"));
+                  "player.LeaderScale", "show TUTORIAL_VIEW TUTORIAL_GAMING_TIP", "send TUTORIAL_SET_STEP",
+                  "send DIALOGUE_CHECK_START"));
   EXPECT_EQ(GD::GameState, GameState::Gaming);
   EXPECT_EQ(GD::PlayerType, 1);
   EXPECT_EQ(PlayerPrefs::GetInt("PlayerType", 0), 1);

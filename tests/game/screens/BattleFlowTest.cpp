@@ -62,6 +62,11 @@ class BattleFlowTest : public ::testing::Test {
     GD::ResetToDefaults();
     GamePlatform::Set(engine::Platform::Android);
     PlayerPrefs::Use(&store);
+    // A player past the story, the tutorial and the first level's NPC lines, so that nothing
+    // waits for a tap over the battle.
+    store.SetInt("TutorialState", 3);
+    store.SetInt("ShowFirstNpc", 1);
+    store.SetString("NpcLevelID", "[1,2]");
     RegisterGameComponents();
     AdManager::UseService(&ads);
     world.random().Seed(1);
