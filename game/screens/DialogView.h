@@ -3,7 +3,7 @@
 #include "engine/core/Object.h"
 #include "engine/mvc/Mediator.h"
 #include "game/core/UIView.h"
-#include "game/screens/ShopViewCommon.h"
+#include "game/screens/ScreenWidgets.h"
 
 #include <functional>
 #include <memory>

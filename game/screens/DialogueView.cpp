@@ -146,10 +146,12 @@ void DialogueViewMediator::ShowTip(DialogueVO line) {
   Present(kClickDelay, slide);
   Cancel(_autoCloseTimer);
   if (engine::World* world = engine::World::Current()) {
-    _autoCloseTimer =
-        world->timers().Once(waitForTap ? kWaitForTap : AUTO_CLOSE_TIME, [life = std::weak_ptr<char>(life_), this] {
+    _autoCloseTimer = world->timers().Once(
+        waitForTap ? kWaitForTap : AUTO_CLOSE_TIME,
+        [life = std::weak_ptr<char>(life_), this] {
           if (!life.expired()) OnClickContinue();
-        });
+        },
+        engine::Owner::World());
   }
   SetActive(view_.objStar.Get(), false);
 }
@@ -191,10 +193,13 @@ void DialogueViewMediator::Present(float clickDelay, float slideSeconds) {
   SetText(view_.txtContent, _dialogueVOs[static_cast<size_t>(_index)].content);
   Cancel(clickTimer_);
   if (!world) return;
-  clickTimer_ = world->timers().Once(clickDelay, [life = std::weak_ptr<char>(life_), this] {
-    if (life.expired()) return;
-    SetActive(view_.btnClick.Get() ? &view_.btnClick->gameObject() : nullptr, true);
-  });
+  clickTimer_ = world->timers().Once(
+      clickDelay,
+      [life = std::weak_ptr<char>(life_), this] {
+        if (life.expired()) return;
+        SetActive(view_.btnClick.Get() ? &view_.btnClick->gameObject() : nullptr, true);
+      },
+      engine::Owner::World());
 }
 
 void DialogueViewMediator::OnClickContinue() {

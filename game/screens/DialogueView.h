@@ -4,7 +4,7 @@
 #include "engine/mvc/Mediator.h"
 #include "engine/timing/Timer.h"
 #include "game/core/UIView.h"
-#include "game/screens/ShopViewCommon.h"
+#include "game/screens/ScreenWidgets.h"
 
 #include <functional>
 #include <memory>

@@ -77,9 +77,12 @@ void StoryViewMediator::OnClick() {
     SetText(view_.txtContent, LanguageConfig::story);
     SetText(view_.txtClick, LanguageConfig::clickAndContinues);
     if (engine::World* world = engine::World::Current()) {
-      _timer = world->timers().Once(kReadSeconds, [life = std::weak_ptr<char>(life_), this] {
-        if (!life.expired()) OnClick();
-      });
+      _timer = world->timers().Once(
+          kReadSeconds,
+          [life = std::weak_ptr<char>(life_), this] {
+            if (!life.expired()) OnClick();
+          },
+          engine::Owner::World());
     }
     return;
   }

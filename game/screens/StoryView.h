@@ -5,7 +5,7 @@
 #include "engine/timing/Timer.h"
 #include "engine/tween/Tween.h"
 #include "game/core/UIView.h"
-#include "game/screens/ShopViewCommon.h"
+#include "game/screens/ScreenWidgets.h"
 
 #include <memory>
 #include <string>
