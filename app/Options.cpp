@@ -70,6 +70,11 @@ std::optional<int> Options::Parse(int argc, const char* const* argv) {
   app.add_option("--config-server", configServer,
                  "Address of the configuration server asked for updates at start-up (https://host)")
       ->envname("QUELLMARK_CONFIG_SERVER");
+#ifdef QUELLMARK_TEST_MODE
+  app.add_flag("--debug-screen", debugScreen, "Show the makers' debug screen (test-mode build only)");
+  app.add_option("--test-state", testState, "Debug presets at start-up: 1 record, 2 unlimited coins, 3 green")
+      ->check(CLI::Range(0, 3));
+#endif
   try {
     app.parse(argc, argv);
   } catch (const CLI::CallForHelp&) {

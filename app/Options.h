@@ -29,6 +29,10 @@ struct Options {
   std::string preset;                     // stored keys and values (JSON) merged into the store before start-up
   std::optional<engine::DateTime> clock;  // the game clock's local start; none: the device's clock
   std::string configServer;               // the configuration server's address (https://host); empty: none
+  // Test mode, on the command line only of the test-mode build (quellmark-test): the debug screen,
+  // and the debug presets (0 none, 1 record, 2 record with unlimited coins, 3 green colour).
+  bool debugScreen = false;
+  int testState = 0;
 
   // Reads the command line; an exit code when the program is to stop at once (kExitOk after
   // --help, kExitBadCommand for a bad command line, the message printed either way).
