@@ -76,7 +76,8 @@ void LevelNewItemComponent::OnClick() {
   }
   Send(Mediators::LEVEL_VIEW_ITEM_HIDE);
   const auto& names = LanguageConfig::constellation_names;
-  const std::string name = index >= 0 && index < static_cast<int>(names.size()) ? names[static_cast<size_t>(index)] : "";
+  const std::string name =
+      index >= 0 && index < static_cast<int>(names.size()) ? names[static_cast<size_t>(index)] : "";
   DialogueVO line;
   line.npcID = 0;
   line.type = DialogueType::GameTip;

@@ -194,7 +194,8 @@ void LevelViewComponent::OnClickCurLevel() {
     ApplicationFacade::Instance().SendNotification(Mediators::MAIN_START_GAME);
   };
   UIViewManager::Instance().ShowView(Views::DIALOG_VIEW);
-  ApplicationFacade::Instance().SendNotification(Mediators::DIALOG_COMMON, engine::mvc::Body::Record(std::move(dialog)));
+  ApplicationFacade::Instance().SendNotification(Mediators::DIALOG_COMMON,
+                                                 engine::mvc::Body::Record(std::move(dialog)));
 }
 
 }  // namespace drovelGame

@@ -67,8 +67,12 @@ void TestView::OnInit() {
   for (const char* name : kMenuButtons) menuButtons.emplace_back(screens::Find<engine::Button>(TranMain.Get(), name));
 
   const std::pair<Panel*, std::pair<const char*, int>> panels[] = {
-      {&TranVenomAngle, {"TranVenomAngle", 8}}, {&TranWeapon, {"TranWeapon", 8}}, {&TranLevel, {"TranLevel", 1}},
-      {&TranChangeWeapon, {"TranChangeWeapon", 1}}, {&TranBG, {"TranBG", 1}},  {&TranPlayer, {"TranPlayer", 4}},
+      {&TranVenomAngle, {"TranVenomAngle", 8}},
+      {&TranWeapon, {"TranWeapon", 8}},
+      {&TranLevel, {"TranLevel", 1}},
+      {&TranChangeWeapon, {"TranChangeWeapon", 1}},
+      {&TranBG, {"TranBG", 1}},
+      {&TranPlayer, {"TranPlayer", 4}},
       {&TranItem, {"TranItem", 0}},
   };
   for (const auto& [panel, spec] : panels) {
@@ -93,8 +97,8 @@ void TestViewMediator::OnRegister() {
   if (engine::Text* version = view_.TxtVersions.Get()) version->SetText(engine::AppInfo{}.version);
   if (engine::Text* gaid = view_.TxtGaId.Get()) gaid->SetText(GD::GetGaid());
 
-  const int angles[] = {GD::BarrierBackAngleMin,    GD::BarrierBackAngleMax,     GD::BarrierInitAngleMin,
-                        GD::BarrierInitAngleMax,    GD::BarrierDivideAngleMin,   GD::BarrierDivideAngleMax,
+  const int angles[] = {GD::BarrierBackAngleMin,      GD::BarrierBackAngleMax,     GD::BarrierInitAngleMin,
+                        GD::BarrierInitAngleMax,      GD::BarrierDivideAngleMin,   GD::BarrierDivideAngleMax,
                         GD::BarrierGreenBallAngleMin, GD::BarrierGreenBallAngleMax};
   for (size_t i = 0; i < view_.TranVenomAngle.fields.size(); ++i) {
     SetField(view_.TranVenomAngle.fields[i], std::to_string(angles[i]));
@@ -224,15 +228,20 @@ void TestViewMediator::SetWeaponPanel() {
   const int stat0 = GD::WeaponID >= 0 ? GD::GetWeaponLevel(GD::WeaponID * 2, 0) : -1;
   const int stat1 = GD::WeaponID >= 0 ? GD::GetWeaponLevel(GD::WeaponID * 2, 1) : -1;
   const auto& common = GameJson::Instance().CommonJson;
-  const int values[] = {GD::FireSpeedLevel + 1,   GD::FirePowerLevel + 1, GD::WeaponID + 1, stat0 + 1, stat1 + 1,
-                        GD::CoinCountLevel + 1,   GD::CoinOffLineLevel + 1,
+  const int values[] = {GD::FireSpeedLevel + 1,
+                        GD::FirePowerLevel + 1,
+                        GD::WeaponID + 1,
+                        stat0 + 1,
+                        stat1 + 1,
+                        GD::CoinCountLevel + 1,
+                        GD::CoinOffLineLevel + 1,
                         common.empty() ? 0 : static_cast<int>(common[0].Value)};
   for (size_t i = 0; i < 8; ++i) SetField(fields[i], std::to_string(values[i]));
 }
 
 void TestViewMediator::OnVenomAngleEnter() {
-  int* angles[] = {&GD::BarrierBackAngleMin,    &GD::BarrierBackAngleMax,     &GD::BarrierInitAngleMin,
-                   &GD::BarrierInitAngleMax,    &GD::BarrierDivideAngleMin,   &GD::BarrierDivideAngleMax,
+  int* angles[] = {&GD::BarrierBackAngleMin,      &GD::BarrierBackAngleMax,     &GD::BarrierInitAngleMin,
+                   &GD::BarrierInitAngleMax,      &GD::BarrierDivideAngleMin,   &GD::BarrierDivideAngleMax,
                    &GD::BarrierGreenBallAngleMin, &GD::BarrierGreenBallAngleMax};
   const auto& fields = view_.TranVenomAngle.fields;
   std::vector<int> entered;
@@ -276,20 +285,20 @@ void TestViewMediator::OnWeaponEnter() {
   if (!chance) return;
 
   {
-  PlayerPrefs::Transaction transaction;
-  SetLevel(GD::FireSpeedLevel, *speed - 1, &GD::SetFireSpeed);
-  SetLevel(GD::FirePowerLevel, *power - 1, &GD::SetFirePower);
-  const int id = *weapon - 1;
-  if (id >= 0) {
-    GD::PreWeaponID = id;
-    GD::SetWeaponID(id, true);
-    GD::SetWeaponLevel(*stat0 - 1 - GD::GetWeaponLevel(id * 2, 0), id, 0);
-    GD::SetWeaponLevel(*stat1 - 1 - GD::GetWeaponLevel(id * 2, 1), id, 1);
-    PlayerManager::Instance().ChangeLeaderWeapon();
-  }
-  SetLevel(GD::CoinCountLevel, *coins - 1, &GD::SetCoinCountLevel);
-  SetLevel(GD::CoinOffLineLevel, *offline - 1, &GD::SetCoinOffLineLevel);
-  if (GameJson::Instance().CommonJson.Has(0)) GameJson::Instance().CommonJson[0].Value = *chance;
+    PlayerPrefs::Transaction transaction;
+    SetLevel(GD::FireSpeedLevel, *speed - 1, &GD::SetFireSpeed);
+    SetLevel(GD::FirePowerLevel, *power - 1, &GD::SetFirePower);
+    const int id = *weapon - 1;
+    if (id >= 0) {
+      GD::PreWeaponID = id;
+      GD::SetWeaponID(id, true);
+      GD::SetWeaponLevel(*stat0 - 1 - GD::GetWeaponLevel(id * 2, 0), id, 0);
+      GD::SetWeaponLevel(*stat1 - 1 - GD::GetWeaponLevel(id * 2, 1), id, 1);
+      PlayerManager::Instance().ChangeLeaderWeapon();
+    }
+    SetLevel(GD::CoinCountLevel, *coins - 1, &GD::SetCoinCountLevel);
+    SetLevel(GD::CoinOffLineLevel, *offline - 1, &GD::SetCoinOffLineLevel);
+    if (GameJson::Instance().CommonJson.Has(0)) GameJson::Instance().CommonJson[0].Value = *chance;
   }
   BackToMenu();
   Refresh();
@@ -304,26 +313,26 @@ void TestViewMediator::OnLevelEnter() {
   if (!coins) return;
 
   {
-  PlayerPrefs::Transaction transaction;
-  GD::SetCurLevel(*level - 1);
-  if (GD::WeaponID < 0) {
-    GD::SetWeaponID(0, true);
-    PlayerManager::Instance().ChangeLeaderWeapon();
-  }
-  GD::SetCurCoin(*coins);
-  const auto& presets = tables.TestWeaponJson;
-  if (presets.Has(GD::CurLevel)) {
-    const TestWeaponStruct& row = presets[GD::CurLevel];
-    SetLevel(GD::FireSpeedLevel, row.Speed - 1, &GD::SetFireSpeed);
-    SetLevel(GD::FirePowerLevel, row.Power - 1, &GD::SetFirePower);
-    if (GD::WeaponID >= 0) {
-      GD::SetWeaponLevel(std::max(row.WeaponLevel - 1, 0) - GD::GetWeaponLevel(GD::WeaponID * 2, 0), GD::WeaponID, 0);
-      GD::SetWeaponLevel(std::max(row.Power - 1, 0) - GD::GetWeaponLevel(GD::WeaponID * 2, 1), GD::WeaponID, 1);
+    PlayerPrefs::Transaction transaction;
+    GD::SetCurLevel(*level - 1);
+    if (GD::WeaponID < 0) {
+      GD::SetWeaponID(0, true);
       PlayerManager::Instance().ChangeLeaderWeapon();
     }
-    GD::PreWeaponID = GD::WeaponID;
-    SetLevel(GD::CoinCountLevel, row.Coin - 1, &GD::SetCoinCountLevel);
-  }
+    GD::SetCurCoin(*coins);
+    const auto& presets = tables.TestWeaponJson;
+    if (presets.Has(GD::CurLevel)) {
+      const TestWeaponStruct& row = presets[GD::CurLevel];
+      SetLevel(GD::FireSpeedLevel, row.Speed - 1, &GD::SetFireSpeed);
+      SetLevel(GD::FirePowerLevel, row.Power - 1, &GD::SetFirePower);
+      if (GD::WeaponID >= 0) {
+        GD::SetWeaponLevel(std::max(row.WeaponLevel - 1, 0) - GD::GetWeaponLevel(GD::WeaponID * 2, 0), GD::WeaponID, 0);
+        GD::SetWeaponLevel(std::max(row.Power - 1, 0) - GD::GetWeaponLevel(GD::WeaponID * 2, 1), GD::WeaponID, 1);
+        PlayerManager::Instance().ChangeLeaderWeapon();
+      }
+      GD::PreWeaponID = GD::WeaponID;
+      SetLevel(GD::CoinCountLevel, row.Coin - 1, &GD::SetCoinCountLevel);
+    }
   }
   SetWeaponPanel();
   BackToMenu();

@@ -60,7 +60,7 @@ class TestView : public UIView {
 // whole number, is negative or lies past its table is refused with a message and changes nothing.
 class TestViewMediator : public engine::mvc::Mediator {
  public:
-  static constexpr std::array<const char*, 8> kItemNames{"病毒减速", "射速", "火力", "金币",
+  static constexpr std::array<const char*, 8> kItemNames{"病毒减速", "射速",     "火力",     "金币",
                                                          "飞机减速", "病毒加速", "病毒放大", "僚机"};
   static constexpr int kBackgroundCount = 7;
 
