@@ -13,8 +13,8 @@ namespace {
 
 using GD = GameGlobalData;
 
-// Tool data: every side weapon open from the first level with long reach, and a pickup in most
-// viruses of the test levels.
+// Tool data: the first side weapons open from the first level, and pickups dropped often and
+// evenly in the test levels.
 constexpr int kTestWeaponRows = 6;
 constexpr int kTestLevelDropChance = 50;
 
@@ -43,10 +43,7 @@ void GameTest::Init() {
   GD::WeaponLevels[1] = 13;
   GD::ShakeFlag = 0;
   const int weaponRows = std::min(kTestWeaponRows, tables.WeaponJson.Count());
-  for (int i = 0; i < weaponRows; ++i) {
-    tables.WeaponJson[i].UnLockLevel = 0;
-    tables.WeaponJson[i].FireDistance = std::max(tables.WeaponJson[i].FireDistance, 10.0);
-  }
+  for (int i = 0; i < weaponRows; ++i) tables.WeaponJson[i].UnLockLevel = 0;
   int count = 0;
   for (int row = GD::CurLevel; row < tables.LevelJson.Count(); ++row, ++count) {
     LevelStruct& level = tables.LevelJson[row];

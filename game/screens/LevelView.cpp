@@ -155,7 +155,7 @@ void LevelView::OnInit() {
 
 // ---- Mediator ----
 
-LevelViewMediator::LevelViewMediator(LevelView& view) : Mediator("LEVEL"), view_(view) {}
+LevelViewMediator::LevelViewMediator(const LevelWidgets& view) : Mediator("LEVEL"), view_(view) {}
 
 LevelViewMediator::~LevelViewMediator() { OnRemove(); }
 

@@ -65,18 +65,21 @@ class LevelNewItemComponent : public engine::Component {
   engine::Event<>::Id clickId_ = 0;
 };
 
+// The widgets of the chapter map, held weakly: they go with the scene.
+struct LevelWidgets {
+  engine::Ref<LevelViewComponent> levelViewComponent;
+  engine::Ref<engine::Button> btnClose;
+  engine::Ref<engine::ScrollRect> srlRect;
+  std::vector<engine::Ref<LevelNewItemComponent>> levelItems;
+};
+
 // The chapter map: a scroll list of the thirteen chapter cards.
-class LevelView : public UIView {
+class LevelView : public UIView, public LevelWidgets {
  public:
   static constexpr const char* kTemplate = "GameUI/LevelView/ui_newlevelview";
 
   void OnLoad() override;
   void OnInit() override;
-
-  engine::Ref<LevelViewComponent> levelViewComponent;
-  engine::Ref<engine::Button> btnClose;
-  engine::Ref<engine::ScrollRect> srlRect;
-  std::vector<engine::Ref<LevelNewItemComponent>> levelItems;
 };
 
 // Sets the cards from the player's level on every show and slides them in and out around the
@@ -89,7 +92,7 @@ class LevelViewMediator : public engine::mvc::Mediator {
   static constexpr float kSlideStep = 0.05f;
   static constexpr const char* kCurrentColor = "<color=#00ffffff>";
 
-  explicit LevelViewMediator(LevelView& view);
+  explicit LevelViewMediator(const LevelWidgets& view);
   ~LevelViewMediator() override;
 
   std::vector<std::string> ListNotificationInterests() const override;
@@ -109,7 +112,7 @@ class LevelViewMediator : public engine::mvc::Mediator {
   // Card `index` slides to `toX` after its delay, from `fromX` when given.
   static void Slide(LevelNewItemComponent& card, float toX, const float* fromX);
 
-  LevelView& view_;
+  LevelWidgets view_;
   bool _isInit = false;
   engine::Event<>::Id closeId_ = 0;
 };

@@ -13,6 +13,7 @@
 #include "game/core/ApplicationFacade.h"
 #include "game/core/Commands.h"
 #include "game/core/GameGlobalData.h"
+#include "game/core/GamePlatform.h"
 #include "game/core/GameState.h"
 #include "game/core/Mediators.h"
 #include "game/core/PlayerPrefs.h"
@@ -31,7 +32,7 @@ namespace {
 
 using GD = GameGlobalData;
 
-// Menu buttons, in the order of TestView::Panels.
+// Menu buttons, in the order of TestWidgets::Panels.
 constexpr const char* kMenuButtons[] = {"BtnVenomAngle", "BtnWeapon",       "BtnLevel",   "BtnChangeWeapon",
                                         "BtnChangeBG",   "BtnChangePlayer", "BtnDropItem"};
 
@@ -91,7 +92,7 @@ void TestView::OnInit() {
   ApplicationFacade::Instance().RegisterMediator(std::make_unique<TestViewMediator>(*this));
 }
 
-TestViewMediator::TestViewMediator(TestView& view) : Mediator(Mediators::TEST), view_(view) {}
+TestViewMediator::TestViewMediator(const TestWidgets& view) : Mediator(Mediators::TEST), view_(view) {}
 
 void TestViewMediator::OnRegister() {
   if (engine::Text* version = view_.TxtVersions.Get()) version->SetText(engine::AppInfo{}.version);
@@ -147,13 +148,13 @@ void TestViewMediator::OnClickEnter() {
 
 void TestViewMediator::OnClickClose() { screens::SetActive(view_.TranMain.Get(), false); }
 
-void TestViewMediator::ShowPanel(TestView::Panel& panel) {
+void TestViewMediator::ShowPanel(TestWidgets::Panel& panel) {
   screens::SetActive(view_.TranMain.Get(), false);
   screens::SetActive(panel.tran.Get(), true);
 }
 
 void TestViewMediator::BackToMenu() {
-  for (TestView::Panel* panel : view_.Panels()) screens::SetActive(panel->tran.Get(), false);
+  for (TestWidgets::Panel* panel : view_.Panels()) screens::SetActive(panel->tran.Get(), false);
   screens::SetActive(view_.TranMain.Get(), true);
 }
 
@@ -358,7 +359,8 @@ void TestViewMediator::OnChangeWeaponEnter() {
 void TestViewMediator::OnBgEnter() {
   BackToMenu();
   if (view_.TranBG.fields.empty() || Empty(view_.TranBG.fields[0])) return;
-  const auto background = ReadInt(view_.TranBG.fields[0], "backdrop", 1, kBackgroundCount);
+  const auto background =
+      ReadInt(view_.TranBG.fields[0], "backdrop", 1, GamePlatform::IsIOS() ? kIosBackgroundCount : kBackgroundCount);
   if (!background) return;
   Send(Mediators::BG_CHANGE_TEST, *background - 1);
 }

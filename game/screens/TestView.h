@@ -19,21 +19,14 @@ class Text;
 
 namespace drovelGame {
 
-// The makers' tuning screen of a test-mode run: panels that edit angles, upgrades, the level and
-// coins, the side weapon, the backdrop, the craft and pickup drops in memory.
-class TestView : public UIView {
- public:
-  static constexpr const char* kTemplate = "GameUI/TestView/ui_testview";
-
+// The widgets of the debug screen, held weakly: they go with the scene.
+struct TestWidgets {
   // One panel: its object, confirm button and numbered input fields.
   struct Panel {
     engine::Ref<engine::GameObject> tran;
     engine::Ref<engine::Button> btnEnter;
     std::vector<engine::Ref<engine::InputField>> fields;
   };
-
-  void OnLoad() override;
-  void OnInit() override;
 
   engine::Ref<engine::Text> TxtVersions;
   engine::Ref<engine::Text> TxtGaId;
@@ -56,21 +49,33 @@ class TestView : public UIView {
   }
 };
 
+// The makers' tuning screen of a test-mode run: panels that edit angles, upgrades, the level and
+// coins, the side weapon, the backdrop, the craft and pickup drops in memory.
+class TestView : public UIView, public TestWidgets {
+ public:
+  static constexpr const char* kTemplate = "GameUI/TestView/ui_testview";
+
+  void OnLoad() override;
+  void OnInit() override;
+};
+
 // Fills the panels from the game's state and applies what is entered. An entry that is not a
 // whole number, is negative or lies past its table is refused with a message and changes nothing.
 class TestViewMediator : public engine::mvc::Mediator {
  public:
   static constexpr std::array<const char*, 8> kItemNames{"病毒减速", "射速",     "火力",     "金币",
                                                          "飞机减速", "病毒加速", "病毒放大", "僚机"};
+  // Textures of the desktop and Android backdrop, scrollers of the iOS one.
   static constexpr int kBackgroundCount = 7;
+  static constexpr int kIosBackgroundCount = 6;
 
-  explicit TestViewMediator(TestView& view);
+  explicit TestViewMediator(const TestWidgets& view);
 
   void OnRegister() override;
 
   void OnClickEnter();
   void OnClickClose();
-  void ShowPanel(TestView::Panel& panel);
+  void ShowPanel(TestWidgets::Panel& panel);
   void OnVenomAngleEnter();
   void OnWeaponEnter();
   void OnLevelEnter();
@@ -91,9 +96,8 @@ class TestViewMediator : public engine::mvc::Mediator {
   void SetItemProperty(int index);
   static void SetField(const engine::Ref<engine::InputField>& field, const std::string& text);
   static bool Empty(const engine::Ref<engine::InputField>& field);
-  static TestView::Panel* PanelOf(TestView& view, size_t menuIndex);
 
-  TestView& view_;
+  TestWidgets view_;
 };
 
 }  // namespace drovelGame

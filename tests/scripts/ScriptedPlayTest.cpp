@@ -306,4 +306,12 @@ TEST_F(ScriptedPlay, CoinsSetOnTheDebugScreenOfTestModeReachTheHomeScreen) {
   EXPECT_EQ(Play("debug_coins.script", "--debug-screen").exitCode, 2);
 }
 
+TEST_F(ScriptedPlay, TestModesPresetsApplyAtStartUpAndAreNeverStored) {
+  const PlayResult run = Play("debug_presets.script", "--test-state 2 --dump-store dump.json", QUELLMARK_TEST_EXE);
+  ASSERT_EQ(run.exitCode, 0) << run.errors;
+  const auto dump = nlohmann::json::parse(std::ifstream(folder_ / "dump.json"));
+  EXPECT_FALSE(dump.contains("CurLevel"));
+  EXPECT_FALSE(dump.contains("CurCoin"));
+}
+
 }  // namespace

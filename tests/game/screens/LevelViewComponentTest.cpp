@@ -54,7 +54,8 @@ class LevelViewComponentTest : public HudFixture<LevelView> {
     for (const auto& line : map->lineList()) starts.push_back(line.Get()->anchoredPosition());
     for (auto node = map->linkedList().begin(); std::next(node) != map->linkedList().end(); ++node) {
       const engine::Vec2 upper = node->Get()->tran.Get()->anchoredPosition();
-      EXPECT_NE(std::find(starts.begin(), starts.end(), upper), starts.end()) << "no line from node " << node->Get()->index;
+      EXPECT_NE(std::find(starts.begin(), starts.end(), upper), starts.end())
+          << "no line from node " << node->Get()->index;
     }
   }
 

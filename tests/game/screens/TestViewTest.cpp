@@ -41,7 +41,7 @@ class TestViewTest : public HudFixture<TestView> {
     field.Get()->SetText(text);
   }
   static std::string Shown(const engine::Ref<engine::InputField>& field) { return field.Get()->text(); }
-  static void Confirm(TestView::Panel& panel) { panel.btnEnter.Get()->onClick.Raise(); }
+  static void Confirm(TestWidgets::Panel& panel) { panel.btnEnter.Get()->onClick.Raise(); }
   std::string Message() { return view().TxtMessage.Get()->text(); }
   TestView& view() { return *views().GetView<TestView>(Views::TEST_VIEW); }
 
@@ -96,16 +96,18 @@ TEST_F(TestViewTest, EntriesThatAreNotNumbersNegativeOrPastTheirTableAreRefusedW
     bool weaponPanel = false;
   };
   const Case cases[] = {
-      {"level as text", [](TestView& v) { Type(v.TranLevel.fields[0], "ten"); }, "level: \"ten\" is not a whole number"},
+      {"level as text", [](TestView& v) { Type(v.TranLevel.fields[0], "ten"); },
+       "level: \"ten\" is not a whole number"},
       {"level with a tail", [](TestView& v) { Type(v.TranLevel.fields[0], "7x"); }, "is not a whole number"},
       {"level 0", [](TestView& v) { Type(v.TranLevel.fields[0], "0"); }, "level: 0 is outside 1 to"},
-      {"level past the table",
-       [levels](TestView& v) { Type(v.TranLevel.fields[0], std::to_string(levels + 1)); }, "is outside 1 to"},
+      {"level past the table", [levels](TestView& v) { Type(v.TranLevel.fields[0], std::to_string(levels + 1)); },
+       "is outside 1 to"},
       {"negative coins", [](TestView& v) { Type(v.levelGold, "-5"); }, "coins: -5 is below 0"},
       {"coins as text", [](TestView& v) { Type(v.levelGold, "lots"); }, "coins: \"lots\" is not a number"},
-      {"a weapon past the table",
-       [weapons](TestView& v) { Type(v.TranWeapon.fields[2], std::to_string(weapons + 1)); }, "weapon:", true},
-      {"a negative upgrade", [](TestView& v) { Type(v.TranWeapon.fields[0], "-1"); }, "fire speed: -1 is outside", true},
+      {"a weapon past the table", [weapons](TestView& v) { Type(v.TranWeapon.fields[2], std::to_string(weapons + 1)); },
+       "weapon:", true},
+      {"a negative upgrade", [](TestView& v) { Type(v.TranWeapon.fields[0], "-1"); }, "fire speed: -1 is outside",
+       true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -182,7 +184,8 @@ TEST_F(TestViewTest, TestPresetsMakeARichAdvancedPlayerInMemoryOnly) {
   EXPECT_EQ(GD::WeaponLevels[3], 998);
   const std::vector<int>& venoms = GameJson::Instance().BarrierCombineJson[0].VenomIDs;
   ASSERT_EQ(venoms.size(), venomsBefore.size());
-  for (size_t i = 0; i < venoms.size(); ++i) EXPECT_EQ(venoms[i], venomsBefore[i] % 5 <= 2 ? venomsBefore[i] + 2 : venomsBefore[i]);
+  for (size_t i = 0; i < venoms.size(); ++i)
+    EXPECT_EQ(venoms[i], venomsBefore[i] % 5 <= 2 ? venomsBefore[i] + 2 : venomsBefore[i]);
   EXPECT_EQ(GameJson::Instance().LevelJson[GameTest::kTestLevel].Type, 1);
   EXPECT_FALSE(store.HasKey("CurLevel"));
   EXPECT_FALSE(store.HasKey("CurCoin"));
