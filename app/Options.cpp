@@ -75,6 +75,11 @@ std::optional<int> Options::Parse(int argc, const char* const* argv) {
                  "Start the ad SDK backend android or simpleton over the recorded Java side (needs the ad keys "
                  "of the build); rewarded videos stay the desktop's own")
       ->type_name("NAME");
+#ifdef QUELLMARK_TEST_MODE
+  app.add_flag("--debug-screen", debugScreen, "Show the makers' debug screen (test-mode build only)");
+  app.add_option("--test-state", testState, "Debug presets at start-up: 1 record, 2 unlimited coins, 3 green")
+      ->check(CLI::Range(0, 3));
+#endif
   try {
     app.parse(argc, argv);
   } catch (const CLI::CallForHelp&) {

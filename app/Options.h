@@ -30,6 +30,10 @@ struct Options {
   std::optional<engine::DateTime> clock;  // the game clock's local start; none: the device's clock
   std::string configServer;               // the configuration server's address (https://host); empty: none
   std::optional<int> adSdk;               // the ad SDK backend to start (the ad facade's type); none: no backend
+  // Test mode, on the command line only of the test-mode build (quellmark-test): the debug screen,
+  // and the debug presets (0 none, 1 record, 2 record with unlimited coins, 3 green colour).
+  bool debugScreen = false;
+  int testState = 0;
 
   // Reads the command line; an exit code when the program is to stop at once (kExitOk after
   // --help, kExitBadCommand for a bad command line, the message printed either way).

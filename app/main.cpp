@@ -43,12 +43,14 @@
 namespace {
 
 // Builds the scene object; false when start-up could not run (said on the console).
-bool StartGame(engine::World& world) {
+bool StartGame(engine::World& world, const Options& options) {
   // The scene object is filled in while inactive, so that start-up (its Awake) sees its fields.
   engine::GameObject* scene = world.CreateObject("GameManager");
   scene->SetActive(false);
   auto* manager = scene->AddComponent<drovelGame::GameManager>();
   manager->urlController = scene->AddComponent<UrlController>();
+  manager->isTest = options.debugScreen;
+  manager->testState = static_cast<drovelGame::GameTestState>(options.testState);
   // The Java side's messages (share results) are addressed to this object by its name.
   world.CreateObject(CallbackHandler::kObjectName)->AddComponent<CallbackHandler>();
   scene->SetActive(true);
@@ -173,7 +175,7 @@ int main(int argc, char** argv) {
     // Only when asked does an ad SDK backend start, over the same recorded Java side; the rewarded
     // videos stay the desktop's stand-in either way.
     if (options.adSdk) drovelGame::AdManager::Instance().StartSdk(*options.adSdk);
-    if (StartGame(world)) {
+    if (StartGame(world, options)) {
       if (options.script.empty()) {
         code = runner.Run(world);
       } else {

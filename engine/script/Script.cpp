@@ -21,7 +21,7 @@ const std::vector<Rule>& Rules() {
       {"up", 0, 0, {}},     {"tap", 1, 1, {}},       {"screenshot", 1, 1, {}}, {"store", 1, 1, {}},
       {"expect", 2, 2, {}}, {"lang", 1, 1, {}},      {"clock", 1, 1, {}},      {"ads", 1, 1, {}},
       {"log", 1, 1, {}},    {"quit", 0, 0, {}},      {"text", 1, 1, {}},       {"expect-text", 2, 2, {}},
-      {"bridge", 2, 2, {}},
+      {"bridge", 2, 2, {}}, {"type", 1, 1, {}},
   };
   return rules;
 }

@@ -109,6 +109,10 @@ std::string ScriptRunner::Execute(const ScriptCommand& c) {
     Frame();
   } else if (name == "tap") {
     return Tap(c.args[0]);
+  } else if (name == "type") {
+    // Into the input field a tap focused.
+    world_.input().TypeText(c.args[0]);
+    Frame();
   } else if (name == "screenshot") {
     return host_.Screenshot(c.args[0]);
   } else if (name == "store") {

@@ -64,6 +64,10 @@
 #include "game/screens/UITaskItem.h"
 #include "game/screens/UIWeaponItem.h"
 #include "game/screens/UnLockItem.h"
+#include "game/screens/LevelItemComponent.h"
+#include "game/screens/LevelView.h"
+#include "game/screens/LevelViewComponent.h"
+#include "game/screens/backdrop/LevelBackGroundComponent.h"
 #include "game/screens/UIItemIconRenderer.h"
 #include "game/screens/backdrop/UIBackgroundItem.h"
 #include "game/services/UrlController.h"
@@ -154,6 +158,11 @@ void RegisterGameComponents() {
   UIWeaponItem::Register(registry);
   UIItemIconRenderer::Register(registry);
   UnLockItem::Register(registry);
+  LevelNewItemComponent::Register(registry);
+  LevelViewComponent::Register(registry);
+  LevelItemComponent::Register(registry);
+  LevelUnLockComponent::Register(registry);
+  LevelBackGroundComponent::Register(registry);
   BoomerangBullet::Register(registry);
   DefenseBullet::Register(registry);
   FireBallBullet::Register(registry);

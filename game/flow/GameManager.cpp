@@ -23,6 +23,7 @@
 #include "game/screens/LuckyDrawBoxView.h"
 #include "game/screens/PropShopView.h"
 #include "game/screens/ShopView.h"
+#include "game/screens/TestView.h"
 #include "game/screens/DailyTaskView.h"
 #include "game/screens/DialogView.h"
 #include "game/screens/DialogueView.h"
@@ -30,6 +31,7 @@
 #include "game/screens/TutorialView.h"
 #include "game/screens/GameTest.h"
 #include "game/screens/GradeView.h"
+#include "game/screens/LevelView.h"
 #include "game/screens/ResultView.h"
 #include "game/screens/MainView.h"
 #include "game/screens/PropertyView.h"
@@ -69,6 +71,8 @@ std::unique_ptr<UIView> MakeView(const std::string& className) {
   if (className == "TutorialView") return std::make_unique<TutorialView>();
   if (className == "BackgroundView") return std::make_unique<BackgroundView>();
   if (className == "OldBackgroundView") return std::make_unique<OldBackgroundView>();
+  if (className == "LevelView") return std::make_unique<LevelView>();
+  if (className == "TestView") return std::make_unique<TestView>();
   return std::make_unique<PlaceholderView>(className);
 }
 

@@ -36,12 +36,13 @@ class ScriptedPlay : public ::testing::Test {
     fs::create_directories(folder_);
   }
 
-  // Runs the game headless over this test's data folder, from inside it.
-  PlayResult Play(const std::string& script, const std::string& extra = {}) {
+  // Runs the game (the shipping executable unless told) headless over this test's data folder,
+  // from inside it.
+  PlayResult Play(const std::string& script, const std::string& extra = {}, const std::string& exe = QUELLMARK_EXE) {
     const fs::path errors = folder_ / "stderr.txt";
-    const std::string command =
-        "cd '" + folder_.string() + "' && '" QUELLMARK_EXE "' --headless --data-dir . --script '" +
-        std::string(SCRIPT_DIR) + "/" + script + "' " + extra + " 2>'" + errors.string() + "' >/dev/null";
+    const std::string command = "cd '" + folder_.string() + "' && '" + exe + "' --headless --data-dir . --script '" +
+                                std::string(SCRIPT_DIR) + "/" + script + "' " + extra + " 2>'" + errors.string() +
+                                "' >/dev/null";
     const int status = std::system(command.c_str());
     std::ifstream in(errors);
     std::stringstream text;
@@ -450,6 +451,29 @@ TEST_F(ScriptedPlay, AScriptErrorNamesItsLineAndFailsTheRun) {
   const PlayResult run = Play("missing_widget.script");
   EXPECT_NE(run.exitCode, 0);
   EXPECT_NE(run.errors.find("script line 2: no active widget named 'NoSuchButton'"), std::string::npos) << run.errors;
+}
+
+TEST_F(ScriptedPlay, TheChapterMapOpensFromTheHomeScreenAtThePresetLevel) {
+  const PlayResult run =
+      Play("chapter_map.script", "--preset '" + std::string(SCRIPT_DIR) + "/chapter_map.preset.json'");
+  ASSERT_EQ(run.exitCode, 0) << run.errors;
+  EXPECT_GT(fs::file_size(folder_ / "chapter_map.png"), 1000u);
+}
+
+TEST_F(ScriptedPlay, CoinsSetOnTheDebugScreenOfTestModeReachTheHomeScreen) {
+  const PlayResult run = Play("debug_coins.script", "--debug-screen", QUELLMARK_TEST_EXE);
+  ASSERT_EQ(run.exitCode, 0) << run.errors;
+  EXPECT_GT(fs::file_size(folder_ / "debug_coins.png"), 1000u);
+  // The shipping executable has no test mode at all.
+  EXPECT_EQ(Play("debug_coins.script", "--debug-screen").exitCode, 2);
+}
+
+TEST_F(ScriptedPlay, TestModesPresetsApplyAtStartUpAndAreNeverStored) {
+  const PlayResult run = Play("debug_presets.script", "--test-state 2 --dump-store dump.json", QUELLMARK_TEST_EXE);
+  ASSERT_EQ(run.exitCode, 0) << run.errors;
+  const auto dump = nlohmann::json::parse(std::ifstream(folder_ / "dump.json"));
+  EXPECT_FALSE(dump.contains("CurLevel"));
+  EXPECT_FALSE(dump.contains("CurCoin"));
 }
 
 }  // namespace
