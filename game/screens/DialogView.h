@@ -4,6 +4,7 @@
 #include "engine/mvc/Mediator.h"
 #include "game/core/UIView.h"
 #include "game/screens/ScreenWidgets.h"
+#include "game/screens/DialogData.h"
 
 #include <functional>
 #include <memory>
@@ -18,12 +19,6 @@ class Text;
 }  // namespace engine
 
 namespace drovelGame {
-
-// What a confirm dialog shows and what its left button does.
-struct DialogData {
-  std::function<void()> callback;
-  std::string content;
-};
 
 // The dialog's widgets, held weakly: they go with the scene.
 struct DialogWidgets {

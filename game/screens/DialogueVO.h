@@ -12,7 +12,7 @@ enum class DialogueType { GameBegin = 0, GameResult = 1, GameTip = 2 };
 struct DialogueVO {
   std::string content;
   int npcID = 0;
-  DialogueType type = DialogueType::GameTip;
+  DialogueType type = DialogueType::GameBegin;
   // Runs when the line closes; may be empty.
   std::function<void()> callback;
   // A tip waits for the tap instead of closing by itself.

@@ -5,6 +5,7 @@
 #include "engine/timing/Timer.h"
 #include "game/core/UIView.h"
 #include "game/screens/ScreenWidgets.h"
+#include "game/screens/DialogueVO.h"
 
 #include <functional>
 #include <memory>
@@ -20,18 +21,6 @@ class Text;
 }  // namespace engine
 
 namespace drovelGame {
-
-enum class DialogueType { GameBegin = 0, GameResult = 1, GameTip = 2 };
-
-// One NPC line.
-struct DialogueVO {
-  std::string content;
-  int npcID = 0;
-  DialogueType type = DialogueType::GameBegin;
-  std::function<void()> callback;  // runs when the line closes
-  bool firstClickStart = false;    // a tip that waits for the tap instead of closing after 3 s
-  float moveSpeed = 0.5f;          // seconds of the portrait's slide
-};
 
 struct DialogueWidgets {
   engine::Ref<engine::GameObject> objBg;

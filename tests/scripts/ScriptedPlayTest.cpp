@@ -461,7 +461,7 @@ TEST_F(ScriptedPlay, TheChapterMapOpensFromTheHomeScreenAtThePresetLevel) {
 }
 
 TEST_F(ScriptedPlay, CoinsSetOnTheDebugScreenOfTestModeReachTheHomeScreen) {
-  const PlayResult run = Play("debug_coins.script", "--debug-screen", QUELLMARK_TEST_EXE);
+  const PlayResult run = Play("debug_coins.script", "--debug-screen" + SeenTheIntroAt(folder_, 0), QUELLMARK_TEST_EXE);
   ASSERT_EQ(run.exitCode, 0) << run.errors;
   EXPECT_GT(fs::file_size(folder_ / "debug_coins.png"), 1000u);
   // The shipping executable has no test mode at all.
