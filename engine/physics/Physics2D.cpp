@@ -189,36 +189,95 @@ int Physics2D::CollectOverlaps(const PlacedShape& query, int layerMask, std::spa
   SyncTransforms();
   overlapScratch_.clear();
   const Bounds2D bounds = query.bounds();
-  auto consider = [&](Collider& collider) {
+  auto consider = [&](Collider& collider, const PlacedShape& placed) {
     if (!PhysicsLayers::InMask(collider.link_.body->layer, layerMask)) return;
-    const PlacedShape placed = Placed(collider);
     if (placed.bounds().Overlaps(bounds) && Overlaps(query, placed)) overlapScratch_.push_back(&collider);
   };
-  FixtureQuery solids([&](b2Fixture& fixture) { consider(*ColliderOf(fixture)); });
+  FixtureQuery solids([&](b2Fixture& fixture) {
+    Collider& collider = *ColliderOf(fixture);
+    consider(collider, Placed(collider));
+  });
   world_->QueryAABB(&solids, b2AABB{ToB2(bounds.min), ToB2(bounds.max)});
-  ForEachOwnShape(consider);
+  IndexOwnShapes();
+  const float lead = ownShapesAlongX_ ? bounds.min.x : bounds.min.y;
+  const float trail = ownShapesAlongX_ ? bounds.max.x : bounds.max.y;
+  for (int layer = 0; layer < PhysicsLayers::kCount; ++layer) {
+    if (!PhysicsLayers::InMask(layer, layerMask)) continue;
+    const ShapesOfLayer& own = ownShapes_[static_cast<size_t>(layer)];
+    auto from = std::partition_point(own.shapes.begin(), own.shapes.end(),
+                                     [&](const IndexedShape& indexed) { return indexed.lead < lead - own.longest; });
+    for (auto it = from; it != own.shapes.end() && it->lead <= trail; ++it) {
+      if (it->trail >= lead) consider(*it->collider, it->shape);
+    }
+  }
   std::sort(overlapScratch_.begin(), overlapScratch_.end(), BySequence);
   const size_t count = std::min(overlapScratch_.size(), results.size());
   std::copy_n(overlapScratch_.begin(), count, results.begin());
   return static_cast<int>(count);
 }
 
+void Physics2D::IndexOwnShapes() {
+  if (!ownShapesStale_) return;
+  ownShapesStale_ = false;
+  for (ShapesOfLayer& own : ownShapes_) own.shapes.clear();
+  float lowX = INFINITY, highX = -INFINITY, lowY = INFINITY, highY = -INFINITY;
+  ForEachOwnShape([&](Collider& collider) {
+    const int layer = collider.link_.body->layer;
+    if (!PhysicsLayers::IsValid(layer)) return;
+    const PlacedShape placed = Placed(collider);
+    const Bounds2D bounds = placed.bounds();
+    lowX = std::min(lowX, bounds.min.x);
+    highX = std::max(highX, bounds.max.x);
+    lowY = std::min(lowY, bounds.min.y);
+    highY = std::max(highY, bounds.max.y);
+    ownShapes_[static_cast<size_t>(layer)].shapes.push_back({0, 0, bounds, placed, &collider});
+  });
+  ownShapesAlongX_ = highX - lowX >= highY - lowY;
+  for (ShapesOfLayer& own : ownShapes_) {
+    own.longest = 0;
+    for (IndexedShape& indexed : own.shapes) {
+      indexed.lead = ownShapesAlongX_ ? indexed.bounds.min.x : indexed.bounds.min.y;
+      indexed.trail = ownShapesAlongX_ ? indexed.bounds.max.x : indexed.bounds.max.y;
+      own.longest = std::max(own.longest, indexed.trail - indexed.lead);
+    }
+    std::sort(own.shapes.begin(), own.shapes.end(),
+              [](const IndexedShape& x, const IndexedShape& y) { return x.lead < y.lead; });
+  }
+}
+
 // ---- stepping ----
 
 void Physics2D::SyncTransforms() {
+  if (moved_.empty()) return;
   dispatcher_->Hold();
-  for (auto& body : bodies_) SyncToBody(*body);
+  SyncMoved();
   dispatcher_->Release();
   dispatcher_->DeliverPending();
+}
+
+void Physics2D::SyncMoved() {
+  if (moved_.empty()) return;
+  ownShapesStale_ = true;
+  if (moved_.size() * 8 >= bodies_.size()) {  // most of them: a walk in order beats a sort
+    for (auto& body : bodies_) {
+      if (body->queued) SyncToBody(*body);
+    }
+  } else {
+    std::sort(moved_.begin(), moved_.end(),
+              [](const PhysicsBody* a, const PhysicsBody* b) { return a->order < b->order; });
+    for (PhysicsBody* body : moved_) SyncToBody(*body);
+  }
+  moved_.clear();
 }
 
 void Physics2D::Step(float seconds) {
   if (!(seconds > 0)) return;
   dispatcher_->Hold();
-  for (auto& body : bodies_) SyncToBody(*body);
+  SyncMoved();
   world_->Step(seconds, kVelocityIterations, kPositionIterations);
   MoveFreeBodies(seconds);
   for (auto& body : bodies_) SyncFromBody(*body);
+  ownShapesStale_ = true;
   PlaceColliders();
   triggerPairs_.Update(placed_, *rules_, *dispatcher_);
   dispatcher_->Release();
@@ -257,11 +316,17 @@ void Physics2D::PlaceColliders() {
 void Physics2D::SilenceContacts() { dispatcher_->Silence(); }
 
 void Physics2D::SyncToBody(PhysicsBody& body) {
+  body.queued = false;
   const GameObject& object = *body.object;
   const Transform& transform = object.transform();
-  body.underBody = false;
-  for (const GameObject* above = object.parent(); above && !body.underBody; above = above->parent()) {
-    body.underBody = bodyOf_.contains(above);
+  // Both counts only grow, so their sum moves whenever either does.
+  const uint64_t family = object.world().hierarchyVersion() + bodyChanges_;
+  if (body.familyVersion != family) {
+    body.familyVersion = family;
+    body.underBody = false;
+    for (const GameObject* above = object.parent(); above && !body.underBody; above = above->parent()) {
+      body.underBody = bodyOf_.contains(above);
+    }
   }
   if (object.layer() != body.layer) {
     body.layer = object.layer();
@@ -331,17 +396,35 @@ PhysicsBody& Physics2D::BodyFor(GameObject& object) {
   body.body = world_->CreateBody(&definition);
   body.bodyPosition = body.body->GetPosition();
   body.bodyAngle = body.body->GetAngle();
+  body.moved = &moved_;
+  body.order = nextBodyOrder_++;
   bodyOf_[&object] = &body;
   bodies_.push_back(std::move(created));
+  ++bodyChanges_;
+  object.transform().SetObserver(&body);
+  QueueBodiesBelow(object);  // itself included
   return body;
 }
 
 bool Physics2D::ReleaseIfUnused(PhysicsBody& body) {
   if (!body.colliders.empty() || body.rigidbody) return false;
   world_->DestroyBody(body.body);
-  bodyOf_.erase(body.object);
+  GameObject& object = *body.object;
+  object.transform().SetObserver(nullptr);
+  if (body.queued) std::erase(moved_, &body);
+  bodyOf_.erase(&object);
   std::erase_if(bodies_, [&](const auto& kept) { return kept.get() == &body; });
+  ++bodyChanges_;
+  ownShapesStale_ = true;
+  QueueBodiesBelow(object);
   return true;
+}
+
+void Physics2D::QueueBodiesBelow(const GameObject& object) {
+  object.VisitSubtree(true, [&](const GameObject& below) {
+    if (auto found = bodyOf_.find(&below); found != bodyOf_.end()) found->second->PlacementChanged();
+    return true;
+  });
 }
 
 void Physics2D::BuildShape(Collider& collider) {
@@ -467,6 +550,7 @@ void Physics2D::Refilter(PhysicsBody& body) {
 
 void Physics2D::AddCollider(Collider& collider) {
   if (collider.link_.body) return;
+  ownShapesStale_ = true;
   if (collider.link_.sequence == 0) collider.link_.sequence = nextSequence_++;
   PhysicsBody& body = BodyFor(collider.gameObject());
   collider.link_.body = &body;
@@ -478,6 +562,7 @@ void Physics2D::AddCollider(Collider& collider) {
 
 void Physics2D::RemoveCollider(Collider& collider, bool deliver) {
   if (!collider.link_.body) return;
+  ownShapesStale_ = true;
   PhysicsBody& body = *collider.link_.body;
   dispatcher_->Hold();
   DropShape(collider);
@@ -493,6 +578,7 @@ void Physics2D::RemoveCollider(Collider& collider, bool deliver) {
 
 void Physics2D::RefreshCollider(Collider& collider) {
   if (!collider.link_.body) return;
+  ownShapesStale_ = true;
   dispatcher_->Hold();
   RebuildShape(collider);
   dispatcher_->Release();
@@ -505,6 +591,7 @@ void Physics2D::RefilterCollider(Collider& collider) {
 
 void Physics2D::AttachRigidbody(Rigidbody2D& rigidbody) {
   if (rigidbody.link_.body) return;
+  ownShapesStale_ = true;
   PhysicsBody& body = BodyFor(rigidbody.gameObject());
   if (body.rigidbody) {
     log::Warn("'{}' has more than one Rigidbody2D; only the first moves it", rigidbody.gameObject().name());
@@ -520,6 +607,7 @@ void Physics2D::AttachRigidbody(Rigidbody2D& rigidbody) {
 
 void Physics2D::DetachRigidbody(Rigidbody2D& rigidbody, bool deliver) {
   if (!rigidbody.link_.body) return;
+  ownShapesStale_ = true;
   PhysicsBody& body = *rigidbody.link_.body;
   // The velocity survives a deactivation.
   rigidbody.velocity_ = rigidbody.velocity();
@@ -534,6 +622,7 @@ void Physics2D::DetachRigidbody(Rigidbody2D& rigidbody, bool deliver) {
 
 void Physics2D::RefreshRigidbody(Rigidbody2D& rigidbody) {
   if (!rigidbody.link_.body) return;
+  ownShapesStale_ = true;
   dispatcher_->Hold();
   ApplyBodySettings(*rigidbody.link_.body);
   dispatcher_->Release();

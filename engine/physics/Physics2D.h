@@ -5,6 +5,7 @@
 #include "engine/physics/RaycastHit2D.h"
 #include "engine/physics/TriggerPairs.h"
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -97,6 +98,13 @@ class Physics2D {
   template <typename Visit>
   void ForEachOwnShape(Visit visit);
   void PlaceColliders();
+  // Brings the bodies whose objects' placement changed in line, in creation order.
+  void SyncMoved();
+  // Queues the bodies of the objects below `object`: whether they hang below a body changed.
+  void QueueBodiesBelow(const GameObject& object);
+  // The own shapes placed at their bodies' current poses, sorted for queries; rebuilt on first use
+  // after anything in the physics world changed.
+  void IndexOwnShapes();
   // The library simulates a body only while it is simulated and has solid shapes.
   void UpdateEnabled(PhysicsBody& body);
   // Bodies without solid shapes are left out of the library's step, where each would cost an island
@@ -120,6 +128,24 @@ class Physics2D {
   uint64_t nextSequence_ = 1;
   std::vector<RaycastHit2D> rayScratch_;
   std::vector<Collider*> overlapScratch_;
+  std::vector<PhysicsBody*> moved_;  // bodies whose objects' placement changed since the last sync
+  uint64_t nextBodyOrder_ = 0;
+  uint64_t bodyChanges_ = 0;  // bodies made and dropped so far
+  // The own shapes for queries, by layer, then by the start of their bounds along the axis they
+  // spread most on.
+  struct IndexedShape {
+    float lead = 0, trail = 0;
+    Bounds2D bounds;
+    PlacedShape shape;
+    Collider* collider = nullptr;
+  };
+  struct ShapesOfLayer {
+    std::vector<IndexedShape> shapes;
+    float longest = 0;  // along the axis
+  };
+  std::array<ShapesOfLayer, PhysicsLayers::kCount> ownShapes_;
+  bool ownShapesStale_ = true;
+  bool ownShapesAlongX_ = false;
 };
 
 }  // namespace engine
