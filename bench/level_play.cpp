@@ -15,6 +15,7 @@
 #include "game/battle/craft/ShooterVO.h"
 #include "game/battle/level/LevelCoomon.h"
 #include "game/battle/craft/Player.h"
+#include "game/battle/venom/VenomCommon.h"
 #include "game/core/ApplicationFacade.h"
 #include "game/core/Commands.h"
 #include "game/flow/GameComponents.h"
@@ -23,6 +24,7 @@
 #include "game/core/Mediators.h"
 #include "game/core/PlayerPrefs.h"
 #include "game/core/Singleton.h"
+#include "game/core/UIViewManager.h"
 #include "game/services/AdManager.h"
 #include "game/services/SdkUtils.h"
 #include "game/services/UrlController.h"
@@ -33,6 +35,7 @@
 #include <chrono>
 #include <cmath>
 #include <memory>
+#include <random>
 #include <vector>
 
 namespace {
@@ -156,6 +159,17 @@ class BulletFeed {
   std::unique_ptr<drovelGame::Shooter> gun_;
 };
 
+// Puts a virus just let out at a random place of the upper three quarters of the field, flying a
+// random way.
+void Scatter(drovelGame::BarrierBase& barrier, std::mt19937& random) {
+  auto* venom = dynamic_cast<drovelGame::VenomCommon*>(&barrier);
+  if (!venom) return;
+  const float halfWidth = std::max(drovelGame::UIViewManager::Screen_WF - 1, 1.0f);
+  std::uniform_real_distribution<float> across(-halfWidth, halfWidth), height(-4, 9);
+  venom->transform().SetLocalPosition({across(random), height(random), 0});
+  venom->ChangeDirection(0, 360);
+}
+
 // A whole level from the start to its pass, the craft under the shield, capped at ten minutes of
 // play (targets: under 0.1 s wall time; a late level's slowest frame under 1 ms). Level 1 with a
 // fresh install's gun, level 300 with the gun a player typically has late in the game.
@@ -201,7 +215,9 @@ BENCHMARK(BM_PlayLevel)
 
 // The crowded field: level 300 against a fresh install's craft, its first round let out at once
 // rather than three a second, until 2,500 viruses are alive, with 300 main-gun bullets kept in the
-// air; then single frames, the median and the worst (target: 2 ms worst).
+// air; then single frames, the median and the worst (target: 2 ms worst). Each virus let out is
+// put somewhere in the field and sent some way, as a round released over minutes spreads; all of
+// them starting together at the release point would move as one clump that no play gives.
 void BM_CrowdedFieldFrame(benchmark::State& state) {
   constexpr int kCrowd = 2500, kBullets = 300;
   LevelPlay play(300);
@@ -212,9 +228,13 @@ void BM_CrowdedFieldFrame(benchmark::State& state) {
   play.Start();
   for (int frame = 0; frame < 120; ++frame) play.Frame();  // the release has begun
   drovelGame::LevelCoomon& level = drovelGame::BallManger::Instance().levelCoomon();
+  std::mt19937 spread(20240611);
   for (const drovelGame::BallVO& record : level.DataList()) {
     if (LevelPlay::VirusesAlive() >= kCrowd) break;
-    if (drovelGame::BarrierBase* venom = level.GetVenomState(record.Type)) venom->Spawn(record);
+    if (drovelGame::BarrierBase* venom = level.GetVenomState(record.Type)) {
+      venom->Spawn(record);
+      Scatter(*venom, spread);
+    }
   }
   if (LevelPlay::VirusesAlive() < kCrowd) state.SkipWithError("the level holds fewer viruses");
   BulletFeed feed(play.world());

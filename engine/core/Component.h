@@ -64,11 +64,18 @@ class Component : public Object {
 
   // Contacts, reported to every component of both objects. `other` is the other object's collider.
   virtual void OnTriggerEnter(Collider& other) { (void)other; }
-  virtual void OnTriggerStay(Collider& other) { (void)other; }
+  // Stays come every step for every touching pair; a component that does not take them is told
+  // once and then skipped (see hearsTriggerStay).
+  virtual void OnTriggerStay(Collider& other) {
+    (void)other;
+    hearsTriggerStay_ = false;
+  }
   virtual void OnTriggerExit(Collider& other) { (void)other; }
   // The collision's normal points from the other object toward this one.
   virtual void OnCollisionEnter(const Collision& collision) { (void)collision; }
   virtual void OnCollisionExit(const Collision& collision) { (void)collision; }
+  // False once the default OnTriggerStay ran: the component's class does not take stays.
+  bool hearsTriggerStay() const { return hearsTriggerStay_; }
 
  private:
   friend class GameObject;
@@ -80,6 +87,7 @@ class Component : public Object {
   bool started_ = false;
   bool live_ = false;  // OnEnable delivered and not yet OnDisable
   bool destroying_ = false;
+  bool hearsTriggerStay_ = true;
   int updateSlot_ = -1;
   std::vector<std::pair<std::string, MessageHandler>> messages_;
 };

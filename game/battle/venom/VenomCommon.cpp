@@ -112,6 +112,7 @@ void VenomCommon::Awake() {
 void VenomCommon::OnDestroy() { ItemExpandVenom::EventOnGetExpandVenomItem.Remove(_expandListener); }
 
 void VenomCommon::Update() {
+  Spin();
   if (!_isDie && _isCanHit) Moving();
   UpdateHealParticle();
   const engine::Vec3 at = transform().localPosition();
@@ -193,15 +194,13 @@ void VenomCommon::OnTriggerStay(engine::Collider& other) {
 void VenomCommon::SetParent(engine::Transform* parent) {
   BarrierBase::SetParent(parent);
   if (!parent) return;
-  const int depth = static_cast<int>(parent->localPosition().z);
-  auto lift = [depth](engine::SpriteRenderer* sprite) {
-    if (sprite) sprite->SetSortingOrder(sprite->sortingOrder() + depth);
-  };
-  for (const auto& part : sprRenderers) lift(part.Get());
-  lift(sprQuan.Get());
-  lift(sprQuan_1.Get());
-  lift(sprQuan_2.Get());
-  lift(hitLight.Get());
+  if (_sortingOrders.empty()) {
+    for (const auto& part : sprRenderers) _sortingOrders.Keep(part.Get());
+    for (const auto* sprite : {&sprQuan, &sprQuan_1, &sprQuan_2, &hitLight}) _sortingOrders.Keep(sprite->Get());
+    KeepOwnSortingOrders(_sortingOrders);
+  }
+  const int depth = LayeredSortingOrders::LayerDepth(parent);
+  _sortingOrders.Lift(depth);
   if (TextMesh* text = _textMeshSp.Get()) text->SetSortingOrder(depth);
   if (ParticleSystemWidget* particles = particleSystemWidget.Get()) particles->SetOrderInLayer(depth);
 }
@@ -241,6 +240,7 @@ void VenomCommon::InitState(const BallVO& ballVO) {
   transform().SetLocalPosition(ballVO.InitPos);
   transform().SetLocalScale({1, 1, 1});
   transform().SetLocalRotation(0);
+  KeepTextUpright();
   SetScale(false);
   _moveSpeed = {0, ballVO.MoveSpeed};
   _slowDownSpeed = NORMAL_SPEED;
@@ -342,7 +342,7 @@ void VenomCommon::Clean() {
   _tweem.Kill();
   _hitTween.Kill();
   if (engine::SpriteRenderer* light = hitLight.Get()) world().tweens().Kill(*light);
-  KillBodyTweens();
+  StopSpin();
   gameObject().SetActive(false);
   if (!_isDie) OnDie();
 }
@@ -394,26 +394,26 @@ void VenomCommon::UpdateHealParticle() {
 
 void VenomCommon::OnCollideObstacleVenom(engine::Vec2 normal) { ChangeDirection(normal); }
 
+// A turn per two seconds per split level, the body parts turning alternately one way and the
+// other, the inner part with the first; Update turns them, cheaper than a tween per part.
 void VenomCommon::SetRotate() {
-  KillBodyTweens();
-  engine::TweenManager& tweens = world().tweens();
   const float period = 2.0f * static_cast<float>(std::max(_ballVO.DivideCount, 1));
-  float turn = 360;
+  _spinDegreesPerSecond = 360 / period;
+}
+
+void VenomCommon::Spin() {
+  if (_spinDegreesPerSecond == 0) return;
+  float turn = _spinDegreesPerSecond * world().time().deltaTime;
+  if (turn == 0) return;
+  if (engine::GameObject* inner = RotateQiu.Get()) inner->transform().Rotate(turn);
   for (const auto& part : sprRenderers) {
-    if (engine::SpriteRenderer* sprite = part.Get()) {
-      tweens.LocalRotate(sprite->transform(), turn, period)
-          .SetRelative()
-          .SetEase(engine::Ease::Linear)
-          .SetLoops(-1, engine::LoopType::Incremental);
-    }
+    if (engine::SpriteRenderer* sprite = part.Get()) sprite->transform().Rotate(turn);
     turn = -turn;
   }
-  if (engine::GameObject* inner = RotateQiu.Get()) {
-    tweens.LocalRotate(inner->transform(), 360, period)
-        .SetRelative()
-        .SetEase(engine::Ease::Linear)
-        .SetLoops(-1, engine::LoopType::Incremental);
-  }
+}
+
+void VenomCommon::KeepTextUpright() {
+  if (TextMesh* text = _textMeshSp.Get()) text->transform().SetRotation(0);
 }
 
 void VenomCommon::SetMovingPos(engine::Vec3 step) { transform().SetLocalPosition(transform().localPosition() + step); }
@@ -724,13 +724,15 @@ bool VenomCommon::StartCopyProcess(engine::Vec3 target, std::function<void()> on
   engine::TweenManager& tweens = world().tweens();
   tweens.Kill(transform());
   _tweem.Kill();
-  KillBodyTweens();
+  StopSpin();
   if (!_isDie) OnDie();
   _isCanHit = false;
   transform().SetLocalRotation(180);
+  KeepTextUpright();
   _tweem = tweens.Move(transform(), target, kSwallowSeconds).OnComplete([this, done = std::move(onSwallowed)] {
     if (done) done();
     transform().SetLocalRotation(0);
+    KeepTextUpright();
     gameObject().SetActive(false);
     _isCopyProess = false;
     _copyerTarget = nullptr;
@@ -738,13 +740,7 @@ bool VenomCommon::StartCopyProcess(engine::Vec3 target, std::function<void()> on
   return true;
 }
 
-void VenomCommon::KillBodyTweens() {
-  engine::TweenManager& tweens = world().tweens();
-  for (const auto& part : sprRenderers) {
-    if (engine::SpriteRenderer* sprite = part.Get()) tweens.Kill(sprite->transform());
-  }
-  if (engine::GameObject* inner = RotateQiu.Get()) tweens.Kill(inner->transform());
-}
+void VenomCommon::StopSpin() { _spinDegreesPerSecond = 0; }
 
 std::vector<engine::SpriteRenderer*> VenomCommon::ColouredSprites() const {
   std::vector<engine::SpriteRenderer*> sprites;

@@ -5,6 +5,7 @@
 #include "engine/core/Object.h"
 #include "engine/tween/Tween.h"
 #include "engine/util/Event.h"
+#include "game/battle/LayeredSortingOrders.h"
 #include "game/battle/level/BarrierBase.h"
 
 #include <array>
@@ -77,7 +78,8 @@ class VenomCommon : public BarrierBase {
   void OnTriggerStay(engine::Collider& other) override;
 
   // ---- BarrierBase ----
-  // Adds the play field's depth to every sorting order after re-parenting.
+  // Lifts every sprite by the play field's depth after re-parenting: its template's order plus the
+  // depth, however often a pooled virus comes back.
   void SetParent(engine::Transform* parent) override;
   // A released record falls in from its start position and adds to the on-screen load.
   void Spawn(const BallVO& ballVO) override;
@@ -120,6 +122,8 @@ class VenomCommon : public BarrierBase {
   virtual void CreateRandomItem(bool isDrop);
   // After death or removal. Default: nothing.
   virtual void OnDie() {}
+  // The kind's own sprites that are lifted with the body's. Default: none.
+  virtual void KeepOwnSortingOrders(LayeredSortingOrders& orders) { (void)orders; }
   // A pooled virus taken again lets go of a teamer's hold. Default: nothing (no hold to let go).
   virtual void ReleaseTeamrCaptured() {}
   // Sets the velocity: `speed` turned by `rotation` degrees, times the slow factor.
@@ -218,13 +222,20 @@ class VenomCommon : public BarrierBase {
   void DropRandomItem(bool isDrop);
   void DropTestItem();
   void SpawnBomb(bool scaled);
-  void KillBodyTweens();
+  // The body parts' turning (see SetRotate), one step a frame.
+  void Spin();
+  void StopSpin();
+  // The hit count reads the right way up whichever way the body is turned.
+  void KeepTextUpright();
   // False when another copier is already swallowing it.
   bool StartCopyProcess(engine::Vec3 target, std::function<void()> onSwallowed, VenomCommon* copier);
   // Every body sprite that takes the virus's colour.
   std::vector<engine::SpriteRenderer*> ColouredSprites() const;
 
   engine::Event<>::Id _expandListener = 0;
+  // Taken at the first re-parenting, once every part is built.
+  LayeredSortingOrders _sortingOrders;
+  float _spinDegreesPerSecond = 0;  // 0: the body parts stand still
 };
 
 }  // namespace drovelGame
