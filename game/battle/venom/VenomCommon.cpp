@@ -201,8 +201,12 @@ void VenomCommon::SetParent(engine::Transform* parent) {
   }
   const int depth = LayeredSortingOrders::LayerDepth(parent);
   _sortingOrders.Lift(depth);
-  if (TextMesh* text = _textMeshSp.Get()) text->SetSortingOrder(depth);
-  if (ParticleSystemWidget* particles = particleSystemWidget.Get()) particles->SetOrderInLayer(depth);
+  // The text and the particles add what they are given to their orders: only the change is passed.
+  const int by = depth - _textAndParticlesDepth;
+  if (by == 0) return;
+  _textAndParticlesDepth = depth;
+  if (TextMesh* text = _textMeshSp.Get()) text->SetSortingOrder(by);
+  if (ParticleSystemWidget* particles = particleSystemWidget.Get()) particles->SetOrderInLayer(by);
 }
 
 void VenomCommon::Spawn(const BallVO& ballVO) {

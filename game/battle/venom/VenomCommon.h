@@ -235,6 +235,7 @@ class VenomCommon : public BarrierBase {
   engine::Event<>::Id _expandListener = 0;
   // Taken at the first re-parenting, once every part is built.
   LayeredSortingOrders _sortingOrders;
+  int _textAndParticlesDepth = 0;   // the depth the text and the particles are lifted by
   float _spinDegreesPerSecond = 0;  // 0: the body parts stand still
 };
 
