@@ -24,7 +24,6 @@
 #include "game/core/Mediators.h"
 #include "game/core/PlayerPrefs.h"
 #include "game/core/Singleton.h"
-#include "game/core/UIViewManager.h"
 #include "game/services/AdManager.h"
 #include "game/services/SdkUtils.h"
 #include "game/services/UrlController.h"
@@ -164,7 +163,7 @@ class BulletFeed {
 void Scatter(drovelGame::BarrierBase& barrier, std::mt19937& random) {
   auto* venom = dynamic_cast<drovelGame::VenomCommon*>(&barrier);
   if (!venom) return;
-  const float halfWidth = std::max(drovelGame::UIViewManager::Screen_WF - 1, 1.0f);
+  const float halfWidth = GameGlobalData::SCENE_WIDE_HALF - 1;
   std::uniform_real_distribution<float> across(-halfWidth, halfWidth), height(-4, 9);
   venom->transform().SetLocalPosition({across(random), height(random), 0});
   venom->ChangeDirection(0, 360);
@@ -215,7 +214,8 @@ BENCHMARK(BM_PlayLevel)
 
 // The crowded field: level 300 against a fresh install's craft, its first round let out at once
 // rather than three a second, until 2,500 viruses are alive, with 300 main-gun bullets kept in the
-// air; then single frames, the median and the worst (target: 2 ms worst). Each virus let out is
+// air, the craft under the shield; then single frames, the median and the worst (target: 2 ms
+// worst). Each virus let out is
 // put somewhere in the field and sent some way, as a round released over minutes spreads; all of
 // them starting together at the release point would move as one clump that no play gives.
 void BM_CrowdedFieldFrame(benchmark::State& state) {
@@ -226,7 +226,10 @@ void BM_CrowdedFieldFrame(benchmark::State& state) {
     return;
   }
   play.Start();
-  for (int frame = 0; frame < 120; ++frame) play.Frame();  // the release has begun
+  for (int frame = 0; frame < 120; ++frame) {  // the release has begun
+    LevelPlay::Shield();
+    play.Frame();
+  }
   drovelGame::LevelCoomon& level = drovelGame::BallManger::Instance().levelCoomon();
   std::mt19937 spread(20240611);
   for (const drovelGame::BallVO& record : level.DataList()) {
@@ -239,11 +242,13 @@ void BM_CrowdedFieldFrame(benchmark::State& state) {
   if (LevelPlay::VirusesAlive() < kCrowd) state.SkipWithError("the level holds fewer viruses");
   BulletFeed feed(play.world());
   for (int frame = 0; frame < 60 * 10; ++frame) {  // spread over the field
+    LevelPlay::Shield();
     feed.TopUp(kBullets);
     play.Frame();
   }
   std::vector<double> times;
   for (auto _ : state) {
+    LevelPlay::Shield();
     feed.TopUp(kBullets);
     const double seconds = play.Frame();
     state.SetIterationTime(seconds);

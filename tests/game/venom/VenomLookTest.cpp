@@ -14,8 +14,9 @@ using VenomLookTest = KindsFixture;
 std::map<std::string, int> Orders(const VenomCommon& venom) {
   std::map<std::string, int> orders;
   std::function<void(const engine::GameObject&, const std::string&)> walk = [&](const engine::GameObject& object,
-                                                                               const std::string& path) {
-    for (auto* sprite : object.GetComponents<engine::SpriteRenderer>()) orders[path + "#sprite"] = sprite->sortingOrder();
+                                                                                const std::string& path) {
+    for (auto* sprite : object.GetComponents<engine::SpriteRenderer>())
+      orders[path + "#sprite"] = sprite->sortingOrder();
     for (auto* particles : object.GetComponents<engine::ParticleSystemRenderer>()) {
       orders[path + "#particles"] = particles->sortingOrder();
     }
@@ -59,7 +60,8 @@ TEST_F(VenomLookTest, EveryKindsSpritesStayAtTheirLayerWhenAPooledVirusComesBack
 }
 
 TEST_F(VenomLookTest, TheKindsOwnSpritesAreLiftedWithTheBody) {
-  const int depth = static_cast<int>(UIViewManager::Instance().GetLayerTran(UIViewManager::LAYER_SPRITE)->localPosition().z);
+  const int depth =
+      static_cast<int>(UIViewManager::Instance().GetLayerTran(UIViewManager::LAYER_SPRITE)->localPosition().z);
   auto fresh = [&]<class T>(int id, T*) {
     return world.Instantiate(LevelBase::GetVenomPath(Record(id, 1).Type))->GetComponent<T>();
   };
@@ -69,7 +71,8 @@ TEST_F(VenomLookTest, TheKindsOwnSpritesAreLiftedWithTheBody) {
   EXPECT_EQ(regenerationer->CrossRenderers.front()->sortingOrder(),
             fresh(kRegenerationerId, regenerationer)->CrossRenderers.front()->sortingOrder() + depth);
   auto* slower = Put<VenomSlower>(kSlowerId, 10, {-2, 0, 0});
-  EXPECT_EQ(slower->Line->Renderer()->sortingOrder(), fresh(kSlowerId, slower)->Line->Renderer()->sortingOrder() + depth);
+  EXPECT_EQ(slower->Line->Renderer()->sortingOrder(),
+            fresh(kSlowerId, slower)->Line->Renderer()->sortingOrder() + depth);
 }
 
 // Swallows without being a virus of its own.
@@ -89,7 +92,8 @@ TEST_F(VenomLookTest, TheHitCountStandsUprightWhileTheVirusIsTurned) {
     EXPECT_NEAR(up.y, 1, 1e-5f);
   };
   upright();
-  venom->HandleCopyProess({2, 4, 0}, [] {}, copier);
+  venom->HandleCopyProess(
+      {2, 4, 0}, [] {}, copier);
   EXPECT_FLOAT_EQ(venom->transform().rotation(), 180);
   upright();
   world.StepSeconds(1.1);
@@ -115,7 +119,8 @@ TEST_F(VenomLookTest, TheBodyPartsTurnByTheSplitLevelUntilSwallowed) {
     EXPECT_NEAR(venom->sprRenderers[1]->transform().localRotation() - spikes, -expected, 4);
     EXPECT_NEAR(venom->RotateQiu->transform().localRotation() - eye, expected, 4);
     Copier& copier = *world.CreateObject("Copier")->AddComponent<Copier>();
-    venom->HandleCopyProess({2, 0, 0}, [] {}, copier);
+    venom->HandleCopyProess(
+        {2, 0, 0}, [] {}, copier);
     const float stopped = venom->sprRenderers[0]->transform().localRotation();
     world.StepFrames(10);
     EXPECT_EQ(venom->sprRenderers[0]->transform().localRotation(), stopped);
