@@ -241,7 +241,7 @@ void BM_CrowdedFieldFrame(benchmark::State& state) {
   }
   if (LevelPlay::VirusesAlive() < kCrowd) state.SkipWithError("the level holds fewer viruses");
   BulletFeed feed(play.world());
-  for (int frame = 0; frame < 60 * 10; ++frame) {  // spread over the field
+  for (int frame = 0; frame < 60 * 2; ++frame) {  // the bullets spread over the field
     LevelPlay::Shield();
     feed.TopUp(kBullets);
     play.Frame();

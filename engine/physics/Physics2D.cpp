@@ -137,11 +137,12 @@ int Physics2D::LineCast(Vec2 from, Vec2 to, int layerMask, std::span<RaycastHit2
   rayScratch_.clear();
   RayCollector solids(layerMask, rayScratch_);
   world_->RayCast(&solids, ToB2(from), ToB2(to));
-  ForEachOwnShape([&](Collider& trigger) {
-    if (!PhysicsLayers::InMask(trigger.link_.body->layer, layerMask)) return;
-    if (const auto hit = Intersect(Placed(trigger), from, to)) {
-      rayScratch_.push_back({&trigger, hit->point, hit->normal, 0, hit->fraction});
-    }
+  const Bounds2D span{{std::min(from.x, to.x), std::min(from.y, to.y)},
+                      {std::max(from.x, to.x), std::max(from.y, to.y)}};
+  ForEachIndexedShape(span, layerMask, [&](Collider& own, const PlacedShape& placed) {
+    if (!placed.bounds().Overlaps(span)) return;
+    if (const auto hit = Intersect(placed, from, to))
+      rayScratch_.push_back({&own, hit->point, hit->normal, 0, hit->fraction});
   });
   std::sort(rayScratch_.begin(), rayScratch_.end(), [](const RaycastHit2D& a, const RaycastHit2D& b) {
     return a.fraction != b.fraction ? a.fraction < b.fraction : BySequence(a.collider, b.collider);
@@ -198,6 +199,15 @@ int Physics2D::CollectOverlaps(const PlacedShape& query, int layerMask, std::spa
     consider(collider, Placed(collider));
   });
   world_->QueryAABB(&solids, b2AABB{ToB2(bounds.min), ToB2(bounds.max)});
+  ForEachIndexedShape(bounds, layerMask, consider);
+  std::sort(overlapScratch_.begin(), overlapScratch_.end(), BySequence);
+  const size_t count = std::min(overlapScratch_.size(), results.size());
+  std::copy_n(overlapScratch_.begin(), count, results.begin());
+  return static_cast<int>(count);
+}
+
+template <typename Visit>
+void Physics2D::ForEachIndexedShape(const Bounds2D& bounds, int layerMask, Visit visit) {
   IndexOwnShapes();
   const float lead = ownShapesAlongX_ ? bounds.min.x : bounds.min.y;
   const float trail = ownShapesAlongX_ ? bounds.max.x : bounds.max.y;
@@ -207,13 +217,9 @@ int Physics2D::CollectOverlaps(const PlacedShape& query, int layerMask, std::spa
     auto from = std::partition_point(own.shapes.begin(), own.shapes.end(),
                                      [&](const IndexedShape& indexed) { return indexed.lead < lead - own.longest; });
     for (auto it = from; it != own.shapes.end() && it->lead <= trail; ++it) {
-      if (it->trail >= lead) consider(*it->collider, it->shape);
+      if (it->trail >= lead) visit(*it->collider, it->shape);
     }
   }
-  std::sort(overlapScratch_.begin(), overlapScratch_.end(), BySequence);
-  const size_t count = std::min(overlapScratch_.size(), results.size());
-  std::copy_n(overlapScratch_.begin(), count, results.begin());
-  return static_cast<int>(count);
 }
 
 void Physics2D::IndexOwnShapes() {

@@ -105,6 +105,9 @@ class Physics2D {
   // The own shapes placed at their bodies' current poses, sorted for queries; rebuilt on first use
   // after anything in the physics world changed.
   void IndexOwnShapes();
+  // Hands `visit` every indexed own shape on a layer of the mask whose bounds may meet `bounds`.
+  template <typename Visit>
+  void ForEachIndexedShape(const Bounds2D& bounds, int layerMask, Visit visit);
   // The library simulates a body only while it is simulated and has solid shapes.
   void UpdateEnabled(PhysicsBody& body);
   // Bodies without solid shapes are left out of the library's step, where each would cost an island

@@ -403,17 +403,20 @@ void VenomCommon::OnCollideObstacleVenom(engine::Vec2 normal) { ChangeDirection(
 void VenomCommon::SetRotate() {
   const float period = 2.0f * static_cast<float>(std::max(_ballVO.DivideCount, 1));
   _spinDegreesPerSecond = 360 / period;
+  _spinningParts.clear();
+  float way = 1;
+  for (const auto& part : sprRenderers) {
+    if (engine::SpriteRenderer* sprite = part.Get()) _spinningParts.emplace_back(&sprite->transform(), way);
+    way = -way;
+  }
+  if (engine::GameObject* inner = RotateQiu.Get()) _spinningParts.emplace_back(&inner->transform(), 1.0f);
 }
 
 void VenomCommon::Spin() {
   if (_spinDegreesPerSecond == 0) return;
-  float turn = _spinDegreesPerSecond * world().time().deltaTime;
+  const float turn = _spinDegreesPerSecond * world().time().deltaTime;
   if (turn == 0) return;
-  if (engine::GameObject* inner = RotateQiu.Get()) inner->transform().Rotate(turn);
-  for (const auto& part : sprRenderers) {
-    if (engine::SpriteRenderer* sprite = part.Get()) sprite->transform().Rotate(turn);
-    turn = -turn;
-  }
+  for (const auto& [part, way] : _spinningParts) part->Rotate(turn * way);
 }
 
 void VenomCommon::KeepTextUpright() {

@@ -237,6 +237,8 @@ class VenomCommon : public BarrierBase {
   LayeredSortingOrders _sortingOrders;
   int _textAndParticlesDepth = 0;   // the depth the text and the particles are lifted by
   float _spinDegreesPerSecond = 0;  // 0: the body parts stand still
+  // The turning parts and their way (1 or -1); they are the virus's own children and go with it.
+  std::vector<std::pair<engine::Transform*, float>> _spinningParts;
 };
 
 }  // namespace drovelGame
