@@ -246,8 +246,14 @@ void Physics2D::IndexOwnShapes() {
       indexed.trail = ownShapesAlongX_ ? indexed.bounds.max.x : indexed.bounds.max.y;
       own.longest = std::max(own.longest, indexed.trail - indexed.lead);
     }
-    std::sort(own.shapes.begin(), own.shapes.end(),
-              [](const IndexedShape& x, const IndexedShape& y) { return x.lead < y.lead; });
+    sortKeys_.clear();
+    for (uint32_t i = 0; i < own.shapes.size(); ++i) {
+      sortKeys_.push_back(static_cast<uint64_t>(OrderedBits(own.shapes[i].lead)) << 32 | i);
+    }
+    std::sort(sortKeys_.begin(), sortKeys_.end());
+    sortedShapes_.clear();
+    for (const uint64_t key : sortKeys_) sortedShapes_.push_back(own.shapes[key & 0xFFFFFFFFu]);
+    own.shapes.swap(sortedShapes_);
   }
 }
 
@@ -263,7 +269,9 @@ void Physics2D::SyncTransforms() {
 
 void Physics2D::SyncMoved() {
   if (moved_.empty()) return;
-  ownShapesStale_ = true;
+  // A few bodies moved between queries (the craft, a bullet): their shapes are put again into the
+  // index rather than the index built anew.
+  const bool patch = !ownShapesStale_ && moved_.size() <= kMostReindexed;
   if (moved_.size() * 8 >= bodies_.size()) {  // most of them: a walk in order beats a sort
     for (auto& body : bodies_) {
       if (body->queued) SyncToBody(*body);
@@ -273,7 +281,31 @@ void Physics2D::SyncMoved() {
               [](const PhysicsBody* a, const PhysicsBody* b) { return a->order < b->order; });
     for (PhysicsBody* body : moved_) SyncToBody(*body);
   }
+  if (patch && !ownShapesStale_) {
+    for (PhysicsBody* body : moved_) Reindex(*body);
+  } else {
+    ownShapesStale_ = true;
+  }
   moved_.clear();
+}
+
+void Physics2D::Reindex(const PhysicsBody& body) {
+  if (!PhysicsLayers::IsValid(body.layer)) return;
+  ShapesOfLayer& own = ownShapes_[static_cast<size_t>(body.layer)];
+  std::erase_if(own.shapes, [&](const IndexedShape& indexed) { return indexed.collider->link_.body == &body; });
+  if (!body.simulated()) return;
+  for (Collider* collider : body.colliders) {
+    const Collider::Link& link = collider->link_;
+    if (!(link.trigger || link.swept) || link.shape.IsEmpty()) continue;
+    const PlacedShape placed = Placed(*collider);
+    const Bounds2D bounds = placed.bounds();
+    const float lead = ownShapesAlongX_ ? bounds.min.x : bounds.min.y;
+    const float trail = ownShapesAlongX_ ? bounds.max.x : bounds.max.y;
+    own.longest = std::max(own.longest, trail - lead);
+    const auto at = std::partition_point(own.shapes.begin(), own.shapes.end(),
+                                         [&](const IndexedShape& indexed) { return indexed.lead < lead; });
+    own.shapes.insert(at, {lead, trail, bounds, placed, collider});
+  }
 }
 
 void Physics2D::Step(float seconds) {
@@ -337,6 +369,7 @@ void Physics2D::SyncToBody(PhysicsBody& body) {
   if (object.layer() != body.layer) {
     body.layer = object.layer();
     Refilter(body);
+    ownShapesStale_ = true;  // its shapes change lists
   }
   if (object.parent() != body.parent) {
     body.parent = object.parent();

@@ -105,6 +105,9 @@ class Physics2D {
   // The own shapes placed at their bodies' current poses, sorted for queries; rebuilt on first use
   // after anything in the physics world changed.
   void IndexOwnShapes();
+  // Puts the body's own shapes again into an index that is otherwise up to date.
+  void Reindex(const PhysicsBody& body);
+  static constexpr size_t kMostReindexed = 8;
   // Hands `visit` every indexed own shape on a layer of the mask whose bounds may meet `bounds`.
   template <typename Visit>
   void ForEachIndexedShape(const Bounds2D& bounds, int layerMask, Visit visit);
@@ -147,6 +150,8 @@ class Physics2D {
     float longest = 0;  // along the axis
   };
   std::array<ShapesOfLayer, PhysicsLayers::kCount> ownShapes_;
+  std::vector<uint64_t> sortKeys_;          // scratch of the index
+  std::vector<IndexedShape> sortedShapes_;  // scratch of the index
   bool ownShapesStale_ = true;
   bool ownShapesAlongX_ = false;
 };

@@ -6,7 +6,6 @@
 #include "engine/physics/PhysicsLayers.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <optional>
 
@@ -74,12 +73,6 @@ bool SweptLayersMeet(std::span<const TriggerPairs::Entry> entries, const Contact
     }
   }
   return false;
-}
-
-// The bits of a float, flipped so that they sort as the numbers do.
-uint32_t OrderedBits(float value) {
-  const auto bits = std::bit_cast<uint32_t>(value);
-  return bits & 0x80000000u ? ~bits : bits | 0x80000000u;
 }
 
 }  // namespace
