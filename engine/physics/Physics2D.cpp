@@ -236,7 +236,7 @@ void Physics2D::IndexOwnShapes() {
     highX = std::max(highX, bounds.max.x);
     lowY = std::min(lowY, bounds.min.y);
     highY = std::max(highY, bounds.max.y);
-    ownShapes_[static_cast<size_t>(layer)].shapes.push_back({0, 0, bounds, placed, &collider});
+    ownShapes_[static_cast<size_t>(layer)].shapes.push_back({0, 0, bounds, placed, &collider, collider.link_.body});
   });
   ownShapesAlongX_ = highX - lowX >= highY - lowY;
   for (ShapesOfLayer& own : ownShapes_) {
@@ -292,7 +292,7 @@ void Physics2D::SyncMoved() {
 void Physics2D::Reindex(const PhysicsBody& body) {
   if (!PhysicsLayers::IsValid(body.layer)) return;
   ShapesOfLayer& own = ownShapes_[static_cast<size_t>(body.layer)];
-  std::erase_if(own.shapes, [&](const IndexedShape& indexed) { return indexed.collider->link_.body == &body; });
+  std::erase_if(own.shapes, [&](const IndexedShape& indexed) { return indexed.body == &body; });
   if (!body.simulated()) return;
   for (Collider* collider : body.colliders) {
     const Collider::Link& link = collider->link_;
@@ -304,7 +304,7 @@ void Physics2D::Reindex(const PhysicsBody& body) {
     own.longest = std::max(own.longest, trail - lead);
     const auto at = std::partition_point(own.shapes.begin(), own.shapes.end(),
                                          [&](const IndexedShape& indexed) { return indexed.lead < lead; });
-    own.shapes.insert(at, {lead, trail, bounds, placed, collider});
+    own.shapes.insert(at, {lead, trail, bounds, placed, collider, &body});
   }
 }
 

@@ -144,6 +144,7 @@ class Physics2D {
     Bounds2D bounds;
     PlacedShape shape;
     Collider* collider = nullptr;
+    const PhysicsBody* body = nullptr;
   };
   struct ShapesOfLayer {
     std::vector<IndexedShape> shapes;
