@@ -2,8 +2,11 @@
 
 #include "engine/core/Object.h"
 
+#include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -34,9 +37,39 @@ class Component : public Object {
  public:
   using MessageHandler = std::function<void(const std::string&)>;
 
+  // The per-frame hooks and the trigger stay, as bits: the frame loop and the physics call a
+  // component only for the ones its class overrides, so the many parts that override none cost
+  // nothing each frame.
+  enum Hook : uint8_t {
+    kFixedUpdateHook = 1,
+    kUpdateHook = 2,
+    kLateUpdateHook = 4,
+    kTriggerStayHook = 8,
+    kEveryHook = 15
+  };
+  template <class T>
+  static constexpr uint8_t HooksOf() {
+    uint8_t hooks = 0;
+    if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>) hooks |= kFixedUpdateHook;
+    if constexpr (!std::is_same_v<decltype(&T::Update), void (Component::*)()>) hooks |= kUpdateHook;
+    if constexpr (!std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>) hooks |= kLateUpdateHook;
+    if constexpr (!std::is_same_v<decltype(&T::OnTriggerStay), void (Component::*)(Collider&)>)
+      hooks |= kTriggerStayHook;
+    return hooks;
+  }
+  // A component of type T that is called only for the hooks T overrides. One made otherwise is
+  // called for every hook.
+  template <class T, class... Args>
+  static std::unique_ptr<T> Make(Args&&... args) {
+    auto made = std::make_unique<T>(std::forward<Args>(args)...);
+    made->hooks_ = HooksOf<T>();
+    return made;
+  }
+  bool Overrides(Hook hook) const { return (hooks_ & hook) != 0; }
+
   Component() = default;
   // A copy belongs to no object until it is added; its messages are registered anew in Awake.
-  Component(const Component& other) : Object(other), enabled_(other.enabled_) {}
+  Component(const Component& other) : Object(other), enabled_(other.enabled_), hooks_(other.hooks_) {}
   Component& operator=(const Component&) = delete;
   ~Component() override = default;
 
@@ -64,18 +97,11 @@ class Component : public Object {
 
   // Contacts, reported to every component of both objects. `other` is the other object's collider.
   virtual void OnTriggerEnter(Collider& other) { (void)other; }
-  // Stays come every step for every touching pair; a component that does not take them is told
-  // once and then skipped (see hearsTriggerStay).
-  virtual void OnTriggerStay(Collider& other) {
-    (void)other;
-    hearsTriggerStay_ = false;
-  }
+  virtual void OnTriggerStay(Collider& other) { (void)other; }
   virtual void OnTriggerExit(Collider& other) { (void)other; }
   // The collision's normal points from the other object toward this one.
   virtual void OnCollisionEnter(const Collision& collision) { (void)collision; }
   virtual void OnCollisionExit(const Collision& collision) { (void)collision; }
-  // False once the default OnTriggerStay ran: the component's class does not take stays.
-  bool hearsTriggerStay() const { return hearsTriggerStay_; }
 
  private:
   friend class GameObject;
@@ -87,7 +113,7 @@ class Component : public Object {
   bool started_ = false;
   bool live_ = false;  // OnEnable delivered and not yet OnDisable
   bool destroying_ = false;
-  bool hearsTriggerStay_ = true;
+  uint8_t hooks_ = kEveryHook;
   int updateSlot_ = -1;
   std::vector<std::pair<std::string, MessageHandler>> messages_;
 };

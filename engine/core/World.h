@@ -121,7 +121,7 @@ class World {
   void RunStarts();
   void RunFixedSteps();
   template <typename Hook>
-  void RunLive(Hook hook);
+  void RunLive(Component::Hook which, Hook hook);
   void FlushDestroyed();
   void DestroyNow(GameObject& object);
   void DestroyComponentNow(Component& component);
@@ -138,6 +138,7 @@ class World {
   float fixedAccumulator_ = 0;
   std::unique_ptr<GameObject> root_;
   std::vector<Component*> live_;
+  std::vector<uint8_t> liveHooks_;  // by slot: the hooks the component overrides
   bool liveHasGaps_ = false;
   std::vector<Component*> startQueue_;
   std::vector<Ref<GameObject>> destroyQueue_;

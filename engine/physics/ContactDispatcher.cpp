@@ -174,7 +174,7 @@ void ContactDispatcher::DeliverTrigger(const Ref<Collider>& self, const Ref<Coll
                                        void (Component::*hook)(Collider&), const char* name) {
   const bool stay = hook == &Component::OnTriggerStay;
   CallComponents(self, other, name, [&](Component& component, Collider&, Collider& otherCollider) {
-    if (!stay || component.hearsTriggerStay()) (component.*hook)(otherCollider);
+    if (!stay || component.Overrides(Component::kTriggerStayHook)) (component.*hook)(otherCollider);
   });
 }
 

@@ -140,7 +140,6 @@ int Physics2D::LineCast(Vec2 from, Vec2 to, int layerMask, std::span<RaycastHit2
   const Bounds2D span{{std::min(from.x, to.x), std::min(from.y, to.y)},
                       {std::max(from.x, to.x), std::max(from.y, to.y)}};
   ForEachIndexedShape(span, layerMask, [&](Collider& own, const PlacedShape& placed) {
-    if (!placed.bounds().Overlaps(span)) return;
     if (const auto hit = Intersect(placed, from, to))
       rayScratch_.push_back({&own, hit->point, hit->normal, 0, hit->fraction});
   });
@@ -217,7 +216,7 @@ void Physics2D::ForEachIndexedShape(const Bounds2D& bounds, int layerMask, Visit
     auto from = std::partition_point(own.shapes.begin(), own.shapes.end(),
                                      [&](const IndexedShape& indexed) { return indexed.lead < lead - own.longest; });
     for (auto it = from; it != own.shapes.end() && it->lead <= trail; ++it) {
-      if (it->trail >= lead) visit(*it->collider, it->shape);
+      if (it->bounds.Overlaps(bounds)) visit(*it->collider, it->shape);
     }
   }
 }

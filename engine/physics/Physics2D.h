@@ -108,7 +108,7 @@ class Physics2D {
   // Puts the body's own shapes again into an index that is otherwise up to date.
   void Reindex(const PhysicsBody& body);
   static constexpr size_t kMostReindexed = 8;
-  // Hands `visit` every indexed own shape on a layer of the mask whose bounds may meet `bounds`.
+  // Hands `visit` every indexed own shape on a layer of the mask whose bounds meet `bounds`.
   template <typename Visit>
   void ForEachIndexedShape(const Bounds2D& bounds, int layerMask, Visit visit);
   // The library simulates a body only while it is simulated and has solid shapes.
