@@ -42,7 +42,10 @@ class Layout {
     const double columns = meanSize > 0 ? span / (meanSize * kColumnWidthInShapes) : kMostColumns;
     columns_ = std::isfinite(columns) ? static_cast<int>(std::clamp(columns, 1.0, double{kMostColumns})) : 1;
     origin_ = low;
-    width_ = static_cast<float>(span / columns_);
+    // Never wider than the shapes ask for: a few shapes parked far away (pooled ones out of play)
+    // share the last column rather than making every column wide enough to hold the field.
+    const double width = span / columns_;
+    width_ = static_cast<float>(meanSize > 0 ? std::min(width, meanSize * kColumnWidthInShapes) : width);
   }
 
   float Lead(const Bounds2D& b) const { return alongX_ ? b.min.x : b.min.y; }
