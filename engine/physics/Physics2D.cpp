@@ -221,22 +221,33 @@ void Physics2D::ForEachIndexedShape(const Bounds2D& bounds, int layerMask, Visit
   }
 }
 
+void Physics2D::ShapesChanged() {
+  ownShapesStale_ = true;
+  placedCurrent_ = false;
+}
+
 void Physics2D::IndexOwnShapes() {
   if (!ownShapesStale_) return;
   ownShapesStale_ = false;
   for (ShapesOfLayer& own : ownShapes_) own.shapes.clear();
   float lowX = INFINITY, highX = -INFINITY, lowY = INFINITY, highY = -INFINITY;
-  ForEachOwnShape([&](Collider& collider) {
+  auto add = [&](Collider& collider, const PlacedShape& placed) {
     const int layer = collider.link_.body->layer;
     if (!PhysicsLayers::IsValid(layer)) return;
-    const PlacedShape placed = Placed(collider);
     const Bounds2D bounds = placed.bounds();
     lowX = std::min(lowX, bounds.min.x);
     highX = std::max(highX, bounds.max.x);
     lowY = std::min(lowY, bounds.min.y);
     highY = std::max(highY, bounds.max.y);
     ownShapes_[static_cast<size_t>(layer)].shapes.push_back({0, 0, bounds, placed, &collider, collider.link_.body});
-  });
+  };
+  if (placedCurrent_) {  // nothing changed since the step placed every shape
+    for (const TriggerPairs::Entry& entry : placed_) {
+      if (entry.trigger || entry.swept) add(*entry.collider, entry.shape);
+    }
+  } else {
+    ForEachOwnShape([&](Collider& collider) { add(collider, Placed(collider)); });
+  }
   ownShapesAlongX_ = highX - lowX >= highY - lowY;
   for (ShapesOfLayer& own : ownShapes_) {
     own.longest = 0;
@@ -268,6 +279,7 @@ void Physics2D::SyncTransforms() {
 
 void Physics2D::SyncMoved() {
   if (moved_.empty()) return;
+  placedCurrent_ = false;
   // A few bodies moved between queries (the craft, a bullet): their shapes are put again into the
   // index rather than the index built anew.
   const bool patch = !ownShapesStale_ && moved_.size() <= kMostReindexed;
@@ -283,7 +295,7 @@ void Physics2D::SyncMoved() {
   if (patch && !ownShapesStale_) {
     for (PhysicsBody* body : moved_) Reindex(*body);
   } else {
-    ownShapesStale_ = true;
+    ShapesChanged();
   }
   moved_.clear();
 }
@@ -316,6 +328,7 @@ void Physics2D::Step(float seconds) {
   for (auto& body : bodies_) SyncFromBody(*body);
   ownShapesStale_ = true;
   PlaceColliders();
+  placedCurrent_ = true;
   triggerPairs_.Update(placed_, *rules_, *dispatcher_);
   dispatcher_->Release();
   dispatcher_->DeliverStep();
@@ -368,7 +381,7 @@ void Physics2D::SyncToBody(PhysicsBody& body) {
   if (object.layer() != body.layer) {
     body.layer = object.layer();
     Refilter(body);
-    ownShapesStale_ = true;  // its shapes change lists
+    ShapesChanged();  // its shapes change lists
   }
   if (object.parent() != body.parent) {
     body.parent = object.parent();
@@ -453,7 +466,7 @@ bool Physics2D::ReleaseIfUnused(PhysicsBody& body) {
   bodyOf_.erase(&object);
   std::erase_if(bodies_, [&](const auto& kept) { return kept.get() == &body; });
   ++bodyChanges_;
-  ownShapesStale_ = true;
+  ShapesChanged();
   QueueBodiesBelow(object);
   return true;
 }
@@ -588,7 +601,7 @@ void Physics2D::Refilter(PhysicsBody& body) {
 
 void Physics2D::AddCollider(Collider& collider) {
   if (collider.link_.body) return;
-  ownShapesStale_ = true;
+  ShapesChanged();
   if (collider.link_.sequence == 0) collider.link_.sequence = nextSequence_++;
   PhysicsBody& body = BodyFor(collider.gameObject());
   collider.link_.body = &body;
@@ -600,7 +613,7 @@ void Physics2D::AddCollider(Collider& collider) {
 
 void Physics2D::RemoveCollider(Collider& collider, bool deliver) {
   if (!collider.link_.body) return;
-  ownShapesStale_ = true;
+  ShapesChanged();
   PhysicsBody& body = *collider.link_.body;
   dispatcher_->Hold();
   DropShape(collider);
@@ -616,7 +629,7 @@ void Physics2D::RemoveCollider(Collider& collider, bool deliver) {
 
 void Physics2D::RefreshCollider(Collider& collider) {
   if (!collider.link_.body) return;
-  ownShapesStale_ = true;
+  ShapesChanged();
   dispatcher_->Hold();
   RebuildShape(collider);
   dispatcher_->Release();
@@ -629,7 +642,7 @@ void Physics2D::RefilterCollider(Collider& collider) {
 
 void Physics2D::AttachRigidbody(Rigidbody2D& rigidbody) {
   if (rigidbody.link_.body) return;
-  ownShapesStale_ = true;
+  ShapesChanged();
   PhysicsBody& body = BodyFor(rigidbody.gameObject());
   if (body.rigidbody) {
     log::Warn("'{}' has more than one Rigidbody2D; only the first moves it", rigidbody.gameObject().name());
@@ -645,7 +658,7 @@ void Physics2D::AttachRigidbody(Rigidbody2D& rigidbody) {
 
 void Physics2D::DetachRigidbody(Rigidbody2D& rigidbody, bool deliver) {
   if (!rigidbody.link_.body) return;
-  ownShapesStale_ = true;
+  ShapesChanged();
   PhysicsBody& body = *rigidbody.link_.body;
   // The velocity survives a deactivation.
   rigidbody.velocity_ = rigidbody.velocity();
@@ -660,7 +673,7 @@ void Physics2D::DetachRigidbody(Rigidbody2D& rigidbody, bool deliver) {
 
 void Physics2D::RefreshRigidbody(Rigidbody2D& rigidbody) {
   if (!rigidbody.link_.body) return;
-  ownShapesStale_ = true;
+  ShapesChanged();
   dispatcher_->Hold();
   ApplyBodySettings(*rigidbody.link_.body);
   dispatcher_->Release();

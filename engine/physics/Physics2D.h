@@ -105,6 +105,8 @@ class Physics2D {
   // The own shapes placed at their bodies' current poses, sorted for queries; rebuilt on first use
   // after anything in the physics world changed.
   void IndexOwnShapes();
+  // A shape came, went or moved: the index and the step's placed shapes are out of date.
+  void ShapesChanged();
   // Puts the body's own shapes again into an index that is otherwise up to date.
   void Reindex(const PhysicsBody& body);
   static constexpr size_t kMostReindexed = 8;
@@ -154,6 +156,7 @@ class Physics2D {
   std::vector<uint64_t> sortKeys_;          // scratch of the index
   std::vector<IndexedShape> sortedShapes_;  // scratch of the index
   bool ownShapesStale_ = true;
+  bool placedCurrent_ = false;  // `placed_` still shows every shape where it is
   bool ownShapesAlongX_ = false;
 };
 

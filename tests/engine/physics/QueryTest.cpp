@@ -140,6 +140,27 @@ TEST_F(PhysicsTest, QueriesSeeObjectsMovedThroughTheirParentsBetweenQueries) {
   EXPECT_EQ(near({7, 0}), std::vector<std::string>{"Swept"});
 }
 
+// Deactivates the other object when it touches it.
+class Sweeper : public engine::Component {
+ public:
+  void OnTriggerEnter(Collider& other) override { other.gameObject().SetActive(false); }
+};
+
+// A query just after a step reads the shapes the step placed, less what the step's callbacks took
+// away.
+TEST_F(PhysicsTest, AQueryAfterAStepLeavesOutWhatItsCallbacksTookAway) {
+  GameObject* sensor = Circle("Sensor", {0, 0}, 0.5f, RigidbodyType2D::Kinematic, true);
+  sensor->AddComponent<Sweeper>();
+  GameObject* venom = Circle("Venom", {0.5f, 0}, 0.5f, RigidbodyType2D::Kinematic);
+  venom->GetComponent<engine::Rigidbody2D>()->SetUseFullKinematicContacts(true);
+  Circle("Bystander", {-0.5f, 0}, 0.2f, RigidbodyType2D::Kinematic, true);
+  world.StepFrames(1);
+  ASSERT_FALSE(venom->activeSelf());
+  std::array<Collider*, 4> found{};
+  const int count = physics.OverlapCircle({0, 0}, 2, Physics2D::kAllLayers, found);
+  EXPECT_EQ(Names({found.data(), static_cast<size_t>(count)}), (std::vector<std::string>{"Sensor", "Bystander"}));
+}
+
 TEST_F(PhysicsTest, LayerNamesAndMasks) {
   engine::PhysicsLayers& layers = physics.layers();
   EXPECT_EQ(layers.NameToLayer("Default"), 0);
