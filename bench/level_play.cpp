@@ -158,8 +158,7 @@ class BulletFeed {
   std::unique_ptr<drovelGame::Shooter> gun_;
 };
 
-// Puts a virus just let out at a random place of the upper three quarters of the field, flying a
-// random way.
+// Puts a virus just let out at a random place of the upper field, flying a random way.
 void Scatter(drovelGame::BarrierBase& barrier, std::mt19937& random) {
   auto* venom = dynamic_cast<drovelGame::VenomCommon*>(&barrier);
   if (!venom) return;
@@ -214,10 +213,10 @@ BENCHMARK(BM_PlayLevel)
 
 // The crowded field: level 300 against a fresh install's craft, its first round let out at once
 // rather than three a second, until 2,500 viruses are alive, with 300 main-gun bullets kept in the
-// air, the craft under the shield; then single frames, the median and the worst (target: 2 ms
-// worst). Each virus let out is
-// put somewhere in the field and sent some way, as a round released over minutes spreads; all of
-// them starting together at the release point would move as one clump that no play gives.
+// air and the craft under the shield; then single frames, the median and the worst (target: 2 ms
+// worst). Hits split viruses, so the crowd grows while it is measured. Each virus let out is put
+// somewhere in the field and sent some way, as a round released over minutes spreads: all of them
+// starting together at the release point would move as one clump that no play gives.
 void BM_CrowdedFieldFrame(benchmark::State& state) {
   constexpr int kCrowd = 2500, kBullets = 300;
   LevelPlay play(300);

@@ -102,13 +102,14 @@ class Physics2D {
   void SyncMoved();
   // Queues the bodies of the objects below `object`: whether they hang below a body changed.
   void QueueBodiesBelow(const GameObject& object);
-  // The own shapes placed at their bodies' current poses, sorted for queries; rebuilt on first use
-  // after anything in the physics world changed.
+  // The own shapes placed at their bodies' current poses, sorted for queries; built on first use
+  // after a step or a change, except that a few moved bodies are put back into it (Reindex).
   void IndexOwnShapes();
   // A shape came, went or moved: the index and the step's placed shapes are out of date.
   void ShapesChanged();
   // Puts the body's own shapes again into an index that is otherwise up to date.
   void Reindex(const PhysicsBody& body);
+  // Beyond this many moved bodies a new index is cheaper than putting each back.
   static constexpr size_t kMostReindexed = 8;
   // Hands `visit` every indexed own shape on a layer of the mask whose bounds meet `bounds`.
   template <typename Visit>

@@ -30,7 +30,7 @@ struct PhysicsBody final : TransformObserver {
   std::vector<PhysicsBody*>* moved = nullptr;  // the world's list of bodies to bring in line
   bool queued = false;                         // in that list
   uint64_t order = 0;                          // creation order
-  uint64_t familyVersion = 0;                  // of the world's hierarchy when `underBody` was found
+  uint64_t familyVersion = 0;                  // re-parentings plus bodies made and dropped, when `underBody` was found
   b2Body* body = nullptr;
   Rigidbody2D* rigidbody = nullptr;  // the live one, if any
   std::vector<Collider*> colliders;  // the live ones, in the order they came
