@@ -16,6 +16,7 @@
 #include "game/battle/craft/ShooterVO.h"
 #include "game/battle/level/LevelCoomon.h"
 #include "game/battle/craft/Player.h"
+#include "game/battle/venom/VenomCommon.h"
 #include "game/core/ApplicationFacade.h"
 #include "game/core/Commands.h"
 #include "game/flow/GameComponents.h"
@@ -34,6 +35,7 @@
 #include <chrono>
 #include <cmath>
 #include <memory>
+#include <random>
 #include <vector>
 
 namespace {
@@ -157,6 +159,16 @@ class BulletFeed {
   std::unique_ptr<drovelGame::Shooter> gun_;
 };
 
+// Puts a virus just let out at a random place of the upper field, flying a random way.
+void Scatter(drovelGame::BarrierBase& barrier, std::mt19937& random) {
+  auto* venom = dynamic_cast<drovelGame::VenomCommon*>(&barrier);
+  if (!venom) return;
+  const float halfWidth = GameGlobalData::SCENE_WIDE_HALF - 1;
+  std::uniform_real_distribution<float> across(-halfWidth, halfWidth), height(-4, 9);
+  venom->transform().SetLocalPosition({across(random), height(random), 0});
+  venom->ChangeDirection(0, 360);
+}
+
 // A whole level from the start to its pass, the craft under the shield, capped at ten minutes of
 // play (targets: under 0.1 s wall time; a late level's slowest frame under 1 ms). Level 1 with a
 // fresh install's gun, level 300 with the gun a player typically has late in the game.
@@ -202,8 +214,11 @@ BENCHMARK(BM_PlayLevel)
 
 // The crowded field: level 300 against a fresh install's craft, its first round let out at once
 // rather than three a second, until 2,500 viruses are alive, with 300 main-gun bullets kept in the
-// air, 32 pickups drifting and the wingman firing; then single frames, the median and the worst
-// (target: 2 ms worst).
+// air, 32 pickups drifting, the wingman firing and the craft under the shield; then single frames,
+// the median and the worst (target: 2 ms worst). Hits split viruses, so the crowd grows while it is
+// measured. Each virus let out is put somewhere in the field and sent some way, as a round released
+// over minutes spreads: all of them starting together at the release point would move as one clump
+// that no play gives.
 void BM_CrowdedFieldFrame(benchmark::State& state) {
   constexpr int kCrowd = 2500, kBullets = 300;
   LevelPlay play(300);
@@ -212,15 +227,23 @@ void BM_CrowdedFieldFrame(benchmark::State& state) {
     return;
   }
   play.Start();
-  for (int frame = 0; frame < 120; ++frame) play.Frame();  // the release has begun
+  for (int frame = 0; frame < 120; ++frame) {  // the release has begun
+    LevelPlay::Shield();
+    play.Frame();
+  }
   drovelGame::LevelCoomon& level = drovelGame::BallManger::Instance().levelCoomon();
+  std::mt19937 spread(20240611);
   for (const drovelGame::BallVO& record : level.DataList()) {
     if (LevelPlay::VirusesAlive() >= kCrowd) break;
-    if (drovelGame::BarrierBase* venom = level.GetVenomState(record.Type)) venom->Spawn(record);
+    if (drovelGame::BarrierBase* venom = level.GetVenomState(record.Type)) {
+      venom->Spawn(record);
+      Scatter(*venom, spread);
+    }
   }
   if (LevelPlay::VirusesAlive() < kCrowd) state.SkipWithError("the level holds fewer viruses");
   BulletFeed feed(play.world());
-  for (int frame = 0; frame < 60 * 10; ++frame) {  // spread over the field
+  for (int frame = 0; frame < 60 * 2; ++frame) {  // the bullets spread over the field
+    LevelPlay::Shield();
     feed.TopUp(kBullets);
     play.Frame();
   }
@@ -234,6 +257,7 @@ void BM_CrowdedFieldFrame(benchmark::State& state) {
   if (!drovelGame::PlayerManager::Instance().WingmanSpawn()) state.SkipWithError("no wingman");
   std::vector<double> times;
   for (auto _ : state) {
+    LevelPlay::Shield();
     feed.TopUp(kBullets);
     const double seconds = play.Frame();
     state.SetIterationTime(seconds);

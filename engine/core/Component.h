@@ -2,8 +2,11 @@
 
 #include "engine/core/Object.h"
 
+#include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -34,9 +37,39 @@ class Component : public Object {
  public:
   using MessageHandler = std::function<void(const std::string&)>;
 
+  // The per-frame hooks and the trigger stay, as bits: the frame loop and the physics call a
+  // component only for the ones its class overrides, so the many parts that override none cost
+  // nothing each frame.
+  enum Hook : uint8_t {
+    kFixedUpdateHook = 1,
+    kUpdateHook = 2,
+    kLateUpdateHook = 4,
+    kTriggerStayHook = 8,
+    kEveryHook = 15
+  };
+  template <class T>
+  static constexpr uint8_t HooksOf() {
+    uint8_t hooks = 0;
+    if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>) hooks |= kFixedUpdateHook;
+    if constexpr (!std::is_same_v<decltype(&T::Update), void (Component::*)()>) hooks |= kUpdateHook;
+    if constexpr (!std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>) hooks |= kLateUpdateHook;
+    if constexpr (!std::is_same_v<decltype(&T::OnTriggerStay), void (Component::*)(Collider&)>)
+      hooks |= kTriggerStayHook;
+    return hooks;
+  }
+  // A component of type T that is called only for the hooks T overrides. One made otherwise is
+  // called for every hook.
+  template <class T, class... Args>
+  static std::unique_ptr<T> Make(Args&&... args) {
+    auto made = std::make_unique<T>(std::forward<Args>(args)...);
+    made->hooks_ = HooksOf<T>();
+    return made;
+  }
+  bool Overrides(Hook hook) const { return (hooks_ & hook) != 0; }
+
   Component() = default;
   // A copy belongs to no object until it is added; its messages are registered anew in Awake.
-  Component(const Component& other) : Object(other), enabled_(other.enabled_) {}
+  Component(const Component& other) : Object(other), enabled_(other.enabled_), hooks_(other.hooks_) {}
   Component& operator=(const Component&) = delete;
   ~Component() override = default;
 
@@ -80,6 +113,7 @@ class Component : public Object {
   bool started_ = false;
   bool live_ = false;  // OnEnable delivered and not yet OnDisable
   bool destroying_ = false;
+  uint8_t hooks_ = kEveryHook;
   int updateSlot_ = -1;
   std::vector<std::pair<std::string, MessageHandler>> messages_;
 };

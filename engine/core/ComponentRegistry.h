@@ -210,9 +210,9 @@ class ComponentRegistry {
   Builder<T> Register(const std::string& name) {
     Type& type = types_[name];
     type.name = name;
-    type.create = [] { return std::make_unique<T>(); };
+    type.create = [] { return Component::Make<T>(); };
     if constexpr (std::is_copy_constructible_v<T>) {
-      type.copy = [](const Component& c) { return std::make_unique<T>(static_cast<const T&>(c)); };
+      type.copy = [](const Component& c) { return Component::Make<T>(static_cast<const T&>(c)); };
     }
     byType_[std::type_index(typeid(T))] = name;
     return Builder<T>(type);

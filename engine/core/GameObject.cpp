@@ -24,7 +24,12 @@ GameObject::GameObject(World& world, std::string name)
 // Components and children go with the object; their callbacks have already run in World.
 GameObject::~GameObject() = default;
 
-void GameObject::SetLayer(int layer) { layer_ = std::clamp(layer, 0, 31); }
+void GameObject::SetLayer(int layer) {
+  const int clamped = std::clamp(layer, 0, 31);
+  if (clamped == layer_) return;
+  layer_ = clamped;
+  transform_.NotifyObserver();
+}
 
 GameObject* GameObject::parent() const {
   // The world's hidden scene root is nobody's visible parent.
@@ -104,6 +109,8 @@ std::unique_ptr<GameObject> GameObject::DetachChild(GameObject& child) {
 
 void GameObject::AdoptChild(std::unique_ptr<GameObject> child, int index) {
   child->parent_ = this;
+  child->transform_.Moved();
+  ++world_->hierarchyVersion_;
   index = std::clamp(index, 0, static_cast<int>(children_.size()));
   children_.insert(children_.begin() + index, std::move(child));
 }

@@ -52,7 +52,7 @@ class GameObject : public Object {
   template <typename T, typename... Args>
   T* AddComponent(Args&&... args) {
     static_assert(std::is_base_of_v<Component, T>);
-    return static_cast<T*>(Attach(std::make_unique<T>(std::forward<Args>(args)...)));
+    return static_cast<T*>(Attach(Component::Make<T>(std::forward<Args>(args)...)));
   }
   Component* Attach(std::unique_ptr<Component> component);
 

@@ -23,6 +23,37 @@ void Transform::ResetLocal() {
   localPosition_ = {};
   localRotation_ = 0;
   localScale_ = {1, 1, 1};
+  Moved();
+}
+
+void Transform::Moved() {
+  if (due_) return;
+  due_ = true;
+  NotifyObserver();
+  for (const auto& child : owner_->children()) child->transform_.Moved();
+}
+
+// The same sums, in the same order, as walking the chain from the top each time.
+void Transform::Refresh() const {
+  if (!due_) return;
+  if (const Transform* up = parent()) {
+    up->Refresh();
+    const Vec3 scale = up->worldScale_;
+    const float x = localPosition_.x * scale.x, y = localPosition_.y * scale.y;
+    worldPosition_ = {up->worldPosition_.x + (x * up->worldCos_ - y * up->worldSin_),
+                      up->worldPosition_.y + (x * up->worldSin_ + y * up->worldCos_),
+                      up->worldPosition_.z + localPosition_.z * scale.z};
+    worldRotation_ = up->worldRotation_ + localRotation_;
+    worldScale_ = Vec3::Scale(scale, localScale_);
+  } else {
+    worldPosition_ = localPosition_;
+    worldRotation_ = localRotation_;
+    worldScale_ = localScale_;
+  }
+  const float radians = worldRotation_ * kDegToRad;
+  worldCos_ = std::cos(radians);
+  worldSin_ = std::sin(radians);
+  due_ = false;
 }
 
 Transform* Transform::parent() const {
@@ -31,39 +62,45 @@ Transform* Transform::parent() const {
 }
 
 Vec3 Transform::position() const {
-  const Transform* up = parent();
-  return up ? up->TransformPoint(localPosition_) : localPosition_;
+  Refresh();
+  return worldPosition_;
 }
 
 void Transform::SetPosition(Vec3 position) {
   const Transform* up = parent();
-  localPosition_ = up ? up->InverseTransformPoint(position) : position;
+  SetLocalPosition(up ? up->InverseTransformPoint(position) : position);
 }
 
 float Transform::rotation() const {
-  const Transform* up = parent();
-  return up ? up->rotation() + localRotation_ : localRotation_;
+  Refresh();
+  return worldRotation_;
 }
 
 void Transform::SetRotation(float degrees) {
   const Transform* up = parent();
-  localRotation_ = up ? degrees - up->rotation() : degrees;
+  SetLocalRotation(up ? degrees - up->rotation() : degrees);
 }
 
 Vec3 Transform::lossyScale() const {
-  const Transform* up = parent();
-  return up ? Vec3::Scale(up->lossyScale(), localScale_) : localScale_;
+  Refresh();
+  return worldScale_;
 }
 
-Vec2 Transform::up() const { return RotateDegrees({0, 1}, rotation()); }
+Vec2 Transform::up() const {
+  Refresh();
+  return {-worldSin_, worldCos_};
+}
 
-Vec2 Transform::right() const { return RotateDegrees({1, 0}, rotation()); }
+Vec2 Transform::right() const {
+  Refresh();
+  return {worldCos_, worldSin_};
+}
 
 Vec3 Transform::TransformPoint(Vec3 local) const {
-  const Vec3 scale = lossyScale();
-  const Vec2 planar = RotateDegrees({local.x * scale.x, local.y * scale.y}, rotation());
-  const Vec3 origin = position();
-  return {origin.x + planar.x, origin.y + planar.y, origin.z + local.z * scale.z};
+  Refresh();
+  const float x = local.x * worldScale_.x, y = local.y * worldScale_.y;
+  return {worldPosition_.x + (x * worldCos_ - y * worldSin_), worldPosition_.y + (x * worldSin_ + y * worldCos_),
+          worldPosition_.z + local.z * worldScale_.z};
 }
 
 Vec3 Transform::InverseTransformPoint(Vec3 world) const {
@@ -83,8 +120,8 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     SetRotation(worldRotation);
     const Transform* up = parent();
     const Vec3 parentScale = up ? up->lossyScale() : Vec3{1, 1, 1};
-    localScale_ = {SafeDivide(worldScale.x, parentScale.x), SafeDivide(worldScale.y, parentScale.y),
-                   SafeDivide(worldScale.z, parentScale.z)};
+    SetLocalScale({SafeDivide(worldScale.x, parentScale.x), SafeDivide(worldScale.y, parentScale.y),
+                   SafeDivide(worldScale.z, parentScale.z)});
   }
 }
 

@@ -8,9 +8,24 @@ namespace engine {
 
 class GameObject;
 
+// Told when an object's placement may have changed: its world pose (its own or an ancestor's local
+// values, or its parent) or its layer. The physics world follows its bodies' objects so.
+class TransformObserver {
+ public:
+  virtual void PlacementChanged() = 0;
+
+ protected:
+  ~TransformObserver() = default;
+};
+
 // Position, z rotation (degrees, never wrapped: 370 stays 370) and scale of an object, local to its
 // parent, with the world values derived through the parent chain. Hierarchy operations are
 // delegated to the owning GameObject, which owns its children.
+//
+// The world values are kept once worked out, until a local value up the chain or the parent
+// changes: a change marks the transform and everything below it as due again (stopping where a
+// transform already is, since below a due one everything is due), so reading a deep object's
+// position costs one step per due ancestor rather than a walk of the whole chain each time.
 class Transform {
  public:
   explicit Transform(GameObject& owner) : owner_(&owner) {}
@@ -20,11 +35,20 @@ class Transform {
   GameObject& gameObject() const { return *owner_; }
 
   Vec3 localPosition() const { return localPosition_; }
-  void SetLocalPosition(Vec3 position) { localPosition_ = position; }
+  void SetLocalPosition(Vec3 position) {
+    localPosition_ = position;
+    Moved();
+  }
   float localRotation() const { return localRotation_; }
-  void SetLocalRotation(float degrees) { localRotation_ = degrees; }
+  void SetLocalRotation(float degrees) {
+    localRotation_ = degrees;
+    Moved();
+  }
   Vec3 localScale() const { return localScale_; }
-  void SetLocalScale(Vec3 scale) { localScale_ = scale; }
+  void SetLocalScale(Vec3 scale) {
+    localScale_ = scale;
+    Moved();
+  }
   // Resets local position, rotation and scale.
   void ResetLocal();
 
@@ -37,7 +61,7 @@ class Transform {
   Vec2 up() const;
   Vec2 right() const;
   void Translate(Vec3 worldDelta) { SetPosition(position() + worldDelta); }
-  void Rotate(float degrees) { localRotation_ += degrees; }
+  void Rotate(float degrees) { SetLocalRotation(localRotation_ + degrees); }
 
   Vec3 TransformPoint(Vec3 local) const;
   Vec3 InverseTransformPoint(Vec3 world) const;
@@ -57,11 +81,32 @@ class Transform {
   void SetAsFirstSibling() { SetSiblingIndex(0); }
   void SetAsLastSibling();
 
+  // At most one observer; nullptr lets go.
+  void SetObserver(TransformObserver* observer) { observer_ = observer; }
+  // Tells the observer of a change that is not a pose's (the layer).
+  void NotifyObserver() const {
+    if (observer_) observer_->PlacementChanged();
+  }
+
  private:
+  friend class GameObject;
+
+  // This transform and everything below it are due to have their world values worked out again.
+  void Moved();
+  // Works out the world values if they are due, the parent's first.
+  void Refresh() const;
+
   GameObject* owner_;
+  TransformObserver* observer_ = nullptr;
   Vec3 localPosition_{};
   float localRotation_ = 0;
   Vec3 localScale_{1, 1, 1};
+  // The world values, valid while not `due_`.
+  mutable bool due_ = true;
+  mutable Vec3 worldPosition_{};
+  mutable float worldRotation_ = 0;
+  mutable float worldCos_ = 1, worldSin_ = 0;
+  mutable Vec3 worldScale_{1, 1, 1};
 };
 
 }  // namespace engine

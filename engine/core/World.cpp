@@ -164,6 +164,7 @@ GameObject* World::Find(std::string_view nameOrPath) const {
 void World::AddLive(Component& component) {
   component.updateSlot_ = static_cast<int>(live_.size());
   live_.push_back(&component);
+  liveHooks_.push_back(component.hooks_);
   if (!component.started_) startQueue_.push_back(&component);
 }
 
@@ -171,6 +172,7 @@ void World::RemoveLive(Component& component) {
   if (component.updateSlot_ >= 0 && component.updateSlot_ < static_cast<int>(live_.size()) &&
       live_[component.updateSlot_] == &component) {
     live_[component.updateSlot_] = nullptr;
+    liveHooks_[component.updateSlot_] = 0;
     liveHasGaps_ = true;
   }
   component.updateSlot_ = -1;
@@ -193,21 +195,26 @@ void World::RunStarts() {
 }
 
 template <typename Hook>
-void World::RunLive(Hook hook) {
-  // Components enabled during this pass wait for the next frame (after their Start).
+void World::RunLive(Component::Hook which, Hook hook) {
+  // Components enabled during this pass wait for the next frame (after their Start). The hooks
+  // are read beside the list, so that a component that overrides none is not even looked at.
   const size_t count = live_.size();
   for (size_t i = 0; i < count; ++i) {
+    if (!(liveHooks_[i] & which)) continue;
     Component* component = live_[i];
     if (component && component->started_) hook(*component);
   }
   if (liveHasGaps_) {
     size_t kept = 0;
-    for (Component* component : live_) {
+    for (size_t i = 0; i < live_.size(); ++i) {
+      Component* component = live_[i];
       if (!component) continue;
       component->updateSlot_ = static_cast<int>(kept);
+      liveHooks_[kept] = liveHooks_[i];
       live_[kept++] = component;
     }
     live_.resize(kept);
+    liveHooks_.resize(kept);
     liveHasGaps_ = false;
   }
 }
@@ -217,7 +224,7 @@ void World::RunFixedSteps() {
   // A tiny tolerance keeps exact multiples of the step from losing a step to rounding.
   while (fixedAccumulator_ + 1e-6f >= time_.fixedDeltaTime) {
     fixedAccumulator_ -= time_.fixedDeltaTime;
-    RunLive([](Component& c) { GuardedCall(c, "FixedUpdate", [&] { c.FixedUpdate(); }); });
+    RunLive(Component::kFixedUpdateHook, [](Component& c) { GuardedCall(c, "FixedUpdate", [&] { c.FixedUpdate(); }); });
     ForEachSystem([&](WorldSystem& system) { system.FixedStep(time_.fixedDeltaTime); });
   }
 }
@@ -228,9 +235,9 @@ void World::Step(float unscaledDelta) {
   ForEachSystem([](WorldSystem& system) { system.BeginFrame(); });
   RunStarts();
   RunFixedSteps();
-  RunLive([](Component& c) { GuardedCall(c, "Update", [&] { c.Update(); }); });
+  RunLive(Component::kUpdateHook, [](Component& c) { GuardedCall(c, "Update", [&] { c.Update(); }); });
   ForEachSystem([](WorldSystem& system) { system.AfterUpdate(); });
-  RunLive([](Component& c) { GuardedCall(c, "LateUpdate", [&] { c.LateUpdate(); }); });
+  RunLive(Component::kLateUpdateHook, [](Component& c) { GuardedCall(c, "LateUpdate", [&] { c.LateUpdate(); }); });
   FlushDestroyed();
 }
 

@@ -9,6 +9,7 @@
 #include "engine/util/Random.h"
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -77,6 +78,8 @@ class World {
   // Moves an object under a new parent (null: the scene root), last among its siblings.
   // Refused (logged) when the new parent is the object itself or one of its descendants.
   bool Reparent(GameObject& object, GameObject* newParent);
+  // Counts the objects put under a parent so far; when it has not moved, nobody's ancestors changed.
+  uint64_t hierarchyVersion() const { return hierarchyVersion_; }
 
   TemplateLibrary& templates() { return templates_; }
   // Other threads post here; the queue is drained at the start of every frame.
@@ -118,7 +121,7 @@ class World {
   void RunStarts();
   void RunFixedSteps();
   template <typename Hook>
-  void RunLive(Hook hook);
+  void RunLive(Component::Hook which, Hook hook);
   void FlushDestroyed();
   void DestroyNow(GameObject& object);
   void DestroyComponentNow(Component& component);
@@ -135,6 +138,7 @@ class World {
   float fixedAccumulator_ = 0;
   std::unique_ptr<GameObject> root_;
   std::vector<Component*> live_;
+  std::vector<uint8_t> liveHooks_;  // by slot: the hooks the component overrides
   bool liveHasGaps_ = false;
   std::vector<Component*> startQueue_;
   std::vector<Ref<GameObject>> destroyQueue_;
@@ -143,6 +147,7 @@ class World {
   Screen screen_;
   std::shared_ptr<MainThreadDispatcher> dispatcher_ = std::make_shared<MainThreadDispatcher>();
   World* previousCurrent_ = nullptr;
+  uint64_t hierarchyVersion_ = 0;
 };
 
 }  // namespace engine

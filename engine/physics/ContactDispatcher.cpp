@@ -172,8 +172,10 @@ void ContactDispatcher::CallComponents(const Ref<Collider>& self, const Ref<Coll
 
 void ContactDispatcher::DeliverTrigger(const Ref<Collider>& self, const Ref<Collider>& other,
                                        void (Component::*hook)(Collider&), const char* name) {
-  CallComponents(self, other, name,
-                 [&](Component& component, Collider&, Collider& otherCollider) { (component.*hook)(otherCollider); });
+  const bool stay = hook == &Component::OnTriggerStay;
+  CallComponents(self, other, name, [&](Component& component, Collider&, Collider& otherCollider) {
+    if (!stay || component.Overrides(Component::kTriggerStayHook)) (component.*hook)(otherCollider);
+  });
 }
 
 void ContactDispatcher::DeliverCollision(const Ref<Collider>& self, const Ref<Collider>& other, const Report& report,

@@ -137,11 +137,11 @@ int Physics2D::LineCast(Vec2 from, Vec2 to, int layerMask, std::span<RaycastHit2
   rayScratch_.clear();
   RayCollector solids(layerMask, rayScratch_);
   world_->RayCast(&solids, ToB2(from), ToB2(to));
-  ForEachOwnShape([&](Collider& trigger) {
-    if (!PhysicsLayers::InMask(trigger.link_.body->layer, layerMask)) return;
-    if (const auto hit = Intersect(Placed(trigger), from, to)) {
-      rayScratch_.push_back({&trigger, hit->point, hit->normal, 0, hit->fraction});
-    }
+  const Bounds2D span{{std::min(from.x, to.x), std::min(from.y, to.y)},
+                      {std::max(from.x, to.x), std::max(from.y, to.y)}};
+  ForEachIndexedShape(span, layerMask, [&](Collider& own, const PlacedShape& placed) {
+    if (const auto hit = Intersect(placed, from, to))
+      rayScratch_.push_back({&own, hit->point, hit->normal, 0, hit->fraction});
   });
   std::sort(rayScratch_.begin(), rayScratch_.end(), [](const RaycastHit2D& a, const RaycastHit2D& b) {
     return a.fraction != b.fraction ? a.fraction < b.fraction : BySequence(a.collider, b.collider);
@@ -189,37 +189,146 @@ int Physics2D::CollectOverlaps(const PlacedShape& query, int layerMask, std::spa
   SyncTransforms();
   overlapScratch_.clear();
   const Bounds2D bounds = query.bounds();
-  auto consider = [&](Collider& collider) {
+  auto consider = [&](Collider& collider, const PlacedShape& placed) {
     if (!PhysicsLayers::InMask(collider.link_.body->layer, layerMask)) return;
-    const PlacedShape placed = Placed(collider);
     if (placed.bounds().Overlaps(bounds) && Overlaps(query, placed)) overlapScratch_.push_back(&collider);
   };
-  FixtureQuery solids([&](b2Fixture& fixture) { consider(*ColliderOf(fixture)); });
+  FixtureQuery solids([&](b2Fixture& fixture) {
+    Collider& collider = *ColliderOf(fixture);
+    consider(collider, Placed(collider));
+  });
   world_->QueryAABB(&solids, b2AABB{ToB2(bounds.min), ToB2(bounds.max)});
-  ForEachOwnShape(consider);
+  ForEachIndexedShape(bounds, layerMask, consider);
   std::sort(overlapScratch_.begin(), overlapScratch_.end(), BySequence);
   const size_t count = std::min(overlapScratch_.size(), results.size());
   std::copy_n(overlapScratch_.begin(), count, results.begin());
   return static_cast<int>(count);
 }
 
+template <typename Visit>
+void Physics2D::ForEachIndexedShape(const Bounds2D& bounds, int layerMask, Visit visit) {
+  IndexOwnShapes();
+  const float lead = ownShapesAlongX_ ? bounds.min.x : bounds.min.y;
+  const float trail = ownShapesAlongX_ ? bounds.max.x : bounds.max.y;
+  for (int layer = 0; layer < PhysicsLayers::kCount; ++layer) {
+    if (!PhysicsLayers::InMask(layer, layerMask)) continue;
+    const ShapesOfLayer& own = ownShapes_[static_cast<size_t>(layer)];
+    auto from = std::partition_point(own.shapes.begin(), own.shapes.end(),
+                                     [&](const IndexedShape& indexed) { return indexed.lead < lead - own.longest; });
+    for (auto it = from; it != own.shapes.end() && it->lead <= trail; ++it) {
+      if (it->bounds.Overlaps(bounds)) visit(*it->collider, it->shape);
+    }
+  }
+}
+
+void Physics2D::ShapesChanged() {
+  ownShapesStale_ = true;
+  placedCurrent_ = false;
+}
+
+void Physics2D::IndexOwnShapes() {
+  if (!ownShapesStale_) return;
+  ownShapesStale_ = false;
+  for (ShapesOfLayer& own : ownShapes_) own.shapes.clear();
+  float lowX = INFINITY, highX = -INFINITY, lowY = INFINITY, highY = -INFINITY;
+  auto add = [&](Collider& collider, const PlacedShape& placed) {
+    const int layer = collider.link_.body->layer;
+    if (!PhysicsLayers::IsValid(layer)) return;
+    const Bounds2D bounds = placed.bounds();
+    lowX = std::min(lowX, bounds.min.x);
+    highX = std::max(highX, bounds.max.x);
+    lowY = std::min(lowY, bounds.min.y);
+    highY = std::max(highY, bounds.max.y);
+    ownShapes_[static_cast<size_t>(layer)].shapes.push_back({0, 0, bounds, placed, &collider, collider.link_.body});
+  };
+  if (placedCurrent_) {  // nothing changed since the step placed every shape
+    for (const TriggerPairs::Entry& entry : placed_) {
+      if (entry.trigger || entry.swept) add(*entry.collider, entry.shape);
+    }
+  } else {
+    ForEachOwnShape([&](Collider& collider) { add(collider, Placed(collider)); });
+  }
+  ownShapesAlongX_ = highX - lowX >= highY - lowY;
+  for (ShapesOfLayer& own : ownShapes_) {
+    own.longest = 0;
+    for (IndexedShape& indexed : own.shapes) {
+      indexed.lead = ownShapesAlongX_ ? indexed.bounds.min.x : indexed.bounds.min.y;
+      indexed.trail = ownShapesAlongX_ ? indexed.bounds.max.x : indexed.bounds.max.y;
+      own.longest = std::max(own.longest, indexed.trail - indexed.lead);
+    }
+    sortKeys_.clear();
+    for (uint32_t i = 0; i < own.shapes.size(); ++i) {
+      sortKeys_.push_back(static_cast<uint64_t>(OrderedBits(own.shapes[i].lead)) << 32 | i);
+    }
+    std::sort(sortKeys_.begin(), sortKeys_.end());
+    sortedShapes_.clear();
+    for (const uint64_t key : sortKeys_) sortedShapes_.push_back(own.shapes[key & 0xFFFFFFFFu]);
+    own.shapes.swap(sortedShapes_);
+  }
+}
+
 // ---- stepping ----
 
 void Physics2D::SyncTransforms() {
+  if (moved_.empty()) return;
   dispatcher_->Hold();
-  for (auto& body : bodies_) SyncToBody(*body);
+  SyncMoved();
   dispatcher_->Release();
   dispatcher_->DeliverPending();
+}
+
+void Physics2D::SyncMoved() {
+  if (moved_.empty()) return;
+  placedCurrent_ = false;
+  // A few bodies moved between queries (the craft, a bullet): their shapes are put again into the
+  // index rather than the index built anew.
+  const bool patch = !ownShapesStale_ && moved_.size() <= kMostReindexed;
+  if (moved_.size() * 8 >= bodies_.size()) {  // most of them: a walk in order beats a sort
+    for (auto& body : bodies_) {
+      if (body->queued) SyncToBody(*body);
+    }
+  } else {
+    std::sort(moved_.begin(), moved_.end(),
+              [](const PhysicsBody* a, const PhysicsBody* b) { return a->order < b->order; });
+    for (PhysicsBody* body : moved_) SyncToBody(*body);
+  }
+  if (patch && !ownShapesStale_) {
+    for (PhysicsBody* body : moved_) Reindex(*body);
+  } else {
+    ShapesChanged();
+  }
+  moved_.clear();
+}
+
+void Physics2D::Reindex(const PhysicsBody& body) {
+  if (!PhysicsLayers::IsValid(body.layer)) return;
+  ShapesOfLayer& own = ownShapes_[static_cast<size_t>(body.layer)];
+  std::erase_if(own.shapes, [&](const IndexedShape& indexed) { return indexed.body == &body; });
+  if (!body.simulated()) return;
+  for (Collider* collider : body.colliders) {
+    const Collider::Link& link = collider->link_;
+    if (!(link.trigger || link.swept) || link.shape.IsEmpty()) continue;
+    const PlacedShape placed = Placed(*collider);
+    const Bounds2D bounds = placed.bounds();
+    const float lead = ownShapesAlongX_ ? bounds.min.x : bounds.min.y;
+    const float trail = ownShapesAlongX_ ? bounds.max.x : bounds.max.y;
+    own.longest = std::max(own.longest, trail - lead);
+    const auto at = std::partition_point(own.shapes.begin(), own.shapes.end(),
+                                         [&](const IndexedShape& indexed) { return indexed.lead < lead; });
+    own.shapes.insert(at, {lead, trail, bounds, placed, collider, &body});
+  }
 }
 
 void Physics2D::Step(float seconds) {
   if (!(seconds > 0)) return;
   dispatcher_->Hold();
-  for (auto& body : bodies_) SyncToBody(*body);
+  SyncMoved();
   world_->Step(seconds, kVelocityIterations, kPositionIterations);
   MoveFreeBodies(seconds);
   for (auto& body : bodies_) SyncFromBody(*body);
+  ownShapesStale_ = true;
   PlaceColliders();
+  placedCurrent_ = true;
   triggerPairs_.Update(placed_, *rules_, *dispatcher_);
   dispatcher_->Release();
   dispatcher_->DeliverStep();
@@ -257,15 +366,22 @@ void Physics2D::PlaceColliders() {
 void Physics2D::SilenceContacts() { dispatcher_->Silence(); }
 
 void Physics2D::SyncToBody(PhysicsBody& body) {
+  body.queued = false;
   const GameObject& object = *body.object;
   const Transform& transform = object.transform();
-  body.underBody = false;
-  for (const GameObject* above = object.parent(); above && !body.underBody; above = above->parent()) {
-    body.underBody = bodyOf_.contains(above);
+  // Both counts only grow, so their sum moves whenever either does.
+  const uint64_t family = object.world().hierarchyVersion() + bodyChanges_;
+  if (body.familyVersion != family) {
+    body.familyVersion = family;
+    body.underBody = false;
+    for (const GameObject* above = object.parent(); above && !body.underBody; above = above->parent()) {
+      body.underBody = bodyOf_.contains(above);
+    }
   }
   if (object.layer() != body.layer) {
     body.layer = object.layer();
     Refilter(body);
+    ShapesChanged();  // its shapes change lists
   }
   if (object.parent() != body.parent) {
     body.parent = object.parent();
@@ -331,17 +447,35 @@ PhysicsBody& Physics2D::BodyFor(GameObject& object) {
   body.body = world_->CreateBody(&definition);
   body.bodyPosition = body.body->GetPosition();
   body.bodyAngle = body.body->GetAngle();
+  body.moved = &moved_;
+  body.order = nextBodyOrder_++;
   bodyOf_[&object] = &body;
   bodies_.push_back(std::move(created));
+  ++bodyChanges_;
+  object.transform().SetObserver(&body);
+  QueueBodiesBelow(object);  // itself included
   return body;
 }
 
 bool Physics2D::ReleaseIfUnused(PhysicsBody& body) {
   if (!body.colliders.empty() || body.rigidbody) return false;
   world_->DestroyBody(body.body);
-  bodyOf_.erase(body.object);
+  GameObject& object = *body.object;
+  object.transform().SetObserver(nullptr);
+  if (body.queued) std::erase(moved_, &body);
+  bodyOf_.erase(&object);
   std::erase_if(bodies_, [&](const auto& kept) { return kept.get() == &body; });
+  ++bodyChanges_;
+  ShapesChanged();
+  QueueBodiesBelow(object);
   return true;
+}
+
+void Physics2D::QueueBodiesBelow(const GameObject& object) {
+  object.VisitSubtree(true, [&](const GameObject& below) {
+    if (auto found = bodyOf_.find(&below); found != bodyOf_.end()) found->second->PlacementChanged();
+    return true;
+  });
 }
 
 void Physics2D::BuildShape(Collider& collider) {
@@ -467,6 +601,7 @@ void Physics2D::Refilter(PhysicsBody& body) {
 
 void Physics2D::AddCollider(Collider& collider) {
   if (collider.link_.body) return;
+  ShapesChanged();
   if (collider.link_.sequence == 0) collider.link_.sequence = nextSequence_++;
   PhysicsBody& body = BodyFor(collider.gameObject());
   collider.link_.body = &body;
@@ -478,6 +613,7 @@ void Physics2D::AddCollider(Collider& collider) {
 
 void Physics2D::RemoveCollider(Collider& collider, bool deliver) {
   if (!collider.link_.body) return;
+  ShapesChanged();
   PhysicsBody& body = *collider.link_.body;
   dispatcher_->Hold();
   DropShape(collider);
@@ -493,6 +629,7 @@ void Physics2D::RemoveCollider(Collider& collider, bool deliver) {
 
 void Physics2D::RefreshCollider(Collider& collider) {
   if (!collider.link_.body) return;
+  ShapesChanged();
   dispatcher_->Hold();
   RebuildShape(collider);
   dispatcher_->Release();
@@ -505,6 +642,7 @@ void Physics2D::RefilterCollider(Collider& collider) {
 
 void Physics2D::AttachRigidbody(Rigidbody2D& rigidbody) {
   if (rigidbody.link_.body) return;
+  ShapesChanged();
   PhysicsBody& body = BodyFor(rigidbody.gameObject());
   if (body.rigidbody) {
     log::Warn("'{}' has more than one Rigidbody2D; only the first moves it", rigidbody.gameObject().name());
@@ -520,6 +658,7 @@ void Physics2D::AttachRigidbody(Rigidbody2D& rigidbody) {
 
 void Physics2D::DetachRigidbody(Rigidbody2D& rigidbody, bool deliver) {
   if (!rigidbody.link_.body) return;
+  ShapesChanged();
   PhysicsBody& body = *rigidbody.link_.body;
   // The velocity survives a deactivation.
   rigidbody.velocity_ = rigidbody.velocity();
@@ -534,6 +673,7 @@ void Physics2D::DetachRigidbody(Rigidbody2D& rigidbody, bool deliver) {
 
 void Physics2D::RefreshRigidbody(Rigidbody2D& rigidbody) {
   if (!rigidbody.link_.body) return;
+  ShapesChanged();
   dispatcher_->Hold();
   ApplyBodySettings(*rigidbody.link_.body);
   dispatcher_->Release();

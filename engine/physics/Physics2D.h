@@ -5,6 +5,7 @@
 #include "engine/physics/RaycastHit2D.h"
 #include "engine/physics/TriggerPairs.h"
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -97,6 +98,22 @@ class Physics2D {
   template <typename Visit>
   void ForEachOwnShape(Visit visit);
   void PlaceColliders();
+  // Brings the bodies whose objects' placement changed in line, in creation order.
+  void SyncMoved();
+  // Queues the bodies of the objects below `object`: whether they hang below a body changed.
+  void QueueBodiesBelow(const GameObject& object);
+  // The own shapes placed at their bodies' current poses, sorted for queries; built on first use
+  // after a step or a change, except that a few moved bodies are put back into it (Reindex).
+  void IndexOwnShapes();
+  // A shape came, went or moved: the index and the step's placed shapes are out of date.
+  void ShapesChanged();
+  // Puts the body's own shapes again into an index that is otherwise up to date.
+  void Reindex(const PhysicsBody& body);
+  // Beyond this many moved bodies a new index is cheaper than putting each back.
+  static constexpr size_t kMostReindexed = 8;
+  // Hands `visit` every indexed own shape on a layer of the mask whose bounds meet `bounds`.
+  template <typename Visit>
+  void ForEachIndexedShape(const Bounds2D& bounds, int layerMask, Visit visit);
   // The library simulates a body only while it is simulated and has solid shapes.
   void UpdateEnabled(PhysicsBody& body);
   // Bodies without solid shapes are left out of the library's step, where each would cost an island
@@ -120,6 +137,28 @@ class Physics2D {
   uint64_t nextSequence_ = 1;
   std::vector<RaycastHit2D> rayScratch_;
   std::vector<Collider*> overlapScratch_;
+  std::vector<PhysicsBody*> moved_;  // bodies whose objects' placement changed since the last sync
+  uint64_t nextBodyOrder_ = 0;
+  uint64_t bodyChanges_ = 0;  // bodies made and dropped so far
+  // The own shapes for queries, by layer, then by the start of their bounds along the axis they
+  // spread most on.
+  struct IndexedShape {
+    float lead = 0, trail = 0;
+    Bounds2D bounds;
+    PlacedShape shape;
+    Collider* collider = nullptr;
+    const PhysicsBody* body = nullptr;
+  };
+  struct ShapesOfLayer {
+    std::vector<IndexedShape> shapes;
+    float longest = 0;  // along the axis
+  };
+  std::array<ShapesOfLayer, PhysicsLayers::kCount> ownShapes_;
+  std::vector<uint64_t> sortKeys_;          // scratch of the index
+  std::vector<IndexedShape> sortedShapes_;  // scratch of the index
+  bool ownShapesStale_ = true;
+  bool placedCurrent_ = false;  // `placed_` still shows every shape where it is
+  bool ownShapesAlongX_ = false;
 };
 
 }  // namespace engine

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "engine/core/Math.h"
+#include "engine/core/Transform.h"
 #include "engine/physics/Rigidbody2D.h"
 
 #include <box2d/b2_body.h>
 #include <box2d/b2_fixture.h>
 
+#include <cstdint>
 #include <vector>
 
 namespace engine {
@@ -15,8 +17,20 @@ class GameObject;
 
 // The physics world's record of one object with colliders or a rigidbody: its Box2D body, and the
 // transform values the body was last brought in line with, so that a change on either side is seen.
-struct PhysicsBody {
+// It observes its object's transform and joins the world's list of bodies to bring in line when
+// the object's placement changes, so a sync costs what moved, not every body.
+struct PhysicsBody final : TransformObserver {
+  void PlacementChanged() override {
+    if (queued) return;
+    queued = true;
+    moved->push_back(this);
+  }
+
   GameObject* object = nullptr;
+  std::vector<PhysicsBody*>* moved = nullptr;  // the world's list of bodies to bring in line
+  bool queued = false;                         // in that list
+  uint64_t order = 0;                          // creation order
+  uint64_t familyVersion = 0;                  // re-parentings plus bodies made and dropped, when `underBody` was found
   b2Body* body = nullptr;
   Rigidbody2D* rigidbody = nullptr;  // the live one, if any
   std::vector<Collider*> colliders;  // the live ones, in the order they came

@@ -3,11 +3,20 @@
 #include "engine/core/Math.h"
 #include "engine/physics/ColliderShape.h"
 
+#include <bit>
+#include <cstdint>
 #include <optional>
 
 namespace engine {
 
 // An axis-aligned rectangle in world units.
+// The bits of a float, flipped so that they sort as the numbers do: sorting plain numbers is
+// several times quicker than sorting records.
+inline uint32_t OrderedBits(float value) {
+  const auto bits = std::bit_cast<uint32_t>(value);
+  return bits & 0x80000000u ? ~bits : bits | 0x80000000u;
+}
+
 struct Bounds2D {
   Vec2 min, max;
 

@@ -6,7 +6,6 @@
 #include "engine/physics/PhysicsLayers.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <optional>
 
@@ -43,7 +42,10 @@ class Layout {
     const double columns = meanSize > 0 ? span / (meanSize * kColumnWidthInShapes) : kMostColumns;
     columns_ = std::isfinite(columns) ? static_cast<int>(std::clamp(columns, 1.0, double{kMostColumns})) : 1;
     origin_ = low;
-    width_ = static_cast<float>(span / columns_);
+    // Never wider than the shapes ask for: a few shapes parked far away (pooled ones out of play)
+    // share the last column rather than making every column wide enough to hold the field.
+    const double width = span / columns_;
+    width_ = static_cast<float>(meanSize > 0 ? std::min(width, meanSize * kColumnWidthInShapes) : width);
   }
 
   float Lead(const Bounds2D& b) const { return alongX_ ? b.min.x : b.min.y; }
@@ -61,25 +63,20 @@ class Layout {
   float origin_ = 0, width_ = 0;
 };
 
-// Whether any two swept solids (any one with itself included) are on layers that touch.
-bool SweptLayersMeet(std::span<const TriggerPairs::Entry> entries, const ContactRules& rules) {
+// The layers of swept solids that touch the layer of some swept solid (their own included).
+uint32_t SweptLayersMeetingSwept(std::span<const TriggerPairs::Entry> entries, const ContactRules& rules) {
   uint32_t layers = 0;
   for (const auto& entry : entries) {
     if (entry.swept && PhysicsLayers::IsValid(entry.layer)) layers |= 1u << entry.layer;
   }
+  uint32_t meeting = 0;
   for (int a = 0; a < PhysicsLayers::kCount; ++a) {
     if (!(layers >> a & 1u)) continue;
-    for (int b = a; b < PhysicsLayers::kCount; ++b) {
-      if ((layers >> b & 1u) && rules.LayersMeet(a, b)) return true;
+    for (int b = 0; b < PhysicsLayers::kCount; ++b) {
+      if ((layers >> b & 1u) && rules.LayersMeet(a, b)) meeting |= 1u << a;
     }
   }
-  return false;
-}
-
-// The bits of a float, flipped so that they sort as the numbers do.
-uint32_t OrderedBits(float value) {
-  const auto bits = std::bit_cast<uint32_t>(value);
-  return bits & 0x80000000u ? ~bits : bits | 0x80000000u;
+  return meeting;
 }
 
 }  // namespace
@@ -127,10 +124,11 @@ void TriggerPairs::FindTouching(std::span<const Entry> entries, const ContactRul
                       static_cast<uint32_t>(key >> 56), entries[i].trigger, entries[i].swept});
   }
   const size_t count = sweep_.size();
-  // The library's solids meet here only triggers and swept solids, and swept solids meet each other
-  // only when some of their layers touch; so a solid is swept past the items it cannot meet, and a
-  // crowd of swept solids that ignore each other costs no more than what is among them.
-  const bool sweptMeetSwept = SweptLayersMeet(entries, rules);
+  // The library's solids meet here only triggers and swept solids, and a swept solid meets other
+  // swept solids only when its layer touches one of theirs; so a solid is swept past the items it
+  // cannot meet, and a crowd of swept solids that ignore each other costs no more than what is
+  // among them, whatever other swept solids meet.
+  const uint32_t sweptMeetingSwept = SweptLayersMeetingSwept(entries, rules);
   const auto end = static_cast<uint32_t>(count);
   nextTriggerOrSwept_.assign(count + 1, end);
   nextNotSwept_.assign(count + 1, end);
@@ -141,10 +139,11 @@ void TriggerPairs::FindTouching(std::span<const Entry> entries, const ContactRul
   }
   for (size_t i = 0; i < count; ++i) {
     const SweepItem& a = sweep_[i];
-    const std::vector<uint32_t>* skip = a.trigger        ? nullptr
-                                        : !a.swept       ? &nextTriggerOrSwept_
-                                        : sweptMeetSwept ? nullptr
-                                                         : &nextNotSwept_;
+    const bool meetsSwept = PhysicsLayers::InMask(entries[a.index].layer, static_cast<int>(sweptMeetingSwept));
+    const std::vector<uint32_t>* skip = a.trigger    ? nullptr
+                                        : !a.swept   ? &nextTriggerOrSwept_
+                                        : meetsSwept ? nullptr
+                                                     : &nextNotSwept_;
     auto after = [&](size_t j) -> size_t { return skip ? (*skip)[j] : j; };
     for (size_t j = after(i + 1); j < count && sweep_[j].column == a.column && sweep_[j].lead <= a.trail;
          j = after(j + 1)) {

@@ -1,8 +1,10 @@
 #include "game/battle/LayeredSortingOrders.h"
 
+#include "engine/core/Transform.h"
 #include "engine/render/SpriteRenderer.h"
 
 #include <climits>
+#include <cmath>
 
 namespace drovelGame {
 
@@ -19,6 +21,12 @@ void LayeredSortingOrders::Lift(int layer) const {
   for (const auto& [renderer, base] : _bases) {
     if (engine::SpriteRenderer* r = renderer.Get()) r->SetSortingOrder(Sum(base, layer));
   }
+}
+
+int LayeredSortingOrders::LayerDepth(const engine::Transform* layer) {
+  if (!layer) return 0;
+  const float z = layer->localPosition().z;
+  return std::isfinite(z) && std::fabs(z) < static_cast<float>(INT_MAX / 2) ? static_cast<int>(z) : 0;
 }
 
 void LayeredSortingOrders::LiftAllAsFirst(int layer) const {

@@ -7,7 +7,8 @@
 
 namespace engine {
 class SpriteRenderer;
-}
+class Transform;
+}  // namespace engine
 
 namespace drovelGame {
 
@@ -22,6 +23,11 @@ class LayeredSortingOrders {
   void Lift(int layer) const;
   // Every renderer: the first one's base + `layer`.
   void LiftAllAsFirst(int layer) const;
+  bool empty() const { return _bases.empty(); }
+
+  // How far a layer lifts: the whole part of its local z (0 without a layer or for a z far out of
+  // range).
+  static int LayerDepth(const engine::Transform* layer);
 
  private:
   static int Sum(int base, int layer);

@@ -15,7 +15,6 @@
 #include "game/battle/BattleLayers.h"
 #include "game/battle/Bullet.h"
 #include "game/battle/effects/EffectBehaviour.h"
-#include "game/battle/venom/VenomSorting.h"
 #include "game/core/ApplicationFacade.h"
 #include "game/core/Commands.h"
 #include "game/core/GameGlobalData.h"
@@ -83,10 +82,8 @@ void VenomBlaster::Awake() {
   }
 }
 
-void VenomBlaster::SetParent(engine::Transform* parent) {
-  VenomCommon::SetParent(parent);
-  const int depth = SortingDepth(parent);
-  for (const auto& needle : _needles) LiftSortingOrder(needle.Get(), depth);
+void VenomBlaster::KeepOwnSortingOrders(LayeredSortingOrders& orders) {
+  for (const auto& needle : _needles) orders.Keep(needle.Get());
 }
 
 void VenomBlaster::InitState(const BallVO& ballVO) {
@@ -124,18 +121,12 @@ void VenomBlaster::Continue() {
 }
 
 void VenomBlaster::SetRotate() {
-  engine::TweenManager& tweens = world().tweens();
-  const float period = 4.0f * static_cast<float>(std::max(_ballVO.DivideCount, 1));
-  float turn = 360;
+  StopSpin();
+  const float degreesPerSecond = 360 / (4.0f * static_cast<float>(std::max(_ballVO.DivideCount, 1)));
+  float way = 1;
   for (const auto* ring : {&Needle1, &Needle2}) {
-    if (engine::GameObject* object = ring->Get()) {
-      tweens.Kill(object->transform());
-      tweens.LocalRotate(object->transform(), turn, period)
-          .SetRelative()
-          .SetEase(engine::Ease::Linear)
-          .SetLoops(-1, engine::LoopType::Incremental);
-    }
-    turn = -turn;
+    if (engine::GameObject* object = ring->Get()) SpinPart(object->transform(), way * degreesPerSecond);
+    way = -way;
   }
 }
 

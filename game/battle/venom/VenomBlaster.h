@@ -38,7 +38,7 @@ class VenomBlaster : public VenomCommon {
   engine::Ref<engine::GameObject> Needle2;
 
   void Awake() override;
-  void SetParent(engine::Transform* parent) override;
+  void KeepOwnSortingOrders(LayeredSortingOrders& orders) override;
   void InitState(const BallVO& ballVO) override;
   void Hitting(engine::Vec2 position, Bullet& bullet) override;
   using VenomCommon::Hitting;

@@ -116,6 +116,7 @@ void VenomCommon::Awake() {
 void VenomCommon::OnDestroy() { ItemExpandVenom::EventOnGetExpandVenomItem.Remove(_expandListener); }
 
 void VenomCommon::Update() {
+  Spin();
   if (!_isDie && _isCanHit) Moving();
   UpdateHealParticle();
   const engine::Vec3 at = transform().localPosition();
@@ -197,17 +198,19 @@ void VenomCommon::OnTriggerStay(engine::Collider& other) {
 void VenomCommon::SetParent(engine::Transform* parent) {
   BarrierBase::SetParent(parent);
   if (!parent) return;
-  const int depth = static_cast<int>(parent->localPosition().z);
-  auto lift = [depth](engine::SpriteRenderer* sprite) {
-    if (sprite) sprite->SetSortingOrder(sprite->sortingOrder() + depth);
-  };
-  for (const auto& part : sprRenderers) lift(part.Get());
-  lift(sprQuan.Get());
-  lift(sprQuan_1.Get());
-  lift(sprQuan_2.Get());
-  lift(hitLight.Get());
-  if (TextMesh* text = _textMeshSp.Get()) text->SetSortingOrder(depth);
-  if (ParticleSystemWidget* particles = particleSystemWidget.Get()) particles->SetOrderInLayer(depth);
+  if (_sortingOrders.empty()) {
+    for (const auto& part : sprRenderers) _sortingOrders.Keep(part.Get());
+    for (const auto* sprite : {&sprQuan, &sprQuan_1, &sprQuan_2, &hitLight}) _sortingOrders.Keep(sprite->Get());
+    KeepOwnSortingOrders(_sortingOrders);
+  }
+  const int depth = LayeredSortingOrders::LayerDepth(parent);
+  _sortingOrders.Lift(depth);
+  // The text and the particles add what they are given to their orders: only the change is passed.
+  const int by = depth - _textAndParticlesDepth;
+  if (by == 0) return;
+  _textAndParticlesDepth = depth;
+  if (TextMesh* text = _textMeshSp.Get()) text->SetSortingOrder(by);
+  if (ParticleSystemWidget* particles = particleSystemWidget.Get()) particles->SetOrderInLayer(by);
 }
 
 void VenomCommon::Spawn(const BallVO& ballVO) {
@@ -242,6 +245,7 @@ void VenomCommon::InitState(const BallVO& ballVO) {
   transform().SetLocalPosition(ballVO.InitPos);
   transform().SetLocalScale({1, 1, 1});
   transform().SetLocalRotation(0);
+  KeepTextUpright();
   SetScale(false);
   _moveSpeed = {0, ballVO.MoveSpeed};
   _slowDownSpeed = NORMAL_SPEED;
@@ -344,7 +348,7 @@ void VenomCommon::Clean() {
   _tweem.Kill();
   _hitTween.Kill();
   if (engine::SpriteRenderer* light = hitLight.Get()) world().tweens().Kill(*light);
-  KillBodyTweens();
+  StopSpin();
   gameObject().SetActive(false);
   if (!_isDie) OnDie();
 }
@@ -396,26 +400,37 @@ void VenomCommon::UpdateHealParticle() {
 
 void VenomCommon::OnCollideObstacleVenom(engine::Vec2 normal) { ChangeDirection(normal); }
 
+// A turn per two seconds per split level, the body parts turning alternately one way and the
+// other, the inner part with the first; Update turns them, cheaper than a tween per part.
 void VenomCommon::SetRotate() {
-  KillBodyTweens();
-  engine::TweenManager& tweens = world().tweens();
-  const float period = 2.0f * static_cast<float>(std::max(_ballVO.DivideCount, 1));
-  float turn = 360;
+  const float degreesPerSecond = 360 / (2.0f * static_cast<float>(std::max(_ballVO.DivideCount, 1)));
+  StopSpin();
+  float way = 1;
   for (const auto& part : sprRenderers) {
-    if (engine::SpriteRenderer* sprite = part.Get()) {
-      tweens.LocalRotate(sprite->transform(), turn, period)
-          .SetRelative()
-          .SetEase(engine::Ease::Linear)
-          .SetLoops(-1, engine::LoopType::Incremental);
+    if (engine::SpriteRenderer* sprite = part.Get()) SpinPart(sprite->transform(), way * degreesPerSecond);
+    way = -way;
+  }
+  if (engine::GameObject* inner = RotateQiu.Get()) SpinPart(inner->transform(), degreesPerSecond);
+}
+
+void VenomCommon::SpinPart(engine::Transform& part, float degreesPerSecond) {
+  for (auto& [spinning, speed] : _spinningParts) {
+    if (spinning == &part) {
+      speed = degreesPerSecond;
+      return;
     }
-    turn = -turn;
   }
-  if (engine::GameObject* inner = RotateQiu.Get()) {
-    tweens.LocalRotate(inner->transform(), 360, period)
-        .SetRelative()
-        .SetEase(engine::Ease::Linear)
-        .SetLoops(-1, engine::LoopType::Incremental);
-  }
+  _spinningParts.emplace_back(&part, degreesPerSecond);
+}
+
+void VenomCommon::Spin() {
+  const float seconds = world().time().deltaTime;
+  if (seconds == 0) return;
+  for (const auto& [part, speed] : _spinningParts) part->Rotate(speed * seconds);
+}
+
+void VenomCommon::KeepTextUpright() {
+  if (TextMesh* text = _textMeshSp.Get()) text->transform().SetRotation(0);
 }
 
 void VenomCommon::SetMovingPos(engine::Vec3 step) { transform().SetLocalPosition(transform().localPosition() + step); }
@@ -724,13 +739,15 @@ bool VenomCommon::StartCopyProcess(engine::Vec3 target, std::function<void()> on
   engine::TweenManager& tweens = world().tweens();
   tweens.Kill(transform());
   _tweem.Kill();
-  KillBodyTweens();
+  StopSpin();
   if (!_isDie) OnDie();
   _isCanHit = false;
   transform().SetLocalRotation(180);
+  KeepTextUpright();
   _tweem = tweens.Move(transform(), target, kSwallowSeconds).OnComplete([this, done = std::move(onSwallowed)] {
     if (done) done();
     transform().SetLocalRotation(0);
+    KeepTextUpright();
     gameObject().SetActive(false);
     _isCopyProess = false;
     _copyerTarget = nullptr;
@@ -765,13 +782,7 @@ void VenomCommon::ReleaseTeamrCaptured() {
   if (auto* captured = gameObject().GetComponent<VenomTeamerCaptured>()) captured->Release();
 }
 
-void VenomCommon::KillBodyTweens() {
-  engine::TweenManager& tweens = world().tweens();
-  for (const auto& part : sprRenderers) {
-    if (engine::SpriteRenderer* sprite = part.Get()) tweens.Kill(sprite->transform());
-  }
-  if (engine::GameObject* inner = RotateQiu.Get()) tweens.Kill(inner->transform());
-}
+void VenomCommon::StopSpin() { _spinningParts.clear(); }
 
 std::vector<engine::SpriteRenderer*> VenomCommon::ColouredSprites() const {
   std::vector<engine::SpriteRenderer*> sprites;

@@ -5,6 +5,7 @@
 #include "engine/core/Object.h"
 #include "engine/tween/Tween.h"
 #include "engine/util/Event.h"
+#include "game/battle/LayeredSortingOrders.h"
 #include "game/battle/level/BarrierBase.h"
 
 #include <array>
@@ -77,7 +78,8 @@ class VenomCommon : public BarrierBase {
   void OnTriggerStay(engine::Collider& other) override;
 
   // ---- BarrierBase ----
-  // Adds the play field's depth to every sorting order after re-parenting.
+  // Lifts every sprite by the play field's depth after re-parenting: its template's order plus the
+  // depth, however often a pooled virus comes back.
   void SetParent(engine::Transform* parent) override;
   // A released record falls in from its start position and adds to the on-screen load.
   void Spawn(const BallVO& ballVO) override;
@@ -108,7 +110,8 @@ class VenomCommon : public BarrierBase {
   virtual void UpdateHealParticle();
   // Met an object carrying VenomObstacle. Default: bounces off its normal.
   virtual void OnCollideObstacleVenom(engine::Vec2 normal);
-  // Starts the endless turning of the body parts.
+  // Starts the endless turning of the body parts (each frame, in game time). Default: the body
+  // sprites turn one way and the other, once in 2 s per split level, the inner part with them.
   virtual void SetRotate();
   // One frame's step of the normal flight. The sprinter and spawner kinds replace it.
   virtual void SetMovingPos(engine::Vec3 step);
@@ -120,6 +123,8 @@ class VenomCommon : public BarrierBase {
   virtual void CreateRandomItem(bool isDrop);
   // After death or removal. Default: nothing.
   virtual void OnDie() {}
+  // The kind's own sprites that are lifted with the body's. Default: none.
+  virtual void KeepOwnSortingOrders(LayeredSortingOrders& orders) { (void)orders; }
   // Lets go of a teamer's hold on this virus, if any: on reuse and when swallowed.
   virtual void ReleaseTeamrCaptured();
   // Sets the velocity: `speed` turned by `rotation` degrees, times the slow factor.
@@ -179,6 +184,11 @@ class VenomCommon : public BarrierBase {
   bool GetIsImpact() const { return _isImpact; }
 
  protected:
+  // Turns `part` (one of the virus's own) at `degreesPerSecond` from now on, in place of any turn
+  // it had; StopSpin stands every part still.
+  void SpinPart(engine::Transform& part, float degreesPerSecond);
+  void StopSpin();
+
   engine::Vec3 _originMoveSpeed;
   engine::Vec3 _curMoveSpeed;
   engine::Vec3 _impactMoveSpeed;
@@ -234,7 +244,10 @@ class VenomCommon : public BarrierBase {
   void DropRandomItem(bool isDrop);
   void DropTestItem();
   void SpawnBomb(bool scaled);
-  void KillBodyTweens();
+  // The body parts' turning (see SetRotate), one step a frame.
+  void Spin();
+  // The hit count reads the right way up whichever way the body is turned.
+  void KeepTextUpright();
   // False when another copier is already swallowing it.
   bool StartCopyProcess(engine::Vec3 target, std::function<void()> onSwallowed, VenomCommon* copier);
   // Every body sprite that takes the virus's colour.
@@ -242,6 +255,11 @@ class VenomCommon : public BarrierBase {
 
   engine::Event<>::Id _expandListener = 0;
   int _life = 0;
+  // Taken at the first re-parenting, once every part is built.
+  LayeredSortingOrders _sortingOrders;
+  int _textAndParticlesDepth = 0;   // the depth the text and the particles are lifted by
+  // The turning parts and their degrees a second; they are the virus's own children and go with it.
+  std::vector<std::pair<engine::Transform*, float>> _spinningParts;
 };
 
 }  // namespace drovelGame

@@ -12,7 +12,6 @@
 #include "engine/tween/TweenManager.h"
 #include "game/battle/BallManger.h"
 #include "game/battle/venom/VenomScanner.h"
-#include "game/battle/venom/VenomSorting.h"
 #include "game/core/GameGlobalData.h"
 #include "game/core/UIViewManager.h"
 
@@ -48,12 +47,9 @@ void VenomCopy::Update() {
   if (VenomScanner* scanner = Scanner.Get()) scanner->SetEnabled(_isCanCopy && _stayListener != 0);
 }
 
-void VenomCopy::SetParent(engine::Transform* parent) {
-  VenomCommon::SetParent(parent);
-  const int depth = SortingDepth(parent);
+void VenomCopy::KeepOwnSortingOrders(LayeredSortingOrders& orders) {
   for (const auto* needle : {&Needle1, &Needle2}) {
-    if (engine::GameObject* object = needle->Get())
-      LiftSortingOrder(object->GetComponent<engine::SpriteRenderer>(), depth);
+    if (engine::GameObject* object = needle->Get()) orders.Keep(object->GetComponent<engine::SpriteRenderer>());
   }
 }
 

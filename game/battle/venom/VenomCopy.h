@@ -28,7 +28,7 @@ class VenomCopy : public VenomCommon {
 
   void OnDestroy() override;
   void Update() override;
-  void SetParent(engine::Transform* parent) override;
+  void KeepOwnSortingOrders(LayeredSortingOrders& orders) override;
   void InitState(const BallVO& ballVO) override;
   void Pause() override;
   void Continue() override;

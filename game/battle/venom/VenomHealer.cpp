@@ -5,7 +5,6 @@
 #include "engine/core/World.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/battle/venom/VenomScanner.h"
-#include "game/battle/venom/VenomSorting.h"
 #include "game/widgets/LineSprite.h"
 #include "game/widgets/ParticleSystemWidget.h"
 
@@ -34,9 +33,8 @@ void VenomHealer::OnDestroy() {
   if (VenomScanner* scanner = Scanner.Get()) scanner->Unlisten(_listeners);
 }
 
-void VenomHealer::SetParent(engine::Transform* parent) {
-  VenomCommon::SetParent(parent);
-  if (LineSprite* line = LineTran.Get()) LiftSortingOrder(line->Renderer(), SortingDepth(parent));
+void VenomHealer::KeepOwnSortingOrders(LayeredSortingOrders& orders) {
+  if (LineSprite* line = LineTran.Get()) orders.Keep(line->Renderer());
 }
 
 void VenomHealer::InitState(const BallVO& ballVO) {

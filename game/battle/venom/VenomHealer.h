@@ -31,7 +31,7 @@ class VenomHealer : public VenomCommon {
   // However it leaves play (dies, is cleaned, recycled or destroyed), its links end.
   void OnDisable() override;
   void OnDestroy() override;
-  void SetParent(engine::Transform* parent) override;
+  void KeepOwnSortingOrders(LayeredSortingOrders& orders) override;
   // Every reuse starts without links.
   void InitState(const BallVO& ballVO) override;
   // A paused healer keeps its links and lines but heals nothing.

@@ -6,7 +6,6 @@
 #include "engine/core/World.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/TweenManager.h"
-#include "game/battle/venom/VenomSorting.h"
 #include "game/widgets/ParticleSystemWidget.h"
 
 #include <algorithm>
@@ -21,10 +20,8 @@ void VenomRegenerationer::Register(engine::ComponentRegistry& registry) {
       .Field("CrossRenderers", &VenomRegenerationer::CrossRenderers);
 }
 
-void VenomRegenerationer::SetParent(engine::Transform* parent) {
-  VenomCommon::SetParent(parent);
-  const int depth = SortingDepth(parent);
-  for (const auto& cross : CrossRenderers) LiftSortingOrder(cross.Get(), depth);
+void VenomRegenerationer::KeepOwnSortingOrders(LayeredSortingOrders& orders) {
+  for (const auto& cross : CrossRenderers) orders.Keep(cross.Get());
 }
 
 void VenomRegenerationer::InitState(const BallVO& ballVO) {

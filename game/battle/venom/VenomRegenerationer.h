@@ -20,7 +20,7 @@ class VenomRegenerationer : public VenomCommon {
   float HealRating = 0.01f;
   std::vector<engine::Ref<engine::SpriteRenderer>> CrossRenderers;
 
-  void SetParent(engine::Transform* parent) override;
+  void KeepOwnSortingOrders(LayeredSortingOrders& orders) override;
   void InitState(const BallVO& ballVO) override;
   // Every frame: heal particles while damaged, and a heal whenever the period has run out.
   void Update() override;

@@ -6,7 +6,6 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/battle/craft/Player.h"
 #include "game/battle/venom/VenomScanner.h"
-#include "game/battle/venom/VenomSorting.h"
 #include "game/widgets/LineSprite.h"
 #include "game/widgets/ParticleSystemWidget.h"
 
@@ -39,9 +38,8 @@ void VenomSlower::Update() {
   if (VenomScanner* scanner = Scanner.Get()) scanner->Radius = ScanRadius(_ballVO.DivideCount);
 }
 
-void VenomSlower::SetParent(engine::Transform* parent) {
-  VenomCommon::SetParent(parent);
-  if (LineSprite* line = Line.Get()) LiftSortingOrder(line->Renderer(), SortingDepth(parent));
+void VenomSlower::KeepOwnSortingOrders(LayeredSortingOrders& orders) {
+  if (LineSprite* line = Line.Get()) orders.Keep(line->Renderer());
 }
 
 void VenomSlower::InitState(const BallVO& ballVO) {

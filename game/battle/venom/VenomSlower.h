@@ -30,7 +30,7 @@ class VenomSlower : public VenomCommon {
   void OnDestroy() override;
   // Every frame: the circle grows with the split level.
   void Update() override;
-  void SetParent(engine::Transform* parent) override;
+  void KeepOwnSortingOrders(LayeredSortingOrders& orders) override;
   void InitState(const BallVO& ballVO) override;
   // The line hides while paused; the drag itself stays.
   void Pause() override;

@@ -10,7 +10,6 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/util/Random.h"
 #include "game/battle/BallManger.h"
-#include "game/battle/venom/VenomSorting.h"
 
 #include <algorithm>
 #include <cmath>
@@ -53,11 +52,8 @@ void VenomSpawner::Update() {
   body->transform().SetRotation(std::atan2(-turned.x, turned.y) * engine::kRadToDeg);
 }
 
-void VenomSpawner::SetParent(engine::Transform* parent) {
-  VenomCommon::SetParent(parent);
-  if (engine::GameObject* head = Head.Get()) {
-    LiftSortingOrder(head->GetComponent<engine::SpriteRenderer>(), SortingDepth(parent));
-  }
+void VenomSpawner::KeepOwnSortingOrders(LayeredSortingOrders& orders) {
+  if (engine::GameObject* head = Head.Get()) orders.Keep(head->GetComponent<engine::SpriteRenderer>());
 }
 
 void VenomSpawner::InitState(const BallVO& ballVO) {
@@ -85,14 +81,9 @@ void VenomSpawner::Continue() {
 }
 
 void VenomSpawner::SetRotate() {
+  StopSpin();
   engine::GameObject* inner = RotateQiu.Get();
-  if (!inner) return;
-  engine::TweenManager& tweens = world().tweens();
-  tweens.Kill(inner->transform());
-  tweens.LocalRotate(inner->transform(), 360, 2.0f * static_cast<float>(std::max(_ballVO.DivideCount, 1)))
-      .SetRelative()
-      .SetEase(engine::Ease::Linear)
-      .SetLoops(-1, engine::LoopType::Incremental);
+  if (inner) SpinPart(inner->transform(), 360 / (2.0f * static_cast<float>(std::max(_ballVO.DivideCount, 1))));
 }
 
 void VenomSpawner::SetMovingPos(engine::Vec3 step) {

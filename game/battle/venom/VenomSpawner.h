@@ -26,7 +26,7 @@ class VenomSpawner : public VenomCommon {
   void InitState(const BallVO& ballVO) override;
   void Pause() override;
   void Continue() override;
-  void SetParent(engine::Transform* parent) override;
+  void KeepOwnSortingOrders(LayeredSortingOrders& orders) override;
   // Only the inner part turns.
   void SetRotate() override;
   void SetMovingPos(engine::Vec3 step) override;

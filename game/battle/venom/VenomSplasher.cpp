@@ -10,7 +10,6 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/util/Random.h"
 #include "game/battle/BallManger.h"
-#include "game/battle/venom/VenomSorting.h"
 
 #include <algorithm>
 
@@ -22,14 +21,10 @@ void VenomSplasher::Register(engine::ComponentRegistry& registry) {
       .Field("RotatePeriod2", &VenomSplasher::RotatePeriod2);
 }
 
-void VenomSplasher::SetParent(engine::Transform* parent) {
-  VenomCommon::SetParent(parent);
-  const int depth = SortingDepth(parent);
+void VenomSplasher::KeepOwnSortingOrders(LayeredSortingOrders& orders) {
   for (const auto& part : sprRenderers) {
     if (engine::SpriteRenderer* sprite = part.Get()) {
-      for (const auto& child : sprite->gameObject().children()) {
-        LiftSortingOrder(child->GetComponent<engine::SpriteRenderer>(), depth);
-      }
+      for (const auto& child : sprite->gameObject().children()) orders.Keep(child->GetComponent<engine::SpriteRenderer>());
     }
   }
 }
@@ -40,12 +35,7 @@ void VenomSplasher::SetRotate() {
   float turn = 360;
   for (const auto& part : sprRenderers) {
     if (engine::SpriteRenderer* sprite = part.Get()) {
-      engine::Transform& node = sprite->transform();
-      tweens.Kill(node);
-      tweens.LocalRotate(node, turn, RotatePeriod1)
-          .SetRelative()
-          .SetEase(engine::Ease::Linear)
-          .SetLoops(-1, engine::LoopType::Incremental);
+      if (RotatePeriod1 > 0) SpinPart(sprite->transform(), turn / RotatePeriod1);
       for (const auto& child : sprite->gameObject().children()) {
         engine::Transform& pulse = child->transform();
         tweens.Kill(pulse);

@@ -13,7 +13,7 @@ class VenomSplasher : public VenomCommon {
   float RotatePeriod1 = 7;
   float RotatePeriod2 = 13;
 
-  void SetParent(engine::Transform* parent) override;
+  void KeepOwnSortingOrders(LayeredSortingOrders& orders) override;
   void SetRotate() override;
   void StartDivide() override;
 };

@@ -6,7 +6,6 @@
 #include "engine/core/World.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/TweenManager.h"
-#include "game/battle/venom/VenomSorting.h"
 #include "game/widgets/ParticleSystemWidget.h"
 
 namespace drovelGame {
@@ -15,10 +14,7 @@ void VenomSprinter::Register(engine::ComponentRegistry& registry) {
   VenomCommon::Register<VenomSprinter>(registry, "VenomSprinter").Field("Cross2", &VenomSprinter::Cross2);
 }
 
-void VenomSprinter::SetParent(engine::Transform* parent) {
-  VenomCommon::SetParent(parent);
-  LiftSortingOrder(Cross2.Get(), SortingDepth(parent));
-}
+void VenomSprinter::KeepOwnSortingOrders(LayeredSortingOrders& orders) { orders.Keep(Cross2.Get()); }
 
 void VenomSprinter::InitState(const BallVO& ballVO) {
   VenomCommon::InitState(ballVO);

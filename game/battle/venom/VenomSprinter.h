@@ -15,7 +15,7 @@ class VenomSprinter : public VenomCommon {
 
   engine::Ref<engine::SpriteRenderer> Cross2;
 
-  void SetParent(engine::Transform* parent) override;
+  void KeepOwnSortingOrders(LayeredSortingOrders& orders) override;
   // Every reuse starts a fresh cycle at normal speed.
   void InitState(const BallVO& ballVO) override;
   void Pause() override;

@@ -13,7 +13,6 @@
 #include "engine/tween/TweenManager.h"
 #include "game/battle/venom/VenomCopy.h"
 #include "game/battle/venom/VenomObstacle.h"
-#include "game/battle/venom/VenomSorting.h"
 
 #include <algorithm>
 
@@ -134,12 +133,9 @@ void VenomTeamer::OnDestroy() {
   }
 }
 
-void VenomTeamer::SetParent(engine::Transform* parent) {
-  VenomCommon::SetParent(parent);
-  const int depth = SortingDepth(parent);
+void VenomTeamer::KeepOwnSortingOrders(LayeredSortingOrders& orders) {
   for (const auto& ref : _hands) {
-    if (VenomTeamerHand* hand = ref.Get())
-      LiftSortingOrder(hand->gameObject().GetComponent<engine::SpriteRenderer>(), depth);
+    if (VenomTeamerHand* hand = ref.Get()) orders.Keep(hand->gameObject().GetComponent<engine::SpriteRenderer>());
   }
 }
 
@@ -159,15 +155,9 @@ void VenomTeamer::OnDie() {
 }
 
 void VenomTeamer::SetRotate() {
+  StopSpin();
   engine::GameObject* ring = HandsContent.Get();
-  if (!ring) return;
-  engine::TweenManager& tweens = world().tweens();
-  tweens.Kill(ring->transform());
-  const float period = 6.0f * static_cast<float>(std::max(_ballVO.DivideCount, 1));
-  tweens.LocalRotate(ring->transform(), 360, period)
-      .SetRelative()
-      .SetEase(engine::Ease::Linear)
-      .SetLoops(-1, engine::LoopType::Incremental);
+  if (ring) SpinPart(ring->transform(), 360 / (6.0f * static_cast<float>(std::max(_ballVO.DivideCount, 1))));
 }
 
 void VenomTeamer::HurtZoom() {

@@ -85,7 +85,7 @@ class VenomTeamer : public VenomCommon {
 
   void Awake() override;
   void OnDestroy() override;
-  void SetParent(engine::Transform* parent) override;
+  void KeepOwnSortingOrders(LayeredSortingOrders& orders) override;
   // The ring turns in place of the body.
   void SetRotate() override;
   // Every hand lets go.

@@ -10,7 +10,6 @@
 #include "engine/tween/TweenManager.h"
 #include "game/battle/craft/Player.h"
 #include "game/battle/venom/VenomScanner.h"
-#include "game/battle/venom/VenomSorting.h"
 #include "game/widgets/ParticleSystemWidget.h"
 #include "game/core/GameGlobalData.h"
 
@@ -139,7 +138,7 @@ void VenomTracker::InitTentacles() {
   if (!parent || TentacleCount <= 0) return;
   ClearTentacles();
   const float step = 2 * std::numbers::pi_v<float> / static_cast<float>(TentacleCount);
-  const int depth = SortingDepth(transform().parent());
+  const int depth = LayeredSortingOrders::LayerDepth(transform().parent());
   for (int i = 0; i < TentacleCount; ++i) {
     const float angle = step * static_cast<float>(i);
     engine::GameObject* tentacle = nullptr;

@@ -1,3 +1,4 @@
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 
@@ -152,6 +153,51 @@ TEST(Lifecycle, DestroyFromUpdateAndCreateFromOnDestroyAreSafe) {
   world.StepFrames(2);
   EXPECT_EQ(world.Find("self"), nullptr);
   EXPECT_NE(world.Find("born-in-destroy"), nullptr);
+}
+
+// Counts the per-frame hooks it overrides.
+class FrameCounter : public engine::Component {
+ public:
+  void FixedUpdate() override { ++fixed; }
+  void LateUpdate() override { ++late; }
+  int fixed = 0, late = 0;
+};
+// Overrides nothing itself: its base's hooks still run.
+class QuietFrameCounter : public FrameCounter {};
+// Overrides Update only.
+class UpdateCounter : public engine::Component {
+ public:
+  void Update() override { ++updates; }
+  int updates = 0;
+};
+
+// The frame loop calls a component only for the hooks its class (or a base of it) overrides,
+// however the component was made: added, built from a template or cloned.
+TEST(Lifecycle, EveryOverriddenHookRunsHoweverTheComponentWasMade) {
+  World world;
+  engine::ComponentRegistry::Instance().Register<QuietFrameCounter>("QuietFrameCounter");
+  engine::ComponentRegistry::Instance().Register<UpdateCounter>("UpdateCounter");
+  GameObject* added = world.CreateObject("Added");
+  added->AddComponent<QuietFrameCounter>();
+  added->AddComponent<UpdateCounter>();
+  GameObject* built = world.templates().InstantiateNode(nlohmann::json::parse(R"({"name": "Built", "components": [
+      {"type": "QuietFrameCounter"}, {"type": "UpdateCounter"}]})"),
+                                                        nullptr, "inline");
+  GameObject* cloned = world.Clone(*built);
+  EXPECT_EQ(engine::Component::HooksOf<QuietFrameCounter>(),
+            engine::Component::kFixedUpdateHook | engine::Component::kLateUpdateHook);
+  EXPECT_EQ(engine::Component::HooksOf<UpdateCounter>(), engine::Component::kUpdateHook);
+  world.StepFrames(3);
+  for (GameObject* object : {added, built, cloned}) {
+    SCOPED_TRACE(object->name());
+    const auto* frames = object->GetComponent<QuietFrameCounter>();
+    const auto* updates = object->GetComponent<UpdateCounter>();
+    ASSERT_NE(frames, nullptr);
+    ASSERT_NE(updates, nullptr);
+    EXPECT_EQ(frames->fixed, 3);
+    EXPECT_EQ(frames->late, 3);
+    EXPECT_EQ(updates->updates, 3);
+  }
 }
 
 TEST(Messages, SendMessageReachesRegisteredHandlers) {

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 namespace {
 
 using engine::Vec3;
@@ -65,6 +68,78 @@ TEST_F(TransformTest, FindByChildPathAndSiblingOrder) {
   EXPECT_EQ(img->transform().GetSiblingIndex(), 1);
   img->transform().SetAsFirstSibling();
   EXPECT_EQ(parent->transform().GetChild(0), &img->transform());
+}
+
+// Counts the changes it is told of.
+struct CountingObserver final : engine::TransformObserver {
+  void PlacementChanged() override { ++changes; }
+  int changes = 0;
+};
+
+// The world values are kept between reads; every change up the chain must still show below, and
+// the observer of the lowest transform hears of each once it has been read again.
+TEST_F(TransformTest, KeptWorldValuesFollowEveryChangeUpTheChain) {
+  engine::GameObject* grandchild = world.CreateObject("Text", &child->transform());
+  engine::GameObject* other = world.CreateObject("Other");
+  other->transform().SetLocalPosition({-3, 1, 0});
+  other->transform().SetLocalRotation(180);
+  child->transform().SetLocalPosition({1, 0, 0});
+  grandchild->transform().SetLocalPosition({0, 1, 0});
+  CountingObserver observer;
+  grandchild->transform().SetObserver(&observer);
+  struct Change {
+    const char* what;
+    std::function<void()> apply;
+    Vec3 position;
+    float rotation;
+    Vec3 scale;
+  };
+  const std::vector<Change> changes{
+      {"the top moves",
+       [&] {
+         parent->transform().SetLocalPosition({2, 0, 0});
+       },
+       {3, 1, 0},
+       0,
+       {1, 1, 1}},
+      {"the top turns", [&] { parent->transform().SetLocalRotation(90); }, {1, 1, 0}, 90, {1, 1, 1}},
+      {"the top grows",
+       [&] {
+         parent->transform().SetLocalScale({2, 2, 2});
+       },
+       {0, 2, 0},
+       90,
+       {2, 2, 2}},
+      {"the middle turns", [&] { child->transform().Rotate(-90); }, {2, 4, 0}, 0, {2, 2, 2}},
+      {"the middle is reset", [&] { child->transform().ResetLocal(); }, {0, 0, 0}, 90, {2, 2, 2}},
+      {"the middle changes parent",
+       [&] { child->transform().SetParent(&other->transform(), false); },
+       {-3, 0, 0},
+       180,
+       {1, 1, 1}},
+      {"the middle is put in world space",
+       [&] {
+         child->transform().SetPosition({5, 5, 0});
+       },
+       {5, 4, 0},
+       180,
+       {1, 1, 1}},
+  };
+  int heard = 0;
+  for (const Change& change : changes) {
+    SCOPED_TRACE(change.what);
+    (void)grandchild->transform().position();  // read, so the next change has to be seen
+    change.apply();
+    EXPECT_EQ(observer.changes, ++heard);
+    ExpectNear(grandchild->transform().position(), change.position);
+    EXPECT_NEAR(grandchild->transform().rotation(), change.rotation, 1e-4f);
+    ExpectNear(grandchild->transform().lossyScale(), change.scale);
+  }
+  grandchild->SetLayer(5);
+  EXPECT_EQ(observer.changes, heard + 1) << "a new layer is a placement change too";
+  grandchild->SetLayer(5);
+  EXPECT_EQ(observer.changes, heard + 1);
+  grandchild->transform().SetObserver(nullptr);
 }
 
 }  // namespace

@@ -510,6 +510,27 @@ TEST_F(PhysicsTest, ObjectsDoNotTouchTheirOwnChildrenUnlessAsked) {
   EXPECT_EQ(Count("Teamer TriggerStay Hand"), 1);
 }
 
+// Whether a collider hangs below a body is looked at again when a body comes or goes above it,
+// though the collider itself never moved.
+TEST_F(PhysicsTest, AnObjectThatBecomesABodyStopsTouchingItsChildren) {
+  GameObject* teamer = world.CreateObject("Teamer");
+  GameObject* hand = Circle("Hand", {0, 0}, 0.3f, RigidbodyType2D::Kinematic, true);
+  hand->transform().SetParent(&teamer->transform());
+  GameObject* stranger = Circle("Stranger", {0.5f, 0}, 0.5f, RigidbodyType2D::Dynamic);
+  Listen(teamer);
+  Listen(stranger);
+  world.StepFrames(1);
+  EXPECT_EQ(Count("Stranger TriggerEnter Hand"), 1);
+  Take();
+  auto* body = teamer->AddComponent<engine::CircleCollider2D>();
+  body->SetRadius(0.5f);
+  body->SetIsTrigger(true);  // pushes nobody away
+  teamer->AddComponent<engine::Rigidbody2D>()->SetBodyType(RigidbodyType2D::Dynamic);
+  world.StepFrames(2);
+  EXPECT_EQ(Count("Teamer TriggerEnter Hand") + Count("Teamer TriggerStay Hand"), 0) << "its own hand";
+  EXPECT_EQ(Count("Stranger TriggerStay Hand"), 2);
+}
+
 // ---- order ----
 
 // The same scene built twice: bouncing game-moved viruses, sensors on velocities, walls.

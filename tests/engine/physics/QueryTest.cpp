@@ -114,6 +114,53 @@ TEST_F(PhysicsTest, QueriesSeeWhereTheGameJustPutAnObject) {
   EXPECT_EQ(physics.OverlapCircle({10, 10}, 1, Physics2D::kAllLayers, found), 1);
 }
 
+// Queries bring in line only what moved since the last one: moves through a parent count, and
+// so do moves between two queries of one frame.
+TEST_F(PhysicsTest, QueriesSeeObjectsMovedThroughTheirParentsBetweenQueries) {
+  GameObject* layer = world.CreateObject("Layer");
+  GameObject* sensor = Circle("Sensor", {0, 0}, 0.5f, RigidbodyType2D::Kinematic, true);
+  GameObject* solid = Circle("Solid", {0, 1}, 0.5f, std::nullopt);
+  GameObject* swept = Circle("Swept", {1, 0}, 0.5f, RigidbodyType2D::Kinematic);
+  swept->GetComponent<engine::Rigidbody2D>()->SetUseFullKinematicContacts(true);
+  for (GameObject* object : {sensor, solid, swept}) object->transform().SetParent(&layer->transform());
+  std::array<Collider*, 4> found{};
+  auto near = [&](Vec2 at) {
+    const int count = physics.OverlapCircle(at, 2, Physics2D::kAllLayers, found);
+    return Names({found.data(), static_cast<size_t>(count)});
+  };
+  const std::vector<std::string> all{"Sensor", "Solid", "Swept"};
+  EXPECT_EQ(near({0, 0}), all);
+  layer->transform().SetLocalPosition({10, 0, 0});
+  EXPECT_EQ(near({0, 0}), std::vector<std::string>{});
+  EXPECT_EQ(near({10, 0}), all);
+  layer->transform().SetLocalRotation(180);  // the children swing round the layer's origin
+  EXPECT_EQ(near({10, -3}), std::vector<std::string>{"Solid"});
+  EXPECT_EQ(near({7, 0}), std::vector<std::string>{"Swept"});
+  world.StepFrames(1);
+  EXPECT_EQ(near({7, 0}), std::vector<std::string>{"Swept"});
+}
+
+// Deactivates the other object when it touches it.
+class Sweeper : public engine::Component {
+ public:
+  void OnTriggerEnter(Collider& other) override { other.gameObject().SetActive(false); }
+};
+
+// A query just after a step reads the shapes the step placed, less what the step's callbacks took
+// away.
+TEST_F(PhysicsTest, AQueryAfterAStepLeavesOutWhatItsCallbacksTookAway) {
+  GameObject* sensor = Circle("Sensor", {0, 0}, 0.5f, RigidbodyType2D::Kinematic, true);
+  sensor->AddComponent<Sweeper>();
+  GameObject* venom = Circle("Venom", {0.5f, 0}, 0.5f, RigidbodyType2D::Kinematic);
+  venom->GetComponent<engine::Rigidbody2D>()->SetUseFullKinematicContacts(true);
+  Circle("Bystander", {-0.5f, 0}, 0.2f, RigidbodyType2D::Kinematic, true);
+  world.StepFrames(1);
+  ASSERT_FALSE(venom->activeSelf());
+  std::array<Collider*, 4> found{};
+  const int count = physics.OverlapCircle({0, 0}, 2, Physics2D::kAllLayers, found);
+  EXPECT_EQ(Names({found.data(), static_cast<size_t>(count)}), (std::vector<std::string>{"Sensor", "Bystander"}));
+}
+
 TEST_F(PhysicsTest, LayerNamesAndMasks) {
   engine::PhysicsLayers& layers = physics.layers();
   EXPECT_EQ(layers.NameToLayer("Default"), 0);
