@@ -1,5 +1,5 @@
 #include "engine/render/ParticleSystemRenderer.h"
-#include "tests/game/venom/KindsFixture.h"
+#include "tests/game/battle/venom/KindsFixture.h"
 
 #include <functional>
 #include <map>
