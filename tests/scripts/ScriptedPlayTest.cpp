@@ -407,7 +407,7 @@ TEST_F(ScriptedPlay, PickupsDroppedByTheLevelAreCollectedAndShownOnTheHud) {
 
 TEST_F(ScriptedPlay, ALevelOfSplashingBlastingTeamingAndCopyingVirusesIsPlayedToItsPass) {
   const PlayResult run =
-      Play("special_viruses.script", "--seed 1 --preset '" + std::string(SCRIPT_DIR) + "/special_viruses.preset.json'");
+      Play("special_viruses.script", "--seed 2 --preset '" + std::string(SCRIPT_DIR) + "/special_viruses.preset.json'");
   ASSERT_EQ(run.exitCode, 0) << run.errors;
   EXPECT_GT(fs::file_size(folder_ / "special_viruses.png"), 1000u);
 }
