@@ -72,8 +72,8 @@ TEST_F(Facade, HoldsTheThreeProxiesAndTheCommandBindings) {
 
 TEST_F(Facade, NestedSendsAreDeliveredBeforeTheOuterSendReturns) {
   ApplicationFacade& facade = ApplicationFacade::Instance();
-  facade.RegisterMediator(std::make_unique<TraceMediator>(
-      trace, std::vector<std::string>{Mediators::SET_COIN, Mediators::PROPERTY_GOLD_REFRESH_GUIDE}));
+  facade.RegisterMediator(
+      TraceNotifications(trace, std::vector<std::string>{Mediators::SET_COIN, Mediators::PROPERTY_GOLD_REFRESH_GUIDE}));
 
   // A mediator whose handler changes the balance, which sends again.
   class Spender : public engine::mvc::Mediator {
@@ -100,7 +100,7 @@ TEST_F(Facade, NestedSendsAreDeliveredBeforeTheOuterSendReturns) {
 TEST_F(Facade, ANotificationSentBeforeItsMediatorIsRegisteredIsLost) {
   ApplicationFacade& facade = ApplicationFacade::Instance();
   facade.SendNotification(Mediators::CONTINUE_INIT);
-  facade.RegisterMediator(std::make_unique<TraceMediator>(trace, std::vector<std::string>{Mediators::CONTINUE_INIT}));
+  facade.RegisterMediator(TraceNotifications(trace, std::vector<std::string>{Mediators::CONTINUE_INIT}));
   EXPECT_THAT(trace.lines(), IsEmpty());
   facade.SendNotification(Mediators::CONTINUE_INIT);
   EXPECT_THAT(trace.lines(), ElementsAre("send CONTINUE_INIT"));

@@ -63,7 +63,7 @@ class PlayerStateStore : public ::testing::Test {
     InitStoredState();
   }
   void ListenTo(std::vector<std::string> names) {
-    ApplicationFacade::Instance().RegisterMediator(std::make_unique<TraceMediator>(trace, std::move(names)));
+    ApplicationFacade::Instance().RegisterMediator(TraceNotifications(trace, std::move(names)));
   }
 
   TempDir dir;

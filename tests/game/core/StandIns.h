@@ -23,6 +23,7 @@
 #include "game/services/AdManager.h"
 #include "game/services/AnalyzeSdk.h"
 #include "game/services/UrlController.h"
+#include "tests/game/NotificationRecorder.h"
 
 #include <fmt/format.h>
 #include <fmt/ranges.h>
@@ -328,18 +329,9 @@ class RecordingUrl : public UrlController {
 };
 
 // Writes "send <name>" for each notification of the names it lists.
-class TraceMediator : public engine::mvc::Mediator {
- public:
-  TraceMediator(Trace& trace, std::vector<std::string> names)
-      : Mediator("TRACE"), trace_(trace), names_(std::move(names)) {}
-  std::vector<std::string> ListNotificationInterests() const override { return names_; }
-  void HandleNotification(const engine::mvc::Notification& notification) override {
-    trace_.Add("send " + notification.GetName());
-  }
-
- private:
-  Trace& trace_;
-  std::vector<std::string> names_;
-};
+inline std::unique_ptr<NotificationRecorder> TraceNotifications(Trace& trace, std::vector<std::string> names) {
+  return RecordNotifications("TRACE", std::move(names),
+                             [&trace](const engine::mvc::Notification& n) { trace.Add("send " + n.GetName()); });
+}
 
 }  // namespace drovelGame::testing

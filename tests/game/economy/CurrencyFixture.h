@@ -10,6 +10,7 @@
 #include "game/core/Singleton.h"
 #include "game/core/config/GameJson.h"
 #include "tests/game/core/StandIns.h"
+#include "tests/game/GameFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -22,28 +23,18 @@ namespace drovelGame::testing {
 
 // A launch over an empty store in memory, a clock standing at a fixed instant and a trace of the
 // wallet notifications; config tables are empty until a test assigns rows.
-class CurrencyFixture : public ::testing::Test {
+class CurrencyFixture : public GameFixture {
  protected:
   static constexpr int64_t kNow = 1'780'000'000'000;
 
   CurrencyFixture() {
-    Singletons::ResetAll();
-    GameGlobalData::ResetToDefaults();
-    GameJson::Instance().Reset();
-    PlayerPrefs::Use(&store);
     auto manual = std::make_unique<engine::ManualClock>(kNow);
     clock = manual.get();
     GameClock::Set(std::move(manual));
     ApplicationFacade::Instance().RegisterMediator(
-        std::make_unique<TraceMediator>(trace, std::vector<std::string>{Mediators::SET_DIAMOND, Mediators::SET_COIN}));
+        TraceNotifications(trace, std::vector<std::string>{Mediators::SET_DIAMOND, Mediators::SET_COIN}));
   }
-  ~CurrencyFixture() override {
-    Singletons::ResetAll();
-    GameJson::Instance().Reset();
-    GameGlobalData::ResetToDefaults();
-    PlayerPrefs::Use(nullptr);
-    GameClock::Set(nullptr);
-  }
+  ~CurrencyFixture() override { GameClock::Set(nullptr); }
 
   // Fire-power upgrade prices and coin worths at a rate of 1, so a row's numbers are the prices.
   static void UseTables(std::vector<FirePowerStruct> firePower, std::vector<CoinLevelStruct> coinLevels = {}) {
@@ -60,8 +51,6 @@ class CurrencyFixture : public ::testing::Test {
     row.Cost = std::move(cost);
     return row;
   }
-
-  engine::KeyValueStore store{":memory:"};
   engine::ManualClock* clock = nullptr;
   Trace trace;
 };

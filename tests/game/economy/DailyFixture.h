@@ -17,6 +17,8 @@
 #include "game/economy/DailyTaskCommand.h"
 #include "game/economy/DailyTaskHandle.h"
 #include "game/services/AdManager.h"
+#include "tests/game/GameFixture.h"
+#include "tests/game/NotificationRecorder.h"
 
 #include <gtest/gtest.h>
 
@@ -28,33 +30,22 @@
 namespace drovelGame::testing {
 
 // Every notification of the listed names with its body as text ("" for none).
-class BodyLog : public engine::mvc::Mediator {
- public:
-  BodyLog(std::vector<std::string> names, std::vector<std::pair<std::string, std::string>>& sent)
-      : Mediator("BODY_LOG"), names_(std::move(names)), sent_(sent) {}
-  std::vector<std::string> ListNotificationInterests() const override { return names_; }
-  void HandleNotification(const engine::mvc::Notification& notification) override {
+inline std::unique_ptr<NotificationRecorder> BodyLog(std::vector<std::string> names,
+                                                     std::vector<std::pair<std::string, std::string>>& sent) {
+  return RecordNotifications("BODY_LOG", std::move(names), [&sent](const engine::mvc::Notification& notification) {
     const engine::mvc::Body& body = notification.GetBody();
     std::string text = body.AsString();
     if (text.empty() && body.AsInt(-9999) != -9999) text = std::to_string(body.AsInt());
-    sent_.emplace_back(notification.GetName(), text);
-  }
-
- private:
-  std::vector<std::string> names_;
-  std::vector<std::pair<std::string, std::string>>& sent_;
-};
+    sent.emplace_back(notification.GetName(), text);
+  });
+}
 
 // A launch over an empty store, a scene with the view manager's layers, a clock in Central
 // European time (with its daylight-saving days) standing where a test puts it, scripted videos,
 // the daily-task command bound to its names and a log of what the daily rules tell the screens.
-class DailyFixture : public ::testing::Test {
+class DailyFixture : public GameFixture {
  protected:
   DailyFixture() {
-    Singletons::ResetAll();
-    GameGlobalData::ResetToDefaults();
-    GameJson::Instance().Reset();
-    PlayerPrefs::Use(&store);
     auto manual =
         std::make_unique<engine::ManualClock>(0, std::make_unique<engine::PosixTimeZone>("CET-1CEST,M3.5.0,M10.5.0/3"));
     clock = manual.get();
@@ -66,17 +57,13 @@ class DailyFixture : public ::testing::Test {
          {Commands::TASK_GETREWARD, Commands::TASK_UPGRADE, Commands::TASK_GETREWARD_FINAL, Commands::TASK_COIN_MULT}) {
       facade.RegisterCommand<DailyTaskCommand>(name);
     }
-    facade.RegisterMediator(std::make_unique<BodyLog>(
-        std::vector<std::string>{Mediators::TIP_ANIM, Mediators::DIALOG_TASK, Mediators::TASK_REWARD,
-                                 Mediators::TASK_ITEM_REFRESH, Mediators::MAIN_TASK_TIP},
-        sent));
+    facade.RegisterMediator(
+        BodyLog(std::vector<std::string>{Mediators::TIP_ANIM, Mediators::DIALOG_TASK, Mediators::TASK_REWARD,
+                                         Mediators::TASK_ITEM_REFRESH, Mediators::MAIN_TASK_TIP},
+                sent));
   }
   ~DailyFixture() override {
-    Singletons::ResetAll();
     AdManager::UseService(nullptr);
-    GameJson::Instance().Reset();
-    GameGlobalData::ResetToDefaults();
-    PlayerPrefs::Use(nullptr);
     GameClock::Set(nullptr);
   }
 
@@ -107,9 +94,6 @@ class DailyFixture : public ::testing::Test {
   }
 
   static DailyTaskHandle& tasks() { return DailyTaskHandle::Instance(); }
-
-  engine::World world;
-  engine::KeyValueStore store{":memory:"};
   engine::ManualClock* clock = nullptr;
   engine::ScriptedAds ads{world.dispatcher()};
   std::vector<std::pair<std::string, std::string>> sent;

@@ -16,6 +16,7 @@
 #include "game/core/config/GameJson.h"
 #include "game/core/language/LanguageConfig.h"
 #include "tests/game/core/StandIns.h"
+#include "tests/game/GameFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -28,28 +29,19 @@ namespace drovelGame::testing {
 // A fresh launch on Android with an empty store in memory and a clock at a fixed instant; once
 // InstallStandIns ran, a Level table of the test's rows and recording stand-ins for the managers
 // that the game flow drives.
-class GameFlowFixture : public ::testing::Test {
+class GameFlowFixture : public GameFixture {
  protected:
   static constexpr int64_t kLaunchMillis = 1'780'000'000'000;
 
   GameFlowFixture() {
-    Singletons::ResetAll();
-    GameGlobalData::ResetToDefaults();
     GamePlatform::Set(engine::Platform::Android);
-    PlayerPrefs::Use(&store);
     // As the executable does before its scene: start-up instantiates templates of game components.
-    RegisterGameComponents();
     auto clock = std::make_unique<engine::ManualClock>(kLaunchMillis);
     this->clock = clock.get();
     GameClock::Set(std::move(clock));
   }
   ~GameFlowFixture() override {
-    Singletons::ResetAll();
-    GameJson::Instance().Reset();
-    LanguageConfig::ResetToDefaults();
-    GameGlobalData::ResetToDefaults();
     GamePlatform::Set(engine::Platform::Desktop);
-    PlayerPrefs::Use(nullptr);
     GameClock::Set(nullptr);
   }
 
@@ -83,26 +75,26 @@ class GameFlowFixture : public ::testing::Test {
     Singleton<UIViewManager>::Install(std::make_unique<RecordingViews>(trace));
 
     ApplicationFacade::Instance().RegisterMediator(
-        std::make_unique<TraceMediator>(trace, std::vector<std::string>{Mediators::BG_INIT,
-                                                                        Mediators::BG_CHANGE,
-                                                                        Mediators::MAIN_INIT,
-                                                                        Mediators::MAIN_HIDE,
-                                                                        Mediators::MAIN_TASK_TIP,
-                                                                        Mediators::BATTLE_VIEW_INIT,
-                                                                        Mediators::BATTLE_WALL_ACTIVE,
-                                                                        Mediators::BATTLE_PASS_GAME,
-                                                                        Mediators::BATTLE_END_GAME,
-                                                                        Mediators::STORY_VIEW_SHOW,
-                                                                        Mediators::LEVEL_VIEW_SHOW,
-                                                                        Mediators::CONTINUE_INIT,
-                                                                        Mediators::DIAMOND_CONTINUE_INIT,
-                                                                        Mediators::CONTINUE_INIT_NOAD,
-                                                                        Mediators::DIE_INIT,
-                                                                        Mediators::DIALOG_DOWNLOAD,
-                                                                        Mediators::SET_HEART,
-                                                                        Commands::PORPERTY_SHOW,
-                                                                        Commands::TUTORIAL_SET_STEP,
-                                                                        Commands::DIALOGUE_CHECK_START}));
+        TraceNotifications(trace, std::vector<std::string>{Mediators::BG_INIT,
+                                                           Mediators::BG_CHANGE,
+                                                           Mediators::MAIN_INIT,
+                                                           Mediators::MAIN_HIDE,
+                                                           Mediators::MAIN_TASK_TIP,
+                                                           Mediators::BATTLE_VIEW_INIT,
+                                                           Mediators::BATTLE_WALL_ACTIVE,
+                                                           Mediators::BATTLE_PASS_GAME,
+                                                           Mediators::BATTLE_END_GAME,
+                                                           Mediators::STORY_VIEW_SHOW,
+                                                           Mediators::LEVEL_VIEW_SHOW,
+                                                           Mediators::CONTINUE_INIT,
+                                                           Mediators::DIAMOND_CONTINUE_INIT,
+                                                           Mediators::CONTINUE_INIT_NOAD,
+                                                           Mediators::DIE_INIT,
+                                                           Mediators::DIALOG_DOWNLOAD,
+                                                           Mediators::SET_HEART,
+                                                           Commands::PORPERTY_SHOW,
+                                                           Commands::TUTORIAL_SET_STEP,
+                                                           Commands::DIALOGUE_CHECK_START}));
   }
 
   // The scene object with the start-up component; its start-up runs here, its first screen on the
@@ -130,9 +122,6 @@ class GameFlowFixture : public ::testing::Test {
   void Send(const std::string& name, engine::mvc::Body body = {}) {
     ApplicationFacade::Instance().SendNotification(name, std::move(body));
   }
-
-  engine::World world;
-  engine::KeyValueStore store{":memory:"};
   engine::ManualClock* clock = nullptr;
   Trace trace;
   RecordingUrl* url = nullptr;

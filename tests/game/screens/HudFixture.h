@@ -14,6 +14,8 @@
 #include "game/core/UIViewManager.h"
 #include "game/core/config/GameJson.h"
 #include "game/services/AdManager.h"
+#include "tests/game/GameFixture.h"
+#include "tests/game/NotificationRecorder.h"
 
 #include <gtest/gtest.h>
 
@@ -32,32 +34,13 @@ class CountingBall : public BallManger {
   int cleans = 0;
 };
 
-// Records the notifications of the listed names, in order.
-class NameLog : public engine::mvc::Mediator {
- public:
-  NameLog(std::vector<std::string> names, std::vector<std::string>& sent)
-      : Mediator("NAME_LOG"), names_(std::move(names)), sent_(sent) {}
-  std::vector<std::string> ListNotificationInterests() const override { return names_; }
-  void HandleNotification(const engine::mvc::Notification& notification) override {
-    sent_.push_back(notification.GetName());
-  }
-
- private:
-  std::vector<std::string> names_;
-  std::vector<std::string>& sent_;
-};
-
 // The real config tables, the game's components and the view manager's layers in an empty scene,
 // the player state on a fresh store, scripted videos, a counting level facade, and one screen of
 // type V registered under `name`; the notifications in `logged` are recorded in `sent`.
 template <class V>
-class HudFixture : public ::testing::Test {
+class HudFixture : public GameFixture {
  protected:
   HudFixture(std::string name, std::vector<std::string> logged) : name_(std::move(name)) {
-    Singletons::ResetAll();
-    GameGlobalData::ResetToDefaults();
-    PlayerPrefs::Use(&store);
-    RegisterGameComponents();
     EXPECT_TRUE(ConfigTables::Instance().Init());
     GameGlobalData::InitPlayerPrefs();
     auto countingBall = std::make_unique<CountingBall>();
@@ -66,15 +49,9 @@ class HudFixture : public ::testing::Test {
     AdManager::UseService(&ads);
     views().Init();
     views().RegisterView(name_, std::make_unique<V>());
-    ApplicationFacade::Instance().RegisterMediator(std::make_unique<NameLog>(std::move(logged), sent));
+    ApplicationFacade::Instance().RegisterMediator(RecordNames("NAME_LOG", std::move(logged), sent));
   }
-  ~HudFixture() override {
-    Singletons::ResetAll();
-    AdManager::UseService(nullptr);
-    GameJson::Instance().Reset();
-    GameGlobalData::ResetToDefaults();
-    PlayerPrefs::Use(nullptr);
-  }
+  ~HudFixture() override { AdManager::UseService(nullptr); }
 
   static UIViewManager& views() { return UIViewManager::Instance(); }
   V& Show() {
@@ -95,9 +72,6 @@ class HudFixture : public ::testing::Test {
     ads.SetScript(script);
   }
   int Count(const std::string& name) const { return static_cast<int>(std::count(sent.begin(), sent.end(), name)); }
-
-  engine::World world;
-  engine::KeyValueStore store{":memory:"};
   engine::log::Capture log;
   engine::ScriptedAds ads{world.dispatcher()};
   CountingBall* ball = nullptr;

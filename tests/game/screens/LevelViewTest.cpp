@@ -11,6 +11,7 @@
 #include "game/screens/LevelView.h"
 #include "game/screens/MainView.h"
 #include "tests/game/screens/HudFixture.h"
+#include "tests/game/NotificationRecorder.h"
 
 #include <optional>
 
@@ -20,23 +21,13 @@ namespace {
 using GD = GameGlobalData;
 using Card = LevelNewItemComponent;
 
-// Keeps the last NPC tip sent.
-class TipLog : public engine::mvc::Mediator {
- public:
-  explicit TipLog(std::optional<DialogueVO>& tip) : Mediator("TIP_LOG"), tip_(tip) {}
-  std::vector<std::string> ListNotificationInterests() const override { return {Mediators::SHOW_DIALOGUE_TIP}; }
-  void HandleNotification(const engine::mvc::Notification& notification) override {
-    if (const auto* line = notification.BodyRecord<DialogueVO>()) tip_ = *line;
-  }
-
- private:
-  std::optional<DialogueVO>& tip_;
-};
-
 class LevelViewTest : public HudFixture<LevelView> {
  protected:
   LevelViewTest() : HudFixture(Views::LEVEL_VIEW, {Mediators::LEVEL_VIEW_ITEM_HIDE, Mediators::LEVEL_VIEW_ITEM_SHOW}) {
-    ApplicationFacade::Instance().RegisterMediator(std::make_unique<TipLog>(tip));
+    ApplicationFacade::Instance().RegisterMediator(RecordNotifications(
+        "TIP_LOG", {Mediators::SHOW_DIALOGUE_TIP}, [this](const engine::mvc::Notification& notification) {
+          if (const auto* line = notification.BodyRecord<DialogueVO>()) tip = *line;
+        }));
   }
 
   LevelView& Open(int actualLevel) {

@@ -58,12 +58,12 @@ class MainViewTest : public ScreenFixture<MainView> {
     auto held = std::make_unique<HeldVideos>();
     videos = held.get();
     Singleton<AdManager>::Install(std::move(held));
-    ApplicationFacade::Instance().RegisterMediator(std::make_unique<WatchMediator>(
-        "WATCH",
-        std::vector<std::string>{Commands::GAME_START, Mediators::BG_ZOOM, Mediators::BATTLE_START_GAME,
-                                 Mediators::PROPERTY_HIDE_VIEW, Mediators::DIALOG_OFFLINE,
-                                 Mediators::PROPERTY_REFRESH_VIEW},
-        sent));
+    ApplicationFacade::Instance().RegisterMediator(
+        WatchNotifications("WATCH",
+                           std::vector<std::string>{Commands::GAME_START, Mediators::BG_ZOOM,
+                                                    Mediators::BATTLE_START_GAME, Mediators::PROPERTY_HIDE_VIEW,
+                                                    Mediators::DIALOG_OFFLINE, Mediators::PROPERTY_REFRESH_VIEW},
+                           sent));
   }
   ~MainViewTest() override {
     GameJson::Instance().CoinLevelJson.Clear();

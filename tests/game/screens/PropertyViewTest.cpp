@@ -63,11 +63,11 @@ class PropertyViewTest : public ScreenFixture<PropertyView> {
     videos = held.get();
     Singleton<AdManager>::Install(std::move(held));
     views().RegisterView(Views::CONVERSION_VIEW, std::make_unique<PlaceholderView>("ConversionView"));
-    ApplicationFacade::Instance().RegisterMediator(std::make_unique<WatchMediator>(
-        "WATCH",
-        std::vector<std::string>{Mediators::CONVERSION_INIT, Mediators::MAIN_EXTEND_INACTIVE,
-                                 Mediators::MAIN_TIP_SET_ACTIVE},
-        sent));
+    ApplicationFacade::Instance().RegisterMediator(
+        WatchNotifications("WATCH",
+                           std::vector<std::string>{Mediators::CONVERSION_INIT, Mediators::MAIN_EXTEND_INACTIVE,
+                                                    Mediators::MAIN_TIP_SET_ACTIVE},
+                           sent));
   }
   ~PropertyViewTest() override { GameJson::Instance().Reset(); }
 

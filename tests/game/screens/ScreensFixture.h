@@ -8,6 +8,7 @@
 #include "game/core/PlayerPrefs.h"
 #include "game/core/Singleton.h"
 #include "game/core/UIViewManager.h"
+#include "tests/game/GameFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -19,19 +20,11 @@ namespace drovelGame::testing {
 // The view manager with its layers in an empty scene, the player state on a fresh store, and one
 // screen of type V registered under `name`.
 template <class V>
-class ScreenFixture : public ::testing::Test {
+class ScreenFixture : public GameFixture {
  protected:
   explicit ScreenFixture(std::string name) : name_(std::move(name)) {
-    Singletons::ResetAll();
-    GameGlobalData::ResetToDefaults();
-    PlayerPrefs::Use(&store);
     views().Init();
     views().RegisterView(name_, std::make_unique<V>());
-  }
-  ~ScreenFixture() override {
-    Singletons::ResetAll();
-    GameGlobalData::ResetToDefaults();
-    PlayerPrefs::Use(nullptr);
   }
 
   static UIViewManager& views() { return UIViewManager::Instance(); }
@@ -44,9 +37,6 @@ class ScreenFixture : public ::testing::Test {
   static M* Mediator(const std::string& name) {
     return ApplicationFacade::Instance().RetrieveMediatorAs<M>(name);
   }
-
-  engine::World world;
-  engine::KeyValueStore store{":memory:"};
   engine::log::Capture log;
 
  private:

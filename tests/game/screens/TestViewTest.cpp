@@ -11,30 +11,20 @@
 #include "game/screens/GameTest.h"
 #include "game/screens/TestView.h"
 #include "tests/game/screens/HudFixture.h"
+#include "tests/game/NotificationRecorder.h"
 
 namespace drovelGame::testing {
 namespace {
 
 using GD = GameGlobalData;
 
-// Keeps the bodies of the backdrop's test changes.
-class BackdropLog : public engine::mvc::Mediator {
- public:
-  explicit BackdropLog(std::vector<int>& bodies) : Mediator("BG_LOG"), bodies_(bodies) {}
-  std::vector<std::string> ListNotificationInterests() const override { return {Mediators::BG_CHANGE_TEST}; }
-  void HandleNotification(const engine::mvc::Notification& notification) override {
-    bodies_.push_back(notification.BodyInt(-1));
-  }
-
- private:
-  std::vector<int>& bodies_;
-};
-
 class TestViewTest : public HudFixture<TestView> {
  protected:
   TestViewTest() : HudFixture(Views::TEST_VIEW, {Mediators::PROPERTY_HIDE_VIEW}) {
     ConfigTables::Instance().InitTest();
-    ApplicationFacade::Instance().RegisterMediator(std::make_unique<BackdropLog>(backdrops));
+    ApplicationFacade::Instance().RegisterMediator(RecordNotifications(
+        "BG_LOG", {Mediators::BG_CHANGE_TEST},
+        [this](const engine::mvc::Notification& notification) { backdrops.push_back(notification.BodyInt(-1)); }));
   }
   TestView& Open() { return Show(); }
   static void Type(const engine::Ref<engine::InputField>& field, const std::string& text) {

@@ -68,11 +68,11 @@ class UpgradeRules : public ::testing::Test {
     auto videos = std::make_unique<Videos>();
     ads = videos.get();
     Singleton<AdManager>::Install(std::move(videos));
-    ApplicationFacade::Instance().RegisterMediator(std::make_unique<WatchMediator>(
-        "WATCH",
-        std::vector<std::string>{Commands::TASK_UPGRADE, Mediators::PROPERTY_NEW_WEAPON_TIP,
-                                 Mediators::PROPERTY_REFRESH_VIEW, Mediators::PROPERTY_INIT},
-        sent));
+    ApplicationFacade::Instance().RegisterMediator(
+        WatchNotifications("WATCH",
+                           std::vector<std::string>{Commands::TASK_UPGRADE, Mediators::PROPERTY_NEW_WEAPON_TIP,
+                                                    Mediators::PROPERTY_REFRESH_VIEW, Mediators::PROPERTY_INIT},
+                           sent));
 
     UseUpgradeTables();
   }

@@ -9,6 +9,7 @@
 #include "game/services/AnalyzeSdk.h"
 #include "game/services/GameAnalysisData.h"
 #include "game/services/RecordingAnalyticsSink.h"
+#include "tests/game/GameFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -19,14 +20,11 @@ namespace drovelGame::testing {
 
 // A player part-way through the game, upgrade tables of three rows, and the analytics sink
 // recording. The main gun's output is 3 bullets x 40 = 120.
-class AnalyticsFixture : public ::testing::Test {
+class AnalyticsFixture : public GameFixture {
  protected:
   using GD = GameGlobalData;
 
   AnalyticsFixture() {
-    Singletons::ResetAll();
-    GD::ResetToDefaults();
-    PlayerPrefs::Use(&store);
     GameAnalysisData::TotalGameTime = 0;
     GameAnalysisData::StartGameTime = 0;
     GameAnalysisData::UseRetry = false;
@@ -52,15 +50,6 @@ class AnalyticsFixture : public ::testing::Test {
     sink = sinkStandIn.get();
     AnalyzeSdk::Instance().SetSink(std::move(sinkStandIn));
   }
-  ~AnalyticsFixture() override {
-    Singletons::ResetAll();
-    GameJson::Instance().Reset();
-    GD::ResetToDefaults();
-    PlayerPrefs::Use(nullptr);
-  }
-
-  engine::World world;
-  engine::KeyValueStore store{":memory:"};
   RecordingAnalyticsSink* sink = nullptr;
 };
 

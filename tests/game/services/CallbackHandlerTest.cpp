@@ -33,8 +33,8 @@ class CallbackHandlerTest : public ::testing::Test {
   CallbackHandlerTest() {
     Singletons::ResetAll();
     world.CreateObject(CallbackHandler::kObjectName)->AddComponent<CallbackHandler>();
-    ApplicationFacade::Instance().RegisterMediator(std::make_unique<TraceMediator>(
-        trace, std::vector<std::string>{Mediators::SHARE_SUCCESS, Mediators::SHARE_FAIL}));
+    ApplicationFacade::Instance().RegisterMediator(
+        TraceNotifications(trace, std::vector<std::string>{Mediators::SHARE_SUCCESS, Mediators::SHARE_FAIL}));
   }
   ~CallbackHandlerTest() override { Singletons::ResetAll(); }
 

@@ -13,6 +13,7 @@
 #include "game/core/Singleton.h"
 #include "game/core/UIViewManager.h"
 #include "game/core/config/GameJson.h"
+#include "tests/game/GameFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -50,13 +51,9 @@ class TargetBall : public BallManger {
 
 // The play field's layers in an empty scene, recording hit effects, a level with a settable first
 // virus, and a muzzle to shoot from.
-class BulletsFixture : public ::testing::Test {
+class BulletsFixture : public GameFixture {
  protected:
   BulletsFixture() {
-    Singletons::ResetAll();
-    GameJson::Instance().Reset();
-    GameGlobalData::ResetToDefaults();
-    RegisterGameComponents();
     BattleLayers::Apply(world.physics());
     auto ball = std::make_unique<TargetBall>();
     this->ball = ball.get();
@@ -67,11 +64,6 @@ class BulletsFixture : public ::testing::Test {
     }
     muzzle = world.CreateObject("ShooterPos");
     muzzle->transform().SetPosition({0, -2, 0});
-  }
-  ~BulletsFixture() override {
-    Singletons::ResetAll();
-    GameJson::Instance().Reset();
-    GameGlobalData::ResetToDefaults();
   }
 
   BulletManager& pool() { return BulletManager::Instance(); }
@@ -89,8 +81,6 @@ class BulletsFixture : public ::testing::Test {
   }
 
   void Seconds(double seconds) { world.StepSeconds(seconds); }
-
-  engine::World world;
   engine::log::Capture log;
   TargetBall* ball = nullptr;
   std::vector<EffectSpawn> effects;

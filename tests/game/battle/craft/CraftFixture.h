@@ -16,6 +16,8 @@
 #include "game/core/Singleton.h"
 #include "game/core/UIViewManager.h"
 #include "game/core/config/GameJson.h"
+#include "tests/game/GameFixture.h"
+#include "tests/game/NotificationRecorder.h"
 
 #include <gtest/gtest.h>
 
@@ -78,45 +80,24 @@ class RecordingDrops : public CoinManager {
   std::vector<Drop>& drops_;
 };
 
-// Writes "<name> <bool body>" for the notifications the craft sends.
-class CraftNotices : public engine::mvc::Mediator {
- public:
-  explicit CraftNotices(std::vector<std::string>& lines) : Mediator("CRAFT_NOTICES"), lines_(lines) {}
-  std::vector<std::string> ListNotificationInterests() const override {
-    return {Mediators::BATTLE_GAMING_MARK, Mediators::BATTLE_ROLE_BEHIT};
-  }
-  void HandleNotification(const engine::mvc::Notification& notification) override {
-    std::string line = notification.GetName();
-    if (notification.GetName() == Mediators::BATTLE_GAMING_MARK) {
-      line += notification.GetBody().AsBool() ? " true" : " false";
-    }
-    lines_.push_back(line);
-  }
-
- private:
-  std::vector<std::string>& lines_;
-};
-
 // The play field's layers in an empty scene at the reference screen (100 pixels per world unit,
 // the field's centre at pixel (540, 960)), small upgrade tables, counting fire patterns, and the
 // craft spawned on the idle field.
-class CraftFixture : public ::testing::Test {
+class CraftFixture : public GameFixture {
  protected:
   CraftFixture() {
-    Singletons::ResetAll();
-    GameJson::Instance().Reset();
-    GameGlobalData::ResetToDefaults();
-    RegisterGameComponents();
     Singleton<ShooterManager>::Install(std::make_unique<CountingShooters>(shots));
     Singleton<CoinManager>::Install(std::make_unique<RecordingDrops>(drops));
     UseTables();
     UIViewManager::Instance().Init();
-    ApplicationFacade::Instance().RegisterMediator(std::make_unique<CraftNotices>(notices));
-  }
-  ~CraftFixture() override {
-    Singletons::ResetAll();
-    GameJson::Instance().Reset();
-    GameGlobalData::ResetToDefaults();
+    ApplicationFacade::Instance().RegisterMediator(
+        RecordNotifications("CRAFT_NOTICES", {Mediators::BATTLE_GAMING_MARK, Mediators::BATTLE_ROLE_BEHIT},
+                            [this](const engine::mvc::Notification& notification) {
+                              std::string line = notification.GetName();
+                              if (line == Mediators::BATTLE_GAMING_MARK)
+                                line += notification.GetBody().AsBool() ? " true" : " false";
+                              notices.push_back(line);
+                            }));
   }
 
   // Fire speed 10 and 25 bullets, powers "5" and "2K"; weapon rows whose stats tell the levels
@@ -174,8 +155,6 @@ class CraftFixture : public ::testing::Test {
     world.input().ReleaseFinger();
     world.StepFrames(1);
   }
-
-  engine::World world;
   engine::log::Capture log;
   ShotLog shots;
   std::vector<Drop> drops;

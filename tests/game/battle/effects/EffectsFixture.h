@@ -7,6 +7,7 @@
 #include "game/flow/GameComponents.h"
 #include "game/core/Singleton.h"
 #include "game/core/UIViewManager.h"
+#include "tests/game/GameFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -16,14 +17,9 @@
 namespace drovelGame::testing {
 
 // A scene with the game's layers and fresh managers; effects come from the game's own templates.
-class EffectsFixture : public ::testing::Test {
+class EffectsFixture : public GameFixture {
  protected:
-  EffectsFixture() {
-    Singletons::ResetAll();
-    RegisterGameComponents();
-    UIViewManager::Instance().Init();
-  }
-  ~EffectsFixture() override { Singletons::ResetAll(); }
+  EffectsFixture() { UIViewManager::Instance().Init(); }
 
   engine::Transform& spriteLayer() { return *UIViewManager::Instance().GetLayerTran(UIViewManager::LAYER_SPRITE); }
 
@@ -42,7 +38,6 @@ class EffectsFixture : public ::testing::Test {
   }
 
   engine::log::Capture log;
-  engine::World world;
 };
 
 }  // namespace drovelGame::testing

@@ -15,6 +15,8 @@
 #include "game/core/ResPath.h"
 #include "game/core/Singleton.h"
 #include "game/core/UIViewManager.h"
+#include "tests/game/GameFixture.h"
+#include "tests/game/NotificationRecorder.h"
 
 #include <gtest/gtest.h>
 
@@ -26,37 +28,16 @@
 
 namespace drovelGame::testing {
 
-// Counts the notifications it lists.
-class NoticeCounter : public engine::mvc::Mediator {
- public:
-  NoticeCounter(std::map<std::string, int>& counts, std::vector<std::string> names)
-      : Mediator("ITEM_NOTICES"), counts_(counts), names_(std::move(names)) {}
-  std::vector<std::string> ListNotificationInterests() const override { return names_; }
-  void HandleNotification(const engine::mvc::Notification& notification) override { ++counts_[notification.GetName()]; }
-
- private:
-  std::map<std::string, int>& counts_;
-  std::vector<std::string> names_;
-};
-
 // The game's layers in an empty scene, the player state on a fresh store, the item templates of the
 // game's assets, and a count of the coin notifications.
-class ItemsFixture : public ::testing::Test {
+class ItemsFixture : public GameFixture {
  protected:
   ItemsFixture() {
-    Singletons::ResetAll();
-    GameGlobalData::ResetToDefaults();
-    PlayerPrefs::Use(&store);
-    RegisterGameComponents();
     world.random().Seed(7);
     UIViewManager::Instance().Init();
-    ApplicationFacade::Instance().RegisterMediator(std::make_unique<NoticeCounter>(
-        notices, std::vector<std::string>{Mediators::VIEW_GET_COIN_ANI, Mediators::SET_TEMPCOIN}));
-  }
-  ~ItemsFixture() override {
-    Singletons::ResetAll();
-    GameGlobalData::ResetToDefaults();
-    PlayerPrefs::Use(nullptr);
+    ApplicationFacade::Instance().RegisterMediator(RecordNotifications(
+        "ITEM_NOTICES", {Mediators::VIEW_GET_COIN_ANI, Mediators::SET_TEMPCOIN},
+        [this](const engine::mvc::Notification& notification) { ++notices[notification.GetName()]; }));
   }
 
   static GameItemManager& pool() { return GameItemManager::Instance(); }
@@ -83,10 +64,7 @@ class ItemsFixture : public ::testing::Test {
   static float Distance(engine::Vec3 a, engine::Vec2 b) { return std::hypot(a.x - b.x, a.y - b.y); }
 
   int Notices(const std::string& name) { return notices[name]; }
-
-  engine::KeyValueStore store{":memory:"};
   engine::log::Capture log;
-  engine::World world;
   std::map<std::string, int> notices;
 };
 

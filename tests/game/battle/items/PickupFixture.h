@@ -8,6 +8,8 @@
 #include "game/core/ResPath.h"
 #include "game/economy/DailyTaskHandle.h"
 #include "tests/game/battle/craft/CraftFixture.h"
+#include "tests/game/GameFixture.h"
+#include "tests/game/NotificationRecorder.h"
 
 #include <gtest/gtest.h>
 
@@ -29,41 +31,22 @@ class CountingTasks : public DailyTaskHandle {
   std::map<DailyTaskType, int>& progress_;
 };
 
-// Counts the pickups announced to the battle HUD.
-class GainCounter : public engine::mvc::Mediator {
- public:
-  explicit GainCounter(int& gains) : Mediator("PICKUP_GAINS"), gains_(gains) {}
-  std::vector<std::string> ListNotificationInterests() const override { return {Mediators::BATTLE_GAIN_ITEM}; }
-  void HandleNotification(const engine::mvc::Notification&) override { ++gains_; }
-
- private:
-  int& gains_;
-};
-
 // The play field's layers in an empty scene during play (Gaming), the real pickup spawner and pool,
 // the craft with a counting main gun (0.1 s between shots) and no side weapon, and counts of the
 // HUD announcements and the daily-task progress. Pickups are touched through the physics step: a
 // pickup dropped onto the craft is touched in the next frame.
-class PickupFixture : public ::testing::Test {
+class PickupFixture : public GameFixture {
  protected:
   PickupFixture() {
-    Singletons::ResetAll();
-    GameJson::Instance().Reset();
-    GameGlobalData::ResetToDefaults();
-    RegisterGameComponents();
     Singleton<ShooterManager>::Install(std::make_unique<CountingShooters>(shots));
     Singleton<DailyTaskHandle>::Install(std::make_unique<CountingTasks>(tasks));
     GameJson& tables = GameJson::Instance();
     tables.FireSpeedJson.Assign({{10, "1"}});
     tables.FirePowerJson.Assign({{"5", "1"}});
     UIViewManager::Instance().Init();
-    ApplicationFacade::Instance().RegisterMediator(std::make_unique<GainCounter>(gains));
+    ApplicationFacade::Instance().RegisterMediator(RecordNotifications(
+        "PICKUP_GAINS", {Mediators::BATTLE_GAIN_ITEM}, [this](const engine::mvc::Notification&) { ++gains; }));
     GameGlobalData::GameState = GameState::Gaming;
-  }
-  ~PickupFixture() override {
-    Singletons::ResetAll();
-    GameJson::Instance().Reset();
-    GameGlobalData::ResetToDefaults();
   }
 
   Player& Craft(engine::Vec2 at = {0, -6}) {
@@ -112,8 +95,6 @@ class PickupFixture : public ::testing::Test {
     world.input().ReleaseFinger();
     world.StepFrames(1);
   }
-
-  engine::World world;
   engine::log::Capture log;
   ShotLog shots;
   int gains = 0;

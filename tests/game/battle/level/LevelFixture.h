@@ -20,6 +20,8 @@
 #include "game/core/UIViewManager.h"
 #include "game/core/config/GameJson.h"
 #include "game/economy/CoinDataHandle.h"
+#include "tests/game/GameFixture.h"
+#include "tests/game/NotificationRecorder.h"
 
 #include <gtest/gtest.h>
 
@@ -39,19 +41,6 @@ class CountingCoinData : public CoinDataHandle {
  public:
   int inits = 0;
   void Init() override { ++inits; }
-};
-
-// Keeps the body of every boss tip.
-class TipWatcher : public engine::mvc::Mediator {
- public:
-  explicit TipWatcher(std::vector<bool>& tips) : Mediator("TIP_WATCHER"), tips_(tips) {}
-  std::vector<std::string> ListNotificationInterests() const override { return {Mediators::BATTLE_VIEW_BOSSTPIS}; }
-  void HandleNotification(const engine::mvc::Notification& notification) override {
-    tips_.push_back(notification.GetBody().AsBool(false));
-  }
-
- private:
-  std::vector<bool>& tips_;
 };
 
 // A plain virus that counts what the level asks of it.
@@ -74,13 +63,9 @@ class RecordingVenom : public VenomCommon {
 
 // A world with the play field's layers, the committed config tables and stand-ins for the drop
 // rules and the coin table. Levels use the level facade as the game flow does.
-class LevelFixture : public ::testing::Test {
+class LevelFixture : public GameFixture {
  protected:
   LevelFixture() {
-    Singletons::ResetAll();
-    GameGlobalData::ResetToDefaults();
-    PlayerPrefs::Use(&store);
-    RegisterGameComponents();
     engine::ComponentRegistry::Instance().Register<RecordingVenom>("RecordingVenom");
     EXPECT_TRUE(GameJson::Instance().Load().ok);
     world.random().Seed(20240607);
@@ -91,15 +76,14 @@ class LevelFixture : public ::testing::Test {
     coinData = coinStandIn.get();
     Singleton<CoinDataHandle>::Install(std::move(coinStandIn));
     UIViewManager::Instance().Init();
-    ApplicationFacade::Instance().RegisterMediator(std::make_unique<TipWatcher>(tips));
+    ApplicationFacade::Instance().RegisterMediator(RecordNotifications(
+        "TIP_WATCHER", {Mediators::BATTLE_VIEW_BOSSTPIS}, [this](const engine::mvc::Notification& notification) {
+          tips.push_back(notification.GetBody().AsBool(false));
+        }));
     world.StepFrames(1);  // a frame time for the spawn timer's period
   }
   ~LevelFixture() override {
-    Singletons::ResetAll();
-    GameJson::Instance().Reset();
-    GameGlobalData::ResetToDefaults();
     GamePlatform::Set(engine::Platform::Desktop);
-    PlayerPrefs::Use(nullptr);
     if (!savedRoots_.empty()) engine::Resources::SetRoots(savedRoots_);
   }
 
@@ -172,9 +156,6 @@ class LevelFixture : public ::testing::Test {
     }
     return all;
   }
-
-  engine::World world;
-  engine::KeyValueStore store{":memory:"};
   FixedDrops* drops = nullptr;
   CountingCoinData* coinData = nullptr;
   std::vector<bool> tips;

@@ -26,6 +26,8 @@
 #include "game/core/UIViewManager.h"
 #include "game/core/config/GameJson.h"
 #include "game/economy/CoinDataHandle.h"
+#include "tests/game/GameFixture.h"
+#include "tests/game/NotificationRecorder.h"
 
 #include <gtest/gtest.h>
 
@@ -68,31 +70,12 @@ class PickupLog : public CoinManager {
   void SpawnFloatCoin(float count, int coinIndex, engine::Vec2) override { floatCoins.emplace_back(count, coinIndex); }
 };
 
-// Keeps the names of the battle's outgoing notifications.
-class BattleListener : public engine::mvc::Mediator {
- public:
-  explicit BattleListener(std::vector<std::string>& sent) : Mediator("VENOM_TEST_LISTENER"), sent_(sent) {}
-  std::vector<std::string> ListNotificationInterests() const override {
-    return {Commands::GAME_PASS, Commands::GAME_FAIL, Mediators::BATTLE_SET_PROGRESS};
-  }
-  void HandleNotification(const engine::mvc::Notification& notification) override {
-    sent_.push_back(notification.GetName());
-  }
-
- private:
-  std::vector<std::string>& sent_;
-};
-
 // The play field with its walls and layers, the committed tables, a level facade ready for splits and
 // stand-ins for the coin table, the drop rules and the pickups. The game state is left at Main
 // so that the flow's command does not run on the notifications.
-class VenomFixture : public ::testing::Test {
+class VenomFixture : public GameFixture {
  protected:
   VenomFixture() {
-    Singletons::ResetAll();
-    GameGlobalData::ResetToDefaults();
-    PlayerPrefs::Use(&store);
-    RegisterGameComponents();
     BattleLayers::Apply(world.physics());
     EXPECT_TRUE(GameJson::Instance().Load().ok);
     world.random().Seed(7);
@@ -100,17 +83,12 @@ class VenomFixture : public ::testing::Test {
     drops = Install<ItemDropManager, FixedItemDrops>();
     pickups = Install<CoinManager, PickupLog>();
     UIViewManager::Instance().Init();
-    ApplicationFacade::Instance().RegisterMediator(std::make_unique<BattleListener>(sent));
+    ApplicationFacade::Instance().RegisterMediator(RecordNames(
+        "VENOM_TEST_LISTENER", {Commands::GAME_PASS, Commands::GAME_FAIL, Mediators::BATTLE_SET_PROGRESS}, sent));
     BallManger::Instance().Init(0, LevelStruct{});  // no records: only the splits
     GameGlobalData::BallRedValue = 100;
     world.Instantiate("GameObject/Wall/PlayWalls");
     world.StepFrames(1);
-  }
-  ~VenomFixture() override {
-    Singletons::ResetAll();
-    GameJson::Instance().Reset();
-    GameGlobalData::ResetToDefaults();
-    PlayerPrefs::Use(nullptr);
   }
 
   template <class Base, class StandIn>
@@ -177,9 +155,6 @@ class VenomFixture : public ::testing::Test {
     const float degrees = std::atan2(-v.x, v.y) * engine::kRadToDeg;
     return degrees < 0 ? degrees + 360 : degrees;
   }
-
-  engine::World world;
-  engine::KeyValueStore store{":memory:"};
   FixedCoins* coins = nullptr;
   FixedItemDrops* drops = nullptr;
   PickupLog* pickups = nullptr;

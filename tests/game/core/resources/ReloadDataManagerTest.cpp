@@ -48,7 +48,7 @@ class Snapshot : public ::testing::Test {
     tables.WeaponLevelJson.Assign(std::vector<WeaponLevelStruct>(8));
     tables.CoinLevelJson.Assign(std::vector<CoinLevelStruct>(4));
     ApplicationFacade::Instance().RegisterMediator(
-        std::make_unique<TraceMediator>(trace, std::vector<std::string>{Mediators::SET_COIN, Mediators::SET_DIAMOND}));
+        TraceNotifications(trace, std::vector<std::string>{Mediators::SET_COIN, Mediators::SET_DIAMOND}));
   }
   ~Snapshot() override {
     Singletons::ResetAll();

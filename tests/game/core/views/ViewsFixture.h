@@ -9,6 +9,8 @@
 #include "game/core/Singleton.h"
 #include "game/core/UIView.h"
 #include "game/core/UIViewManager.h"
+#include "tests/game/GameFixture.h"
+#include "tests/game/NotificationRecorder.h"
 
 #include <gtest/gtest.h>
 
@@ -22,21 +24,14 @@ namespace drovelGame::testing {
 
 // Writes one line per notification of the names it lists, with whether the watched view was shown
 // at that moment.
-class WatchMediator : public engine::mvc::Mediator {
- public:
-  WatchMediator(std::string name, std::vector<std::string> names, std::vector<std::string>& lines,
-                const UIView* watched = nullptr)
-      : Mediator(std::move(name)), names_(std::move(names)), lines_(lines), watched_(watched) {}
-  std::vector<std::string> ListNotificationInterests() const override { return names_; }
-  void HandleNotification(const engine::mvc::Notification& notification) override {
-    lines_.push_back(notification.GetName() + (watched_ && watched_->IsShow() ? " shown" : ""));
-  }
-
- private:
-  std::vector<std::string> names_;
-  std::vector<std::string>& lines_;
-  const UIView* watched_;
-};
+inline std::unique_ptr<NotificationRecorder> WatchNotifications(std::string name, std::vector<std::string> names,
+                                                                std::vector<std::string>& lines,
+                                                                const UIView* watched = nullptr) {
+  return RecordNotifications(std::move(name), std::move(names),
+                             [&lines, watched](const engine::mvc::Notification& notification) {
+                               lines.push_back(notification.GetName() + (watched && watched->IsShow() ? " shown" : ""));
+                             });
+}
 
 // A screen built the way every screen is: its template under layer 80 on the first show, then its
 // panel bound and its mediator "TEST" registered. It hides at once, 0.3 s later (as the home
@@ -63,7 +58,7 @@ class TestView : public UIView {
     ++inits;
     panel = Root()->transform().Find("Panel");
     ApplicationFacade::Instance().RegisterMediator(
-        std::make_unique<WatchMediator>("TEST", std::vector<std::string>{"TEST_INIT"}, lines_, this));
+        WatchNotifications("TEST", std::vector<std::string>{"TEST_INIT"}, lines_, this));
   }
   void OnShow(Callback callback) override {
     UIView::OnShow(std::move(callback));
@@ -90,25 +85,20 @@ class TestView : public UIView {
 
 // A fresh view manager and facade in a scene with nothing in it; the screen templates of the tests
 // are found before the game's assets.
-class ViewsFixture : public ::testing::Test {
+class ViewsFixture : public GameFixture {
  protected:
   ViewsFixture() : previousRoots_(engine::Resources::Roots()) {
-    Singletons::ResetAll();
     std::vector<std::string> roots{
         (std::filesystem::path(QUELLMARK_ASSET_DIR).parent_path() / "tests/game/core/views/fixtures").string()};
     roots.insert(roots.end(), previousRoots_.begin(), previousRoots_.end());
     engine::Resources::SetRoots(std::move(roots));
   }
-  ~ViewsFixture() override {
-    Singletons::ResetAll();
-    engine::Resources::SetRoots(previousRoots_);
-  }
+  ~ViewsFixture() override { engine::Resources::SetRoots(previousRoots_); }
 
   UIViewManager& views() { return UIViewManager::Instance(); }
   // Lines of the notifications `names`, sent to a mediator that watches `watched`.
   void Watch(std::vector<std::string> names, const UIView* watched = nullptr) {
-    ApplicationFacade::Instance().RegisterMediator(
-        std::make_unique<WatchMediator>("WATCH", std::move(names), lines, watched));
+    ApplicationFacade::Instance().RegisterMediator(WatchNotifications("WATCH", std::move(names), lines, watched));
   }
   int CountRoots(const std::string& name) const {
     int count = 0;
@@ -117,7 +107,6 @@ class ViewsFixture : public ::testing::Test {
   }
 
   std::vector<std::string> previousRoots_;
-  engine::World world;
   engine::log::Capture log;
   std::vector<std::string> lines;
 };
