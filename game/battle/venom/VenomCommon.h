@@ -257,7 +257,7 @@ class VenomCommon : public BarrierBase {
   int _life = 0;
   // Taken at the first re-parenting, once every part is built.
   LayeredSortingOrders _sortingOrders;
-  int _textAndParticlesDepth = 0;   // the depth the text and the particles are lifted by
+  int _textAndParticlesDepth = 0;  // the depth the text and the particles are lifted by
   // The turning parts and their degrees a second; they are the virus's own children and go with it.
   std::vector<std::pair<engine::Transform*, float>> _spinningParts;
 };

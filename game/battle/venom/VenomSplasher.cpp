@@ -24,7 +24,8 @@ void VenomSplasher::Register(engine::ComponentRegistry& registry) {
 void VenomSplasher::KeepOwnSortingOrders(LayeredSortingOrders& orders) {
   for (const auto& part : sprRenderers) {
     if (engine::SpriteRenderer* sprite = part.Get()) {
-      for (const auto& child : sprite->gameObject().children()) orders.Keep(child->GetComponent<engine::SpriteRenderer>());
+      for (const auto& child : sprite->gameObject().children())
+        orders.Keep(child->GetComponent<engine::SpriteRenderer>());
     }
   }
 }
