@@ -47,6 +47,23 @@ struct Vec2 {
   static constexpr Vec2 Lerp(Vec2 a, Vec2 b, float t) { return a + (b - a) * t; }
 };
 
+// `v` turned by `degrees` about z (counter-clockwise).
+inline Vec2 Rotated(Vec2 v, float degrees) {
+  const float r = degrees * kDegToRad;
+  const float c = std::cos(r);
+  const float s = std::sin(r);
+  return {v.x * c - v.y * s, v.x * s + v.y * c};
+}
+
+// The turn about z, in degrees, that takes "up" (0, 1) onto `direction`.
+inline float AngleFromUp(Vec2 direction) { return std::atan2(-direction.x, direction.y) * kRadToDeg; }
+
+// `v` mirrored off a surface with the given normal (of any length).
+inline Vec2 Reflect(Vec2 v, Vec2 normal) {
+  const Vec2 n = normal.Normalized();
+  return v - n * (2 * Vec2::Dot(v, n));
+}
+
 constexpr Vec2 operator*(float s, Vec2 v) { return v * s; }
 
 struct Vec3 {

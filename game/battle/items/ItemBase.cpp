@@ -27,21 +27,6 @@ namespace {
 
 using GD = GameGlobalData;
 
-engine::Vec2 Rotated(engine::Vec2 v, float degrees) {
-  const float r = degrees * engine::kDegToRad;
-  const float c = std::cos(r);
-  const float s = std::sin(r);
-  return {v.x * c - v.y * s, v.x * s + v.y * c};
-}
-
-// The turn about z that takes "up" onto `direction`.
-float AngleFromUp(engine::Vec2 direction) { return std::atan2(-direction.x, direction.y) * engine::kRadToDeg; }
-
-engine::Vec2 Reflect(engine::Vec2 v, engine::Vec2 normal) {
-  const engine::Vec2 n = normal.Normalized();
-  return v - n * (2 * engine::Vec2::Dot(v, n));
-}
-
 bool IsHarmful(CoinManager::Type type) {
   return type == CoinManager::SlowPlayer || type == CoinManager::EnhanceVenom || type == CoinManager::ExpandVenom;
 }

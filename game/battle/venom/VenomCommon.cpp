@@ -65,21 +65,6 @@ constexpr float kSlowDuration = 2;
 constexpr float kImpactSpeed = 20;
 constexpr float kImpactDeceleration = 40;
 
-engine::Vec2 Rotated(engine::Vec2 v, float degrees) {
-  const float r = degrees * engine::kDegToRad;
-  const float c = std::cos(r);
-  const float s = std::sin(r);
-  return {v.x * c - v.y * s, v.x * s + v.y * c};
-}
-
-// The turn about z that takes "up" onto `direction`.
-float AngleFromUp(engine::Vec2 direction) { return std::atan2(-direction.x, direction.y) * engine::kRadToDeg; }
-
-engine::Vec2 Reflect(engine::Vec2 v, engine::Vec2 normal) {
-  const engine::Vec2 n = normal.Normalized();
-  return v - n * (2 * engine::Vec2::Dot(v, n));
-}
-
 // floor() that cannot leave the float range for an int-sized count.
 float FloorCount(float value) { return std::isfinite(value) ? std::floor(value) : 0.0f; }
 
