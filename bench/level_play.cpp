@@ -45,7 +45,8 @@ using Clock = std::chrono::steady_clock;
 
 double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
-// A fresh install at `level` (1-based) with the gun's upgrade levels, started up as the executable
+// A player at `level` (1-based) with the gun's upgrade levels who has seen the story, the how-to-play
+// panel and the first level's character lines (they wait for a tap), started up as the executable
 // starts it, at the home screen.
 class LevelPlay {
  public:
@@ -56,6 +57,9 @@ class LevelPlay {
     store_.SetInt("CurLevel", level - 1);
     store_.SetInt("FireSpeedLevel", fireSpeedLevel);
     store_.SetInt("FirePowerLevel", firePowerLevel);
+    store_.SetInt("ShowFirstNpc", 1);
+    store_.SetInt("TutorialState", 3);
+    store_.SetString("NpcLevelID", "[1,2]");
     drovelGame::PlayerPrefs::Use(&store_);
     drovelGame::RegisterGameComponents();
     drovelGame::AdManager::UseService(&ads_);
