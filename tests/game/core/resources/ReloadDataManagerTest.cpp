@@ -241,6 +241,7 @@ TEST_F(Snapshot, ATextThatIsNoSnapshotObjectIsLoggedAndIgnored) {
 }
 
 TEST_F(Snapshot, GetReloadDataRestoresWhatTheAndroidSideAnswers) {
+  CoreServices::Use(nullptr);  // a start-up run earlier in this process leaves the game's services in place
   {
     engine::log::Capture log;
     EXPECT_FALSE(reload().GetReloadData());
