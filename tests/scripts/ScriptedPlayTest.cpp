@@ -403,6 +403,10 @@ TEST_F(ScriptedPlay, PickupsDroppedByTheLevelAreCollectedAndShownOnTheHud) {
     if (const size_t at = line.find("in this level: "); at != std::string::npos) collected = line.substr(at + 15);
   }
   EXPECT_FALSE(collected.empty()) << "no pickup collected";
+  // The picture is taken once a pickup is in effect, so that its HUD icon is on it.
+  std::stringstream pictured;
+  pictured << std::ifstream(folder_ / "pickup_pictured.log").rdbuf();
+  EXPECT_NE(pictured.str().find("pickup collected"), std::string::npos) << "no pickup before the picture";
 }
 
 TEST_F(ScriptedPlay, ALevelOfSplashingBlastingTeamingAndCopyingVirusesIsPlayedToItsPass) {
