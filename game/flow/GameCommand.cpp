@@ -216,6 +216,10 @@ void GameCommand::GameStart() {
 }
 
 void GameCommand::GamePass() {
+  // A level is passed only in play with the craft up: the last virus can fall while the craft is
+  // down (a blast, a chain of them), and the revive then brings the pass (GameContinue); a level
+  // given up or already passed is not passed again.
+  if (GD::GameState != GameState::Gaming || GD::IsDie) return;
   // The fail count, the new level and the slot progress are stored together.
   PlayerPrefs::Transaction transaction;
   GameAnalysisData::AddTotalGameTime();
@@ -282,6 +286,7 @@ void GameCommand::GameContinue(int useItem) {
   GameAnalysisData::StartGameTime = UnscaledRealTime();
   GameAnalysisData::UseRetry = true;
   GD::ReviveCount += 1;
+  if (GD::NeedHitCount > 0 && GD::HitCount >= GD::NeedHitCount) GamePass();
 }
 
 void GameCommand::GameResult() {

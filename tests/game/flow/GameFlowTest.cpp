@@ -287,6 +287,32 @@ TEST_F(GameFlow, ARevivePaysAndResumes) {
   EXPECT_EQ(GD::GameState, GameState::Gaming);
 }
 
+// The last virus can fall while the craft is down: the level is passed by the revive, not while
+// the revive is offered, and never after it was given up.
+TEST_F(GameFlow, ALevelClearedWhileTheCraftIsDownPassesWithTheReviveOnly) {
+  Launch();
+  Send(Commands::GAME_START);
+  Send(Commands::GAME_FAIL);
+  GD::IsDie = true;
+  GD::HitCount = GD::NeedHitCount = 4;
+  Send(Commands::GAME_PASS);
+  EXPECT_EQ(GD::GameState, GameState::Gaming);
+  EXPECT_EQ(GD::CurLevel, 0);
+
+  Send(Commands::GAME_CONTINUE, 0);
+  EXPECT_EQ(GD::GameState, GameState::Result);
+  EXPECT_EQ(GD::CurLevel, 1);
+
+  Send(Commands::GAME_START);
+  Send(Commands::GAME_FAIL);
+  GD::IsDie = true;
+  Send(Commands::GAME_RESULT);
+  GD::HitCount = GD::NeedHitCount = 4;
+  Send(Commands::GAME_PASS);
+  EXPECT_EQ(GD::CurLevel, 1) << "a level given up is not passed";
+  EXPECT_EQ(GD::FailCount, 1);
+}
+
 TEST_F(GameFlow, GivingUpEndsTheRun) {
   Launch();
   Send(Commands::GAME_START);

@@ -36,7 +36,7 @@ TEST_F(BattleClock, ARevivedLevelCountsBothStretchesButNotTheOffer) {
   Send(Commands::GAME_FAIL);
   EXPECT_NEAR(GameAnalysisData::TotalGameTime, 10, 0.05);
 
-  world.StepSeconds(30);  // the revive offer
+  world.StepSeconds(5);  // the revive offer, taken before its countdown gives the level up
   Send(Commands::GAME_CONTINUE, 0);
   world.StepSeconds(5.5);
   Send(Commands::GAME_PASS);
