@@ -6,22 +6,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/core/GameGlobalData.h"
 
-#include <cmath>
-#include <limits>
-
 namespace drovelGame {
-
-namespace {
-
-// The layer keys are whole numbers; a z beyond int's range lifts nothing.
-int WholeZ(const engine::Transform* parent) {
-  if (!parent) return 0;
-  const float z = parent->localPosition().z;
-  constexpr float kLimit = static_cast<float>(std::numeric_limits<int>::max() / 2);
-  return std::isfinite(z) && std::fabs(z) < kLimit ? static_cast<int>(z) : 0;
-}
-
-}  // namespace
 
 void GameItem::AwakeInit() {
   _renderers.clear();
@@ -38,7 +23,7 @@ void GameItem::SetParent(engine::Transform* parent) {
   transform().SetParent(parent, true);
   // Pooled coins move between the field and the screens' layer: each move sets the template's
   // order plus the new layer, so reuse never drifts above the screens.
-  _orders.LiftAllAsFirst(WholeZ(parent));
+  _orders.LiftAllAsFirst(LayeredSortingOrders::LayerDepth(parent));
 }
 
 void GameItem::SetActive(bool isActive) { (void)isActive; }
