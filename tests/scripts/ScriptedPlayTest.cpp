@@ -410,18 +410,18 @@ TEST_F(ScriptedPlay, PickupsDroppedByTheLevelAreCollectedAndShownOnTheHud) {
 }
 
 TEST_F(ScriptedPlay, ALevelOfSplashingBlastingTeamingAndCopyingVirusesIsPlayedToItsPass) {
-  const PlayResult run =
-      Play("special_viruses.script", "--seed 2 --preset '" + std::string(SCRIPT_DIR) + "/special_viruses.preset.json'");
+  const PlayResult run = Play("crowding_viruses.script",
+                              "--seed 2 --preset '" + std::string(SCRIPT_DIR) + "/crowding_viruses.preset.json'");
   ASSERT_EQ(run.exitCode, 0) << run.errors;
-  EXPECT_GT(fs::file_size(folder_ / "special_viruses.png"), 1000u);
+  EXPECT_GT(fs::file_size(folder_ / "crowding_viruses.png"), 1000u);
 }
 
 TEST_F(ScriptedPlay, ABlastersExplosionDestroysTheCraftAndFailsTheLevel) {
-  const PlayResult run =
-      Play("special_blast.script", "--seed 4 --preset '" + std::string(SCRIPT_DIR) + "/special_blast.preset.json'");
+  const PlayResult run = Play("blaster_explosion.script",
+                              "--seed 4 --preset '" + std::string(SCRIPT_DIR) + "/blaster_explosion.preset.json'");
   ASSERT_EQ(run.exitCode, 0) << run.errors;
   EXPECT_NE(run.errors.find("a blaster's explosion destroyed the craft"), std::string::npos);
-  EXPECT_GT(fs::file_size(folder_ / "special_blast.png"), 1000u);
+  EXPECT_GT(fs::file_size(folder_ / "blaster_explosion.png"), 1000u);
 }
 
 TEST_F(ScriptedPlay, AFreshInstallIsLedThroughTheStoryTheFirstLevelAndTheFirstFirePowerUpgrade) {

@@ -82,12 +82,12 @@ SIZE_MIX = [(1, [90, 10, 0, 0]), (3, [85, 15, 0, 0]), (5, [30, 55, 15, 0]), (10,
 REWARD_SIZE_MIX = [0, 10, 40, 50]
 # A new kind takes FEATURE_WEIGHT percent of the viruses at its first level and FEATURE_AFTER
 # percent on the FEATURE_LEVELS levels after it; then it joins the pool, from which each level
-# draws SPECIALS_PER_LEVEL kinds besides the common one.
+# draws POOL_KINDS_PER_LEVEL kinds besides the common one.
 FEATURE_WEIGHT = 50
 FEATURE_AFTER = 30
 FEATURE_LEVELS = 4
-SPECIALS_PER_LEVEL = [(1, 0), (7, 1), (20, 2), (60, 3)]
-SPECIAL_WEIGHT = 20  # percent of the viruses of each pool kind drawn
+POOL_KINDS_PER_LEVEL = [(1, 0), (7, 1), (20, 2), (60, 3)]
+POOL_KIND_WEIGHT = 20  # percent of the viruses of each pool kind drawn
 
 # Horizontal start offsets (the game mirrors them at random).
 INIT_POS = [(1, [0.5, 1.2]), (6, [0.5, 1.5, 2.5]), (20, [0.5, 1.5, 2.5, 3.5])]

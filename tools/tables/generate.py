@@ -50,8 +50,8 @@ def kind_weights(level):
     pool = [k[0] for k in introduced if k[0] not in featured]
     rng = F.Lcg(level * 31 + 5)
     drawn = {}
-    for _ in range(min(E.stepwise(B.SPECIALS_PER_LEVEL, level), len(pool))):
-        drawn[pool.pop(rng.below(len(pool)))] = B.SPECIAL_WEIGHT
+    for _ in range(min(E.stepwise(B.POOL_KINDS_PER_LEVEL, level), len(pool))):
+        drawn[pool.pop(rng.below(len(pool)))] = B.POOL_KIND_WEIGHT
     weights = {**featured, **drawn}
     weights["Common"] = max(10, 100 - sum(weights.values()))
     return weights

@@ -13,9 +13,9 @@ namespace {
 
 // A level of the spawning, splashing, copying, teaming and blasting kinds played by a finger
 // through the real frame loop and physics, with the slow motion of a lifted finger between sweeps.
-class VenomSpecialsInPlay : public KindsFixture {
+class VenomCrowdingKindsInPlay : public KindsFixture {
  protected:
-  static LevelStruct SpecialsLevel() {
+  static LevelStruct CrowdingKindsLevel() {
     BarrierCombineStruct combine;
     combine.TotalHp = "150";
     combine.CoinNum = 10;
@@ -40,9 +40,9 @@ class VenomSpecialsInPlay : public KindsFixture {
   }
 };
 
-TEST_F(VenomSpecialsInPlay, EveryChildSplitAndCopyCountsSoTheLevelIsPassed) {
+TEST_F(VenomCrowdingKindsInPlay, EveryChildSplitAndCopyCountsSoTheLevelIsPassed) {
   Craft({0, -2.5f, 0});
-  BallManger::Instance().Init(0, SpecialsLevel());
+  BallManger::Instance().Init(0, CrowdingKindsLevel());
   BallManger::Instance().Start();
 
   std::set<std::string> kinds;
