@@ -343,7 +343,7 @@ engine::Tween GameUtils::SetDOAnchorPosOut(engine::RectTransform& tran, float x,
 }
 
 engine::Sequence GameUtils::RollNumber(float oldValue, float newValue, float duration,
-                                       std::function<void(float)> setter, const engine::Object* owner) {
+                                       std::function<void(float)> setter, engine::Owner owner) {
   engine::TweenManager* tweens = Tweens();
   if (!tweens) return {};
   return tweens->CreateSequence(owner).Append(tweens->Value(oldValue, newValue, duration, std::move(setter), owner));

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
+#include "engine/core/Owner.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Material.h"
 #include "engine/tween/Tween.h"
@@ -75,10 +76,10 @@ class GameUtils {
   static engine::Tween SetDOAnchorPosIn(engine::RectTransform& tran, float x, float y, float time, float delay);
   // Eases the anchored position to (x, y) (OutBack) in `time` after `delay`.
   static engine::Tween SetDOAnchorPosOut(engine::RectTransform& tran, float x, float y, float time, float delay);
-  // Drives `setter` from `oldValue` to `newValue` over `duration` (rolling counters). Bound to
-  // `owner` when given, typically the widget the setter writes, so that it dies with it.
+  // Drives `setter` from `oldValue` to `newValue` over `duration` (rolling counters). It lives with
+  // `owner`, typically the widget the setter writes, so that it dies with it.
   static engine::Sequence RollNumber(float oldValue, float newValue, float duration, std::function<void(float)> setter,
-                                     const engine::Object* owner = nullptr);
+                                     engine::Owner owner);
   // The one greyscale material of greyed-out widgets, shared by all of them.
   static const engine::MaterialPtr& GetGrayMaterial();
 

@@ -137,14 +137,14 @@ void ConversionViewMediation::OnClickSub() {
 
 void ConversionViewMediation::OnClickAddDown() {
   subRepeat_.Release();
-  if (engine::World* world = engine::World::Current()) addRepeat_.Press(*world);
+  if (engine::World* world = engine::World::Current()) addRepeat_.Press(*world, engine::Owner::World());
 }
 
 void ConversionViewMediation::OnClickAddUp() { addRepeat_.Release(); }
 
 void ConversionViewMediation::OnClickSubDown() {
   addRepeat_.Release();
-  if (engine::World* world = engine::World::Current()) subRepeat_.Press(*world);
+  if (engine::World* world = engine::World::Current()) subRepeat_.Press(*world, engine::Owner::World());
 }
 
 void ConversionViewMediation::OnClickSubUp() { subRepeat_.Release(); }

@@ -262,14 +262,14 @@ void PropShopMediator::ClickSub() {
 
 void PropShopMediator::ClickAddDown() {
   subRepeat_.Release();
-  if (engine::World* world = engine::World::Current()) addRepeat_.Press(*world);
+  if (engine::World* world = engine::World::Current()) addRepeat_.Press(*world, engine::Owner::World());
 }
 
 void PropShopMediator::ClickAddUp() { addRepeat_.Release(); }
 
 void PropShopMediator::ClickSubDown() {
   addRepeat_.Release();
-  if (engine::World* world = engine::World::Current()) subRepeat_.Press(*world);
+  if (engine::World* world = engine::World::Current()) subRepeat_.Press(*world, engine::Owner::World());
 }
 
 void PropShopMediator::ClickSubUp() { subRepeat_.Release(); }

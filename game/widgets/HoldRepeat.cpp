@@ -7,7 +7,7 @@
 
 namespace drovelGame {
 
-void HoldRepeat::Press(engine::World& world, const engine::Object* owner) {
+void HoldRepeat::Press(engine::World& world, engine::Owner owner) {
   timer_.Cancel();
   world_ = &world;
   wait_ = kFirstWait;

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "engine/core/Owner.h"
 #include "engine/timing/Timer.h"
 
 #include <functional>
 
 namespace engine {
-class Object;
 class World;
 }  // namespace engine
 
@@ -24,9 +24,9 @@ class HoldRepeat {
   HoldRepeat(const HoldRepeat&) = delete;
   HoldRepeat& operator=(const HoldRepeat&) = delete;
 
-  // One step at once, then the repeats; a running repeat starts over. The repeats end with
-  // `owner` when it is destroyed before the release.
-  void Press(engine::World& world, const engine::Object* owner = nullptr);
+  // One step at once, then the repeats; a running repeat starts over. The repeats end at the
+  // release, with this object, or with `owner` when it is destroyed first.
+  void Press(engine::World& world, engine::Owner owner);
   void Release();
   bool holding() const { return timer_ && !timer_.IsDone(); }
 

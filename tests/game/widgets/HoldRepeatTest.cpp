@@ -17,7 +17,7 @@ class HoldRepeatTest : public ::testing::Test {
  protected:
   void Press() {
     pressedAt_ = world.time().time;
-    hold.Press(world);
+    hold.Press(world, engine::Owner::World());
   }
   std::vector<double> Gaps() const {
     std::vector<double> gaps;

@@ -57,7 +57,8 @@ TEST_F(WidgetHelpers, AnchorPosOutEasesToTheGivenPositionAfterTheDelay) {
 
 TEST_F(WidgetHelpers, RollNumberDrivesTheSetterUpToTheNewValue) {
   std::vector<float> shown;
-  GameUtils::RollNumber(120, 500, 1, [&](float value) { shown.push_back(value); });
+  GameUtils::RollNumber(
+      120, 500, 1, [&](float value) { shown.push_back(value); }, engine::Owner::World());
   world.StepSeconds(0.5);
   ASSERT_FALSE(shown.empty());
   EXPECT_GT(shown.back(), 120.f);
