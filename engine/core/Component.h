@@ -74,8 +74,8 @@ class Component : public Object {
   ~Component() override = default;
 
   GameObject& gameObject() const { return *owner_; }
-  Transform& transform() const;
-  World& world() const;
+  Transform& transform() const { return *transform_; }
+  World& world() const { return *world_; }
 
   bool enabled() const { return enabled_; }
   void SetEnabled(bool enabled);
@@ -108,6 +108,9 @@ class Component : public Object {
   friend class World;
 
   GameObject* owner_ = nullptr;
+  // The owner's, kept here: read by every hook of every component, every frame.
+  Transform* transform_ = nullptr;
+  World* world_ = nullptr;
   bool enabled_ = true;
   bool awoken_ = false;
   bool started_ = false;

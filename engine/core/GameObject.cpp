@@ -77,6 +77,8 @@ Component* GameObject::Attach(std::unique_ptr<Component> component) {
   if (!component) return nullptr;
   Component* added = component.get();
   added->owner_ = this;
+  added->transform_ = &transform_;
+  added->world_ = world_;
   components_.push_back(std::move(component));
   if (activeInHierarchy_) {
     added->awoken_ = true;

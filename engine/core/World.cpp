@@ -173,7 +173,7 @@ void World::RemoveLive(Component& component) {
       live_[component.updateSlot_] == &component) {
     live_[component.updateSlot_] = nullptr;
     liveHooks_[component.updateSlot_] = 0;
-    liveHasGaps_ = true;
+    ++liveGaps_;
   }
   component.updateSlot_ = -1;
 }
@@ -204,7 +204,9 @@ void World::RunLive(Component::Hook which, Hook hook) {
     Component* component = live_[i];
     if (component && component->started_) hook(*component);
   }
-  if (liveHasGaps_) {
+  // Empty slots cost a byte's read; closing them costs a write into every component behind the
+  // first one, so it waits until they are a quarter of the list.
+  if (liveGaps_ * 4 > live_.size()) {
     size_t kept = 0;
     for (size_t i = 0; i < live_.size(); ++i) {
       Component* component = live_[i];
@@ -215,7 +217,7 @@ void World::RunLive(Component::Hook which, Hook hook) {
     }
     live_.resize(kept);
     liveHooks_.resize(kept);
-    liveHasGaps_ = false;
+    liveGaps_ = 0;
   }
 }
 

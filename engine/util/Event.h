@@ -49,7 +49,14 @@ class Event {
 
   void Raise(Args... args) {
     // The snapshot keeps each listener alive while it runs, even if it removes itself; nothing of
-    // the event is touched after this line.
+    // the event is touched after it is taken. Most events have no listener or one, and are raised
+    // every frame by the thousand: those take no list.
+    if (slots_.empty()) return;
+    if (slots_.size() == 1) {
+      const std::shared_ptr<Slot> only = slots_.front();
+      if (!only->removed) only->listener(args...);
+      return;
+    }
     const std::vector<std::shared_ptr<Slot>> snapshot = slots_;
     for (const auto& slot : snapshot) {
       if (!slot->removed) slot->listener(args...);

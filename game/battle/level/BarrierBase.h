@@ -55,7 +55,7 @@ class BarrierBase : public engine::Component {
   virtual void Pause() {}
   virtual void Continue() {}
 
-  BallVO GetBallVO() const { return _ballVO; }
+  const BallVO& GetBallVO() const { return _ballVO; }
   bool IsDie() const { return _isDie; }
   bool IsCanHit() const { return _isCanHit; }
   float HitCountLeft() const { return _hitCount; }

@@ -92,9 +92,9 @@ void VenomCopy::OnDie() {
 }
 
 void VenomCopy::TargetStay(engine::GameObject* go) {
-  if (GameGlobalData::IsDie || GameGlobalData::GameState != GameState::Gaming || !go) return;
+  if (!_isCanCopy || GameGlobalData::IsDie || GameGlobalData::GameState != GameState::Gaming || !go) return;
   auto* victim = go->GetComponent<VenomCommon>();
-  if (!victim || dynamic_cast<VenomCopy*>(victim) || !_isCanCopy) return;
+  if (!victim || dynamic_cast<VenomCopy*>(victim)) return;
   if (victim->GetBallVO().DivideCount >= _ballVO.DivideCount) return;
   if (!victim->GetCanCopy() || victim->GetIsDie() || victim->GetIsPause() || victim->GetIsCopyProess()) return;
   if (CheckBounds()) return;

@@ -64,20 +64,30 @@ bool VenomScanner::IsSuspended() const {
 }
 
 void VenomScanner::ProcessTargets(int found) {
-  _venomObjects.clear();
-  for (int i = 0; i < found; ++i) _venomObjects.emplace_back(&_scannerResults[static_cast<size_t>(i)]->gameObject());
-  // Listeners may disable this scanner, which empties the lists: the walks run over copies.
-  const std::vector<engine::Ref<engine::GameObject>> previous = std::move(_cacheVenomObjects);
-  const std::vector<engine::Ref<engine::GameObject>> current = _venomObjects;
-  _cacheVenomObjects.clear();
-  for (const auto& object : previous) {
-    if (object && std::ranges::find(current, object) == current.end()) EventOnRemoveTarget.Raise(object.Get());
+  // Listeners may disable this scanner, which empties its lists, or destroy what it found: the
+  // walks run over lists of their own, and each finding is tested before it is told.
+  std::array<const engine::GameObject*, kMaxResults> here{};
+  std::vector<engine::Ref<engine::GameObject>> current = std::move(_venomObjects);
+  current.clear();
+  for (size_t i = 0; i < static_cast<size_t>(found); ++i) {
+    here[i] = &_scannerResults[i]->gameObject();
+    current.emplace_back(&_scannerResults[i]->gameObject());
   }
-  for (const auto& object : current) {
+  const auto foundHere = std::span(here).first(static_cast<size_t>(found));
+  const std::vector<engine::Ref<engine::GameObject>> previous = std::move(_cacheVenomObjects);
+  _cacheVenomObjects.clear();
+  _cacheVenomObjects.reserve(current.size());
+  for (const auto& object : previous) {
+    engine::GameObject* left = object.Get();
+    if (left && std::ranges::find(foundHere, left) == foundHere.end()) EventOnRemoveTarget.Raise(left);
+  }
+  for (auto& object : current) {
     if (!object) continue;  // destroyed by a listener of an earlier one
     EventOnTargetStay.Raise(object.Get());
-    _cacheVenomObjects.push_back(object);
+    _cacheVenomObjects.push_back(std::move(object));
   }
+  current.clear();
+  _venomObjects = std::move(current);  // its room serves the next scan
 }
 
 }  // namespace drovelGame
