@@ -216,15 +216,18 @@ BENCHMARK(BM_PlayLevel)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
 
-// The crowded field: level 300 against a fresh install's craft, its first round let out at once
-// rather than three a second, until 2,500 viruses are alive, with 300 main-gun bullets kept in the
+// The crowded field: level 300 against a fresh install's craft, its first round let out within a
+// third of a second rather than three a second, until 2,500 viruses are alive, with 300 main-gun bullets kept in the
 // air, 32 pickups drifting, the wingman firing and the craft under the shield; then single frames,
 // the median and the worst (target: 2 ms worst). Hits split viruses, so the crowd grows while it is
 // measured. Each virus let out is put somewhere in the field and sent some way, as a round released
 // over minutes spreads: all of them starting together at the release point would move as one clump
-// that no play gives.
+// that no play gives, and all of them let out in one frame would scan their surroundings in step.
 void BM_CrowdedFieldFrame(benchmark::State& state) {
   constexpr int kCrowd = 2500, kBullets = 300;
+  // Frames the crowd is let out over: three times the 7 frames between two scans of a copier, so
+  // that the copiers' scans fall evenly on the frames, as those of a round let out over minutes do.
+  constexpr int kReleaseFrames = 21;
   LevelPlay play(300);
   if (!play.ok()) {
     state.SkipWithError("start-up failed");
@@ -237,12 +240,18 @@ void BM_CrowdedFieldFrame(benchmark::State& state) {
   }
   drovelGame::LevelCoomon& level = drovelGame::BallManger::Instance().levelCoomon();
   std::mt19937 spread(20240611);
-  for (const drovelGame::BallVO& record : level.DataList()) {
-    if (LevelPlay::VirusesAlive() >= kCrowd) break;
-    if (drovelGame::BarrierBase* venom = level.GetVenomState(record.Type)) {
-      venom->Spawn(record);
-      Scatter(*venom, spread);
+  const std::vector<drovelGame::BallVO>& round = level.DataList();
+  size_t next = 0;
+  for (int frame = 0; frame < kReleaseFrames; ++frame) {
+    const int wanted = kCrowd * (frame + 1) / kReleaseFrames;
+    for (; next < round.size() && LevelPlay::VirusesAlive() < wanted; ++next) {
+      if (drovelGame::BarrierBase* venom = level.GetVenomState(round[next].Type)) {
+        venom->Spawn(round[next]);
+        Scatter(*venom, spread);
+      }
     }
+    LevelPlay::Shield();
+    play.Frame();
   }
   if (LevelPlay::VirusesAlive() < kCrowd) state.SkipWithError("the level holds fewer viruses");
   BulletFeed feed(play.world());
