@@ -75,14 +75,20 @@ std::vector<engine::Ref<BarrierBase>>& LevelBase::PoolList(const std::string& ke
 
 BarrierBase* LevelBase::TakeFromPool(const std::string& key, bool (*isKind)(const BarrierBase&)) {
   std::vector<engine::Ref<BarrierBase>>& list = PoolList(key);
-  // Objects freed behind the pool's back (a world torn down) are forgotten.
-  std::erase_if(list, [](const engine::Ref<BarrierBase>& member) { return !member; });
-  for (const auto& member : list) {
+  // One walk to the first free member (a crowded field's pool holds thousands); objects freed
+  // behind the pool's back (a world torn down) are forgotten on the way.
+  for (auto it = list.begin(); it != list.end();) {
+    BarrierBase* member = it->Get();
+    if (!member) {
+      it = list.erase(it);
+      continue;
+    }
     if (IsFree(*member)) {
       if (!isKind(*member)) return nullptr;  // checked before it is woken: it stays free
       member->gameObject().SetActive(true);
-      return member.Get();
+      return member;
     }
+    ++it;
   }
 
   engine::World* world = engine::World::Current();
