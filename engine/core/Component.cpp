@@ -11,6 +11,12 @@ void Component::SetEnabled(bool enabled) {
   if (owner_) owner_->UpdateLiveness(*this);
 }
 
+void Component::SetFrameIdle(bool idle) {
+  if (frameIdle_ == idle) return;
+  frameIdle_ = idle;
+  if (world_) world_->RefreshLiveHooks(*this);
+}
+
 bool Component::IsActiveAndEnabled() const { return live_; }
 
 void Component::RegisterMessage(std::string method, MessageHandler handler) {

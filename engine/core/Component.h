@@ -69,7 +69,8 @@ class Component : public Object {
 
   Component() = default;
   // A copy belongs to no object until it is added; its messages are registered anew in Awake.
-  Component(const Component& other) : Object(other), enabled_(other.enabled_), hooks_(other.hooks_) {}
+  Component(const Component& other)
+      : Object(other), enabled_(other.enabled_), frameIdle_(other.frameIdle_), hooks_(other.hooks_) {}
   Component& operator=(const Component&) = delete;
   ~Component() override = default;
 
@@ -103,9 +104,19 @@ class Component : public Object {
   virtual void OnCollisionEnter(const Collision& collision) { (void)collision; }
   virtual void OnCollisionExit(const Collision& collision) { (void)collision; }
 
+ protected:
+  // While idle the frame loop leaves out this component's FixedUpdate, Update and LateUpdate: for
+  // parts that have nothing to do most of the time (a stopped particle system), of which a crowded
+  // field holds thousands.
+  void SetFrameIdle(bool idle);
+
  private:
   friend class GameObject;
   friend class World;
+
+  static constexpr uint8_t kFrameHooks = kFixedUpdateHook | kUpdateHook | kLateUpdateHook;
+  // The hooks the frame loop calls now.
+  uint8_t LiveHooks() const { return frameIdle_ ? hooks_ & ~kFrameHooks : hooks_; }
 
   GameObject* owner_ = nullptr;
   // The owner's, kept here: read by every hook of every component, every frame.
@@ -116,6 +127,7 @@ class Component : public Object {
   bool started_ = false;
   bool live_ = false;  // OnEnable delivered and not yet OnDisable
   bool destroying_ = false;
+  bool frameIdle_ = false;
   uint8_t hooks_ = kEveryHook;
   int updateSlot_ = -1;
   std::vector<std::pair<std::string, MessageHandler>> messages_;

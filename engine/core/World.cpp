@@ -164,8 +164,15 @@ GameObject* World::Find(std::string_view nameOrPath) const {
 void World::AddLive(Component& component) {
   component.updateSlot_ = static_cast<int>(live_.size());
   live_.push_back(&component);
-  liveHooks_.push_back(component.hooks_);
+  liveHooks_.push_back(component.LiveHooks());
   if (!component.started_) startQueue_.push_back(&component);
+}
+
+void World::RefreshLiveHooks(Component& component) {
+  const int slot = component.updateSlot_;
+  if (slot >= 0 && slot < static_cast<int>(live_.size()) && live_[slot] == &component) {
+    liveHooks_[slot] = component.LiveHooks();
+  }
 }
 
 void World::RemoveLive(Component& component) {

@@ -114,10 +114,13 @@ class World {
   void StepSeconds(double seconds);
 
  private:
+  friend class Component;
   friend class GameObject;
 
   void AddLive(Component& component);
   void RemoveLive(Component& component);
+  // The component's frame hooks changed while it may be in the frame's list.
+  void RefreshLiveHooks(Component& component);
   void RunStarts();
   void RunFixedSteps();
   template <typename Hook>

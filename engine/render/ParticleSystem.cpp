@@ -126,11 +126,11 @@ void ParticleSystem::Play(bool withChildren) {
 void ParticleSystem::PlaySelf() {
   State& state = *state_;
   if (state.mode == Mode::Paused) {
-    state.mode = Mode::Playing;
+    SetMode(Mode::Playing);
     return;
   }
   if (state.mode == Mode::Playing && state.emitting) return;
-  state.mode = Mode::Playing;
+  SetMode(Mode::Playing);
   state.emitting = true;
   state.time = 0;
   state.emitDebt = 0;
@@ -139,7 +139,7 @@ void ParticleSystem::PlaySelf() {
 
 void ParticleSystem::Pause(bool withChildren) {
   ForSystems(withChildren, [](ParticleSystem& system) {
-    if (system.state_->mode == Mode::Playing) system.state_->mode = Mode::Paused;
+    if (system.state_->mode == Mode::Playing) system.SetMode(Mode::Paused);
   });
 }
 
@@ -150,7 +150,7 @@ void ParticleSystem::Stop(bool withChildren, StopBehavior behavior) {
     if (behavior == StopBehavior::StopEmittingAndClear) state.particles.clear();
     // A paused system stops at once: nothing would ever age its particles out.
     if (state.particles.empty() || state.mode == Mode::Paused) {
-      state.mode = Mode::Stopped;
+      system.SetMode(Mode::Stopped);
       state.particles.clear();
     }
   });
@@ -221,9 +221,15 @@ void ParticleSystem::OnEnable() {
 }
 
 void ParticleSystem::OnDisable() {
-  state_->mode = Mode::Stopped;
+  SetMode(Mode::Stopped);
   state_->emitting = false;
   state_->particles.clear();
+}
+
+void ParticleSystem::SetMode(Mode mode) {
+  state_->mode = mode;
+  // Only a playing system has anything to do each frame.
+  SetFrameIdle(mode != Mode::Playing);
 }
 
 void ParticleSystem::Update() {
@@ -301,7 +307,7 @@ void ParticleSystem::Simulate(float seconds) {
       state.emitting = false;
     }
   }
-  if (!state.emitting && state.particles.empty()) state.mode = Mode::Stopped;
+  if (!state.emitting && state.particles.empty()) SetMode(Mode::Stopped);
 }
 
 }  // namespace engine

@@ -101,6 +101,9 @@ class ParticleSystem : public Component {
   void SetUseUnscaledTime(bool unscaled) { useUnscaledTime_ = unscaled; }
   void SetRandomSeed(uint32_t seed);
 
+  // Stopped until played.
+  ParticleSystem() { SetFrameIdle(true); }
+
   void OnEnable() override;
   void OnDisable() override;
   void Update() override;
@@ -124,6 +127,7 @@ class ParticleSystem : public Component {
   template <typename Action>
   void ForSystems(bool withChildren, Action action);
   void PlaySelf();
+  void SetMode(Mode mode);
   void EmitOne();
   void FireBursts(float to);
   Random& random();

@@ -200,6 +200,44 @@ TEST(Lifecycle, EveryOverriddenHookRunsHoweverTheComponentWasMade) {
   }
 }
 
+// Counts its updates and, told to, leaves the frame loop until woken.
+class Dozer : public engine::Component {
+ public:
+  void Update() override { ++updates; }
+  void LateUpdate() override { ++late; }
+  void Doze(bool idle) { SetFrameIdle(idle); }
+  int updates = 0, late = 0;
+};
+
+// An idle component is skipped by every frame hook until it is woken, also across a deactivation,
+// and a clone starts as idle as its original; its other hooks are not its to skip.
+TEST(Lifecycle, AnIdleComponentIsLeftOutOfTheFrameUntilWoken) {
+  World world;
+  engine::ComponentRegistry::Instance().Register<Dozer>("Dozer");
+  GameObject* object = world.CreateObject("Dozing");
+  auto* dozer = object->AddComponent<Dozer>();
+  world.StepFrames(1);
+  dozer->Doze(true);
+  world.StepFrames(2);
+  EXPECT_EQ(dozer->updates, 1);
+  EXPECT_EQ(dozer->late, 1);
+  object->SetActive(false);
+  object->SetActive(true);
+  world.StepFrames(1);
+  EXPECT_EQ(dozer->updates, 1) << "still idle when it comes back";
+  auto* copy = world.Clone(*object)->GetComponent<Dozer>();
+  ASSERT_NE(copy, nullptr);
+  copy->updates = 0;
+  world.StepFrames(1);
+  EXPECT_EQ(copy->updates, 0);
+  dozer->Doze(false);
+  copy->Doze(false);
+  world.StepFrames(2);
+  EXPECT_EQ(dozer->updates, 3);
+  EXPECT_EQ(dozer->late, 3);
+  EXPECT_EQ(copy->updates, 2);
+}
+
 TEST(Messages, SendMessageReachesRegisteredHandlers) {
   World world;
   GameObject* object = world.CreateObject("CallbackHandler");
