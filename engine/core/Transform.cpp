@@ -30,7 +30,11 @@ void Transform::Moved() {
   if (due_) return;
   due_ = true;
   NotifyObserver();
+  // Children nobody has read since they were last marked are due already: the walk, a read of
+  // every child, is spared (a virus moves every frame and its parts are rarely read).
+  if (childrenDue_) return;
   for (const auto& child : owner_->children()) child->transform_.Moved();
+  childrenDue_ = true;
 }
 
 // The same sums, in the same order, as walking the chain from the top each time.
@@ -38,6 +42,7 @@ void Transform::Refresh() const {
   if (!due_) return;
   if (const Transform* up = parent()) {
     up->Refresh();
+    up->childrenDue_ = false;
     const Vec3 scale = up->worldScale_;
     const float x = localPosition_.x * scale.x, y = localPosition_.y * scale.y;
     worldPosition_ = {up->worldPosition_.x + (x * up->worldCos_ - y * up->worldSin_),

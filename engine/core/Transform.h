@@ -9,7 +9,8 @@ namespace engine {
 class GameObject;
 
 // Told when an object's placement may have changed: its world pose (its own or an ancestor's local
-// values, or its parent) or its layer. The physics world follows its bodies' objects so.
+// values, or its parent) or its layer. The physics world follows its bodies' objects so. A pose
+// change is told once: the next one only after the world pose was read.
 class TransformObserver {
  public:
   virtual void PlacementChanged() = 0;
@@ -103,6 +104,8 @@ class Transform {
   Vec3 localScale_{1, 1, 1};
   // The world values, valid while not `due_`.
   mutable bool due_ = true;
+  // Every child is due as well (then, as below a due transform, everything below is).
+  mutable bool childrenDue_ = true;
   mutable Vec3 worldPosition_{};
   mutable float worldRotation_ = 0;
   mutable float worldCos_ = 1, worldSin_ = 0;

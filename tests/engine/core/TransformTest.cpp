@@ -142,4 +142,26 @@ TEST_F(TransformTest, KeptWorldValuesFollowEveryChangeUpTheChain) {
   grandchild->transform().SetObserver(nullptr);
 }
 
+// A moving object whose parts nobody reads does not walk them again on every move; a part still
+// shows every move once read, and its observer hears again after each read.
+TEST_F(TransformTest, AnUnreadPartFollowsEveryMoveAndIsToldOncePerRead) {
+  engine::GameObject* part = world.CreateObject("Part", &child->transform());
+  engine::GameObject* sibling = world.CreateObject("Scanner", &child->transform());
+  part->transform().SetLocalPosition({0, 1, 0});
+  CountingObserver observer;
+  part->transform().SetObserver(&observer);
+  (void)part->transform().position();
+  for (int step = 1; step <= 3; ++step) {
+    child->transform().SetLocalPosition({static_cast<float>(step), 0, 0});
+    (void)child->transform().position();  // the mover is read every time, a sibling once, the part never
+    if (step == 2) (void)sibling->transform().position();
+  }
+  EXPECT_EQ(observer.changes, 1);
+  ExpectNear(part->transform().position(), {3, 1, 0});
+  parent->transform().SetLocalRotation(90);
+  EXPECT_EQ(observer.changes, 2);
+  ExpectNear(part->transform().position(), {-1, 3, 0});
+  part->transform().SetObserver(nullptr);
+}
+
 }  // namespace
