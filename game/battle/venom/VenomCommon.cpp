@@ -380,7 +380,13 @@ void VenomCommon::SetScale(bool isAnim) {
 }
 
 void VenomCommon::UpdateHealParticle() {
-  if (ParticleSystemWidget* heal = _healParticle.Get()) heal->SetColor(GetBallColor(_hitCount));
+  // Worked out every frame, rarely changed: the particles are only reached for a new colour.
+  const engine::Color color = GetBallColor(_hitCount);
+  if (color == _healParticleColor) return;
+  if (ParticleSystemWidget* heal = _healParticle.Get()) {
+    heal->SetColor(color);
+    _healParticleColor = color;
+  }
 }
 
 void VenomCommon::OnCollideObstacleVenom(engine::Vec2 normal) { ChangeDirection(normal); }
@@ -692,6 +698,7 @@ ParticleSystemWidget* VenomCommon::GetHealParticle() {
     engine::GameObject* copy = world().Clone(prefab->gameObject(), &transform());
     if (!copy) return nullptr;
     _healParticle = copy->GetComponent<ParticleSystemWidget>();
+    _healParticleColor.reset();
   }
   return _healParticle.Get();
 }

@@ -10,6 +10,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -203,6 +204,7 @@ class VenomCommon : public BarrierBase {
   bool _canImpact = true;
   engine::Color _colorCache = engine::Color::White();
   engine::Ref<ParticleSystemWidget> _healParticle;
+  std::optional<engine::Color> _healParticleColor;  // what it was last given
   float _createItemLevelFactor = 0;
   bool _isTop = false;
   float _coinBulletCreateCoinPeriod = 0.1f;
