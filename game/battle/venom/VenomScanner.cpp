@@ -65,16 +65,18 @@ bool VenomScanner::IsSuspended() const {
 
 void VenomScanner::ProcessTargets(int found) {
   // Listeners may disable this scanner, which empties its lists, or destroy what it found: the
-  // walks run over lists of their own, and each finding is tested before it is told.
+  // walks run over lists of their own, and each finding is tested before it is told. The lists'
+  // room is kept from scan to scan.
   std::array<const engine::GameObject*, kMaxResults> here{};
-  std::vector<engine::Ref<engine::GameObject>> current = std::move(_venomObjects);
+  std::vector<engine::Ref<engine::GameObject>> current = std::exchange(_venomObjects, {});
   current.clear();
   for (size_t i = 0; i < static_cast<size_t>(found); ++i) {
     here[i] = &_scannerResults[i]->gameObject();
     current.emplace_back(&_scannerResults[i]->gameObject());
   }
   const auto foundHere = std::span(here).first(static_cast<size_t>(found));
-  const std::vector<engine::Ref<engine::GameObject>> previous = std::move(_cacheVenomObjects);
+  std::vector<engine::Ref<engine::GameObject>> previous =
+      std::exchange(_cacheVenomObjects, std::exchange(_spareObjects, {}));
   _cacheVenomObjects.clear();
   _cacheVenomObjects.reserve(current.size());
   for (const auto& object : previous) {
@@ -86,8 +88,10 @@ void VenomScanner::ProcessTargets(int found) {
     EventOnTargetStay.Raise(object.Get());
     _cacheVenomObjects.push_back(std::move(object));
   }
+  previous.clear();
   current.clear();
-  _venomObjects = std::move(current);  // its room serves the next scan
+  _spareObjects = std::move(previous);
+  _venomObjects = std::move(current);
 }
 
 }  // namespace drovelGame

@@ -63,6 +63,7 @@ class VenomScanner : public engine::Component {
   std::array<engine::Collider*, kMaxResults> _scannerResults{};
   std::vector<engine::Ref<engine::GameObject>> _venomObjects;
   std::vector<engine::Ref<engine::GameObject>> _cacheVenomObjects;
+  std::vector<engine::Ref<engine::GameObject>> _spareObjects;  // room for the next scan's findings
   float _tempSinceTime = 0;
   float _delay = 0;
   bool _isUpdate = false;
