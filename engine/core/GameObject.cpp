@@ -80,6 +80,7 @@ Component* GameObject::Attach(std::unique_ptr<Component> component) {
   added->transform_ = &transform_;
   added->world_ = world_;
   components_.push_back(std::move(component));
+  ComponentsChanged();
   if (activeInHierarchy_) {
     added->awoken_ = true;
     GuardedCall(*added, "Awake", [&] { added->Awake(); });

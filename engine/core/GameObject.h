@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 namespace engine {
@@ -58,10 +59,19 @@ class GameObject : public Object {
 
   template <typename T>
   T* GetComponent() const {
+    // The last type asked for is remembered: contacts and scans ask the same object again and
+    // again, and each miss of the walk is a dynamic_cast.
+    if (lookupType_ == &typeid(T)) return static_cast<T*>(lookupFound_);
+    T* found = nullptr;
     for (const auto& component : components_) {
-      if (auto* typed = dynamic_cast<T*>(component.get()); typed && !component->destroying_) return typed;
+      if (auto* typed = dynamic_cast<T*>(component.get()); typed && !component->destroying_) {
+        found = typed;
+        break;
+      }
     }
-    return nullptr;
+    lookupType_ = &typeid(T);
+    lookupFound_ = found;
+    return found;
   }
   template <typename T>
   std::vector<T*> GetComponents() const {
@@ -123,6 +133,8 @@ class GameObject : public Object {
   void UpdateLiveness(Component& component);
   std::unique_ptr<GameObject> DetachChild(GameObject& child);
   void AdoptChild(std::unique_ptr<GameObject> child, int index);
+  // The components changed: what GetComponent remembers is forgotten.
+  void ComponentsChanged() const { lookupType_ = nullptr; }
 
   World* world_;
   int instanceId_;
@@ -136,6 +148,8 @@ class GameObject : public Object {
   GameObject* parent_ = nullptr;
   std::vector<std::unique_ptr<GameObject>> children_;
   std::vector<std::unique_ptr<Component>> components_;
+  mutable const std::type_info* lookupType_ = nullptr;  // the last type GetComponent was asked for
+  mutable void* lookupFound_ = nullptr;                 // and what it found, as that type
 };
 
 }  // namespace engine

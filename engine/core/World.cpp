@@ -273,7 +273,9 @@ void World::FlushDestroyed() {
 }
 
 void World::DestroyComponentNow(Component& component) {
+  GameObject& owner = *component.owner_;
   component.destroying_ = true;
+  owner.ComponentsChanged();
   ForgetComponent(component);
   if (component.live_) {
     component.live_ = false;
@@ -281,8 +283,8 @@ void World::DestroyComponentNow(Component& component) {
   }
   if (component.awoken_) GuardedCall(component, "OnDestroy", [&] { component.OnDestroy(); });
   ReleaseBindings({&component});
-  auto& owned = component.owner_->components_;
-  std::erase_if(owned, [&](const auto& c) { return c.get() == &component; });
+  std::erase_if(owner.components_, [&](const auto& c) { return c.get() == &component; });
+  owner.ComponentsChanged();  // its callbacks may have asked again
 }
 
 void World::DestroyNow(GameObject& object) {
@@ -295,6 +297,7 @@ void World::DestroyNow(GameObject& object) {
   for (GameObject* o : subtree) {
     o->destroying_ = true;
     o->activeInHierarchy_ = false;  // nothing created under it during its OnDestroy comes alive
+    o->ComponentsChanged();
     for (auto& component : o->components_) {
       component->destroying_ = true;
       ForgetComponent(*component);

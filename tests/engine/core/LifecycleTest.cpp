@@ -131,6 +131,24 @@ class Counter : public engine::Component {
   void Update() override { ++updates; }
 };
 
+// GetComponent remembers its last answer; a component added or destroyed makes it look again.
+TEST(Lifecycle, GetComponentFollowsComponentsAddedAndDestroyed) {
+  World world;
+  GameObject* object = world.CreateObject("X");
+  EXPECT_EQ(object->GetComponent<Counter>(), nullptr);
+  auto* first = object->AddComponent<Counter>();
+  EXPECT_EQ(object->GetComponent<Counter>(), first);
+  auto* second = object->AddComponent<Counter>();
+  EXPECT_EQ(object->GetComponent<Counter>(), first);
+  world.Destroy(first);
+  EXPECT_EQ(object->GetComponent<Counter>(), first) << "there until the frame ends";
+  world.StepFrames(1);
+  EXPECT_EQ(object->GetComponent<Counter>(), second);
+  world.Destroy(second);
+  world.StepFrames(1);
+  EXPECT_EQ(object->GetComponent<Counter>(), nullptr);
+}
+
 TEST(Lifecycle, AThrowingUpdateIsLoggedAndTheFrameGoesOn) {
   World world;
   engine::log::Capture capture;
