@@ -19,7 +19,7 @@ void VenomSlower::Register(engine::ComponentRegistry& registry) {
 
 void VenomSlower::Awake() {
   VenomCommon::Awake();
-  _instanceId = gameObject().GetInstanceID();
+  _slowKey = "VenomSlower_" + std::to_string(gameObject().GetInstanceID());
   if (VenomScanner* scanner = Scanner.Get()) {
     _listeners = scanner->Listen([this](engine::GameObject* go) { OnTargetStay(go); },
                                  [this](engine::GameObject* go) { OnRemoveTarget(go); }, [this] { OnProcessTarget(); });

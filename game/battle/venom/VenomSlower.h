@@ -44,7 +44,7 @@ class VenomSlower : public VenomCommon {
   virtual void RecoverPlayerSpeed();
 
   // The craft's slow key of this slower.
-  std::string SlowKey() const { return "VenomSlower_" + std::to_string(_instanceId); }
+  const std::string& SlowKey() const { return _slowKey; }
   bool IsSlowing() const { return _slowPlayer.IsAlive(); }
 
  private:
@@ -54,7 +54,7 @@ class VenomSlower : public VenomCommon {
 
   engine::Ref<Player> _slowPlayer;
   float _scanSmallestRadius = 2;
-  int _instanceId = 0;
+  std::string _slowKey;  // "VenomSlower_" and the instance id, asked for every frame while it slows the craft
   VenomScanner::Listeners _listeners;
 };
 
