@@ -137,7 +137,7 @@ int Physics2D::LineCast(Vec2 from, Vec2 to, int layerMask, std::span<RaycastHit2
   SyncTransforms();
   rayScratch_.clear();
   RayCollector solids(layerMask, rayScratch_);
-  world_->RayCast(&solids, ToB2(from), ToB2(to));
+  if (LibraryHoldsAny(layerMask)) world_->RayCast(&solids, ToB2(from), ToB2(to));
   const Bounds2D span{{std::min(from.x, to.x), std::min(from.y, to.y)},
                       {std::max(from.x, to.x), std::max(from.y, to.y)}};
   ForEachIndexedShape(span, layerMask, [&](Collider& own, const PlacedShape& placed, uint64_t) {
@@ -191,15 +191,17 @@ int Physics2D::CollectOverlaps(const PlacedShape& query, int layerMask, std::spa
   SyncTransforms();
   overlapScratch_.clear();
   const Bounds2D bounds = query.bounds();
+  // The index hands over only shapes on the mask's layers whose bounds meet the query's.
   auto consider = [&](Collider& collider, const PlacedShape& placed, uint64_t sequence) {
-    if (!PhysicsLayers::InMask(collider.link_.body->layer, layerMask)) return;
-    if (placed.bounds().Overlaps(bounds) && Overlaps(query, placed)) overlapScratch_.push_back({sequence, &collider});
+    if (Overlaps(query, placed)) overlapScratch_.push_back({sequence, &collider});
   };
   FixtureQuery solids([&](b2Fixture& fixture) {
     Collider& collider = *ColliderOf(fixture);
-    consider(collider, Placed(collider), collider.sequence());
+    if (!PhysicsLayers::InMask(collider.link_.body->layer, layerMask)) return;
+    const PlacedShape placed = Placed(collider);
+    if (placed.bounds().Overlaps(bounds)) consider(collider, placed, collider.sequence());
   });
-  world_->QueryAABB(&solids, b2AABB{ToB2(bounds.min), ToB2(bounds.max)});
+  if (LibraryHoldsAny(layerMask)) world_->QueryAABB(&solids, b2AABB{ToB2(bounds.min), ToB2(bounds.max)});
   ForEachIndexedShape(bounds, layerMask, consider);
   // The first ones by creation order; only those that fit are put in order.
   const auto bySequence = [](const Overlap& a, const Overlap& b) { return a.sequence < b.sequence; };
@@ -223,13 +225,12 @@ void Physics2D::IndexOwnShapes() {
   ownShapes_.Clear();
   if (placedCurrent_) {  // nothing changed since the step placed every shape
     for (const TriggerPairs::Entry& entry : placed_) {
-      if (entry.trigger || entry.swept) ownShapes_.Add(entry.layer, *entry.collider, entry.shape);
+      if (entry.trigger || entry.swept) ownShapes_.Put(entry.layer, *entry.collider, entry.shape);
     }
   } else {
     ForEachOwnShape(
-        [&](Collider& collider) { ownShapes_.Add(collider.link_.body->layer, collider, Placed(collider)); });
+        [&](Collider& collider) { ownShapes_.Put(collider.link_.body->layer, collider, Placed(collider)); });
   }
-  ownShapes_.Build();
 }
 
 // ---- stepping ----
@@ -323,6 +324,17 @@ void Physics2D::PlaceColliders() {
 
 void Physics2D::SilenceContacts() { dispatcher_->Silence(); }
 
+void Physics2D::CountFixtures(int layer, int change) {
+  if (!PhysicsLayers::IsValid(layer)) return;  // on no mask
+  int& count = fixturesOnLayer_[static_cast<size_t>(layer)];
+  count += change;
+  if (count > 0) {
+    layersWithFixtures_ |= 1u << layer;
+  } else {
+    layersWithFixtures_ &= ~(1u << layer);
+  }
+}
+
 void Physics2D::SyncToBody(PhysicsBody& body) {
   body.queued = false;
   const GameObject& object = *body.object;
@@ -337,6 +349,12 @@ void Physics2D::SyncToBody(PhysicsBody& body) {
     }
   }
   if (object.layer() != body.layer) {
+    for (const Collider* collider : body.colliders) {
+      if (collider->link_.fixture) {
+        CountFixtures(body.layer, -1);
+        CountFixtures(object.layer(), 1);
+      }
+    }
     body.layer = object.layer();
     Refilter(body);
   }
@@ -463,12 +481,14 @@ void Physics2D::BuildShape(Collider& collider) {
   definition.userData.pointer = reinterpret_cast<uintptr_t>(&collider);
   definition.filter.groupIndex = static_cast<int16_t>(body.layer);
   collider.link_.fixture = body.body->CreateFixture(&definition);
+  CountFixtures(body.layer, 1);
 }
 
 void Physics2D::DropShape(Collider& collider) {
   if (collider.link_.fixture) {
     collider.link_.body->body->DestroyFixture(collider.link_.fixture);  // the library reports the ends
     collider.link_.fixture = nullptr;
+    CountFixtures(collider.link_.body->layer, -1);
   }
   triggerPairs_.EndPairsOf(collider, *dispatcher_);
   collider.link_.shape = {};

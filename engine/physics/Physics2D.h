@@ -6,6 +6,7 @@
 #include "engine/physics/ShapeIndex.h"
 #include "engine/physics/TriggerPairs.h"
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -126,6 +127,9 @@ class Physics2D {
   // True when the step moved the body.
   bool SyncFromBody(PhysicsBody& body);
   int CollectOverlaps(const PlacedShape& query, int layerMask, std::span<Collider*> results);
+  // The library's fixtures are counted by layer, so that queries of layers without any skip the library.
+  void CountFixtures(int layer, int change);
+  bool LibraryHoldsAny(int layerMask) const { return (layersWithFixtures_ & static_cast<uint32_t>(layerMask)) != 0; }
 
   std::unique_ptr<PhysicsLayers> layers_;
   std::unique_ptr<ContactRules> rules_;
@@ -148,6 +152,8 @@ class Physics2D {
   ShapeIndex ownShapes_;
   bool ownShapesStale_ = true;
   bool placedCurrent_ = false;  // `placed_` still shows every shape where it is
+  std::array<int, PhysicsLayers::kCount> fixturesOnLayer_{};
+  uint32_t layersWithFixtures_ = 0;
 };
 
 }  // namespace engine

@@ -13,20 +13,16 @@ namespace engine {
 class Collider;
 
 // The shapes that the physics library does not hold (triggers, swept solids), placed for queries.
-// Per layer, a uniform grid of cells about half a shape wide, whose cells are hashed into buckets:
+// Per layer, a uniform grid of cells about a shape wide, whose cells are hashed into buckets:
 // shapes far from the field (parked out of play) cost nothing more than others. A shape lives in the
 // cell of its bounds' centre, and a query looks in the cells its bounds reach, widened by the
 // layer's largest half extent. Shapes that come, go or move are changed in place; the layer is then
 // sorted into buckets again, in one pass, before its next query.
 class ShapeIndex {
  public:
-  // Starts empty; Add every shape, then Build.
   void Clear();
-  // Layers out of range hold nothing.
-  void Add(int layer, Collider& collider, const PlacedShape& placed);
-  void Build();
   bool Holds(const Collider& collider) const;
-  // Puts `collider` on `layer` placed so, wherever it was before.
+  // Puts `collider` on `layer` placed so, wherever it was before; layers out of range hold nothing.
   void Put(int layer, Collider& collider, const PlacedShape& placed);
   void Erase(const Collider& collider);
 
@@ -39,16 +35,18 @@ class ShapeIndex {
   struct Shape {
     Bounds2D bounds;
     int32_t cellX = 0, cellY = 0;
+    Vec2 half;  // of the bounds, from the centre each way; infinite when they are not finite
     PlacedShape placed;
     Collider* collider = nullptr;
     uint64_t sequence = 0;
   };
   struct Layer {
-    std::vector<Shape> shapes;          // by bucket
-    std::vector<uint32_t> bucketStart;  // into `shapes`, one more than there are buckets
-    float perCell = 0;  // cells per world unit; 0 until the layer first held shapes
-    Vec2 reach;         // at least the largest half extent of a shape's bounds, each way
-    bool unsorted = false;  // a shape came, went or changed cell since the layer was sorted into buckets
+    std::vector<Shape> shapes;          // where the colliders' links point
+    std::vector<uint32_t> byBucket;     // the shapes' slots, by bucket
+    std::vector<uint32_t> bucketStart;  // into `byBucket`, one more than there are buckets
+    float perCell = 0;                  // cells per world unit; 0 until the layer first held shapes
+    Vec2 reach;                         // at least the largest half extent of a shape, each way
+    bool unsorted = false;              // a shape came, went or changed cell since the layer was sorted into buckets
   };
 
   // Cell numbers are clamped to 2^30 each way, where floats are still whole numbers.
@@ -63,14 +61,14 @@ class ShapeIndex {
   static uint32_t BucketOf(int32_t x, int32_t y, uint32_t mask) {
     return (static_cast<uint32_t>(x) * 73856093u ^ static_cast<uint32_t>(y) * 19349663u) & mask;
   }
-  // Gives `shape` its cell and widens the layer's reach for it.
+  // Works out the shape's half extents and its cell, and widens the layer's reach for it.
   static void Place(Layer& layer, Shape& shape);
-  // Also sizes the cells afresh when the shapes' sizes moved far from what they were sized for.
+  // Also sizes the cells afresh when the shapes' sizes moved far from what they were sized for, and
+  // narrows the reach to the shapes there are now.
   void SortIntoBuckets(Layer& layer);
 
   std::array<Layer, PhysicsLayers::kCount> layers_;
-  std::vector<Shape> scratch_;
-  std::vector<uint32_t> counts_;
+  std::vector<uint32_t> counts_, bucketOf_;  // scratch of a sort
 };
 
 template <typename Visit>
@@ -99,7 +97,7 @@ void ShapeIndex::ForEach(const Bounds2D& bounds, int layerMask, Visit visit) {
       for (int32_t x = lowX; x <= highX; ++x) {
         const uint32_t bucket = BucketOf(x, y, buckets - 1);
         for (uint32_t k = layer.bucketStart[bucket]; k < layer.bucketStart[bucket + 1]; ++k) {
-          const Shape& shape = layer.shapes[k];
+          const Shape& shape = layer.shapes[layer.byBucket[k]];
           if (shape.cellX == x && shape.cellY == y) meets(shape);  // a bucket holds other cells too
         }
       }

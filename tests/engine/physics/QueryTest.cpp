@@ -177,7 +177,8 @@ struct QueryScatterCase {
 class QueryScatter : public PhysicsTest, public ::testing::WithParamInterface<QueryScatterCase> {};
 
 TEST_P(QueryScatter, FindsWhatTheGeometrySaysAfterEveryMove) {
-  constexpr int kOwn = 8, kOther = 9, kLibrary = 10;  // triggers and swept solids; the library's solids
+  // Triggers and swept solids; the library's solids.
+  constexpr int kOwn = 8, kOther = 9, kLibrary = 10, kOtherLibrary = 11;
   uint32_t seed = 4242;
   auto next = [&] {
     seed = seed * 1664525u + 1013904223u;
@@ -269,7 +270,13 @@ TEST_P(QueryScatter, FindsWhatTheGeometrySaysAfterEveryMove) {
         // And some come and go, change layer, turn solid or trigger, or stop being simulated.
         GameObject& object = *shapes[i].object;
         if (next() < 0.03f) object.SetActive(!object.activeSelf());
-        if (next() < 0.03f && object.layer() != kLibrary) object.SetLayer(object.layer() == kOwn ? kOther : kOwn);
+        if (next() < 0.03f) {
+          const int layer = object.layer();
+          object.SetLayer(layer == kOwn       ? kOther
+                          : layer == kOther   ? kOwn
+                          : layer == kLibrary ? kOtherLibrary
+                                              : kLibrary);
+        }
         if (auto* collider = object.GetComponent<Collider>(); collider && next() < 0.02f) {
           collider->SetIsTrigger(!collider->isTrigger());
         }
@@ -283,7 +290,7 @@ TEST_P(QueryScatter, FindsWhatTheGeometrySaysAfterEveryMove) {
       const engine::PlacedShape shape =
           circle ? engine::PlacedShape::Circle(at, 0.1f + next() * 4)
                  : engine::PlacedShape::Box(at, {0.05f + next() * 3, 0.05f + next() * 2}, degrees * engine::kDegToRad);
-      const int mask = query % 3 == 0 ? 1 << kOwn : Physics2D::kAllLayers;
+      const int mask = query % 3 == 0 ? 1 << kOwn : query % 3 == 1 ? 1 << kOtherLibrary : Physics2D::kAllLayers;
       for (const size_t room : {size_t{7}, size_t{600}}) {
         std::vector<Collider*> buffer(room);
         const int count = circle ? physics.OverlapCircle(at, shape.radius, mask, buffer)
