@@ -246,17 +246,17 @@ void Physics2D::SyncTransforms() {
 void Physics2D::SyncMoved() {
   if (moved_.empty()) return;
   placedCurrent_ = false;
+  auto sync = [&](PhysicsBody& body) {
+    if (SyncToBody(body) && !ownShapesStale_) Reindex(body);
+  };
   if (moved_.size() * 8 >= bodies_.size()) {  // most of them: a walk in order beats a sort
     for (auto& body : bodies_) {
-      if (body->queued) SyncToBody(*body);
+      if (body->queued) sync(*body);
     }
   } else {
     std::sort(moved_.begin(), moved_.end(),
               [](const PhysicsBody* a, const PhysicsBody* b) { return a->order < b->order; });
-    for (PhysicsBody* body : moved_) SyncToBody(*body);
-  }
-  if (!ownShapesStale_) {
-    for (PhysicsBody* body : moved_) Reindex(*body);
+    for (PhysicsBody* body : moved_) sync(*body);
   }
   moved_.clear();
 }
@@ -335,8 +335,9 @@ void Physics2D::CountFixtures(int layer, int change) {
   }
 }
 
-void Physics2D::SyncToBody(PhysicsBody& body) {
+bool Physics2D::SyncToBody(PhysicsBody& body) {
   body.queued = false;
+  bool shapesMoved = false;
   const GameObject& object = *body.object;
   const Transform& transform = object.transform();
   // Both counts only grow, so their sum moves whenever either does.
@@ -357,6 +358,7 @@ void Physics2D::SyncToBody(PhysicsBody& body) {
     }
     body.layer = object.layer();
     Refilter(body);
+    shapesMoved = true;
   }
   if (object.parent() != body.parent) {
     body.parent = object.parent();
@@ -370,6 +372,7 @@ void Physics2D::SyncToBody(PhysicsBody& body) {
   if (scale != body.scale) {
     body.scale = scale;
     for (Collider* collider : body.colliders) RebuildShape(*collider);
+    shapesMoved = true;
   }
   const Vec2 position = transform.position().xy();
   const float rotation = transform.rotation();
@@ -379,7 +382,9 @@ void Physics2D::SyncToBody(PhysicsBody& body) {
     body.body->SetTransform(ToB2(position), rotation * kDegToRad);
     body.bodyPosition = body.body->GetPosition();
     body.bodyAngle = body.body->GetAngle();
+    shapesMoved = true;
   }
+  return shapesMoved;
 }
 
 bool Physics2D::SyncFromBody(PhysicsBody& body) {

@@ -123,7 +123,8 @@ class Physics2D {
   void ApplyBodySettings(PhysicsBody& body);
   void ApplyMass(PhysicsBody& body);
   void Refilter(PhysicsBody& body);
-  void SyncToBody(PhysicsBody& body);
+  // True when the body's shapes moved, changed or changed layer.
+  bool SyncToBody(PhysicsBody& body);
   // True when the step moved the body.
   bool SyncFromBody(PhysicsBody& body);
   int CollectOverlaps(const PlacedShape& query, int layerMask, std::span<Collider*> results);
