@@ -220,8 +220,8 @@ void Physics2D::ForEachIndexedShape(const Bounds2D& bounds, int layerMask, Visit
 }
 
 void Physics2D::IndexOwnShapes() {
-  if (!ownShapesStale_) return;
-  ownShapesStale_ = false;
+  if (ownShapesIndexed_) return;
+  ownShapesIndexed_ = true;
   ownShapes_.Clear();
   if (placedCurrent_) {  // nothing changed since the step placed every shape
     for (const TriggerPairs::Entry& entry : placed_) {
@@ -247,7 +247,7 @@ void Physics2D::SyncMoved() {
   if (moved_.empty()) return;
   placedCurrent_ = false;
   auto sync = [&](PhysicsBody& body) {
-    if (SyncToBody(body) && !ownShapesStale_) Reindex(body);
+    if (SyncToBody(body) && ownShapesIndexed_) Reindex(body);
   };
   if (moved_.size() * 8 >= bodies_.size()) {  // most of them: a walk in order beats a sort
     for (auto& body : bodies_) {
@@ -274,7 +274,7 @@ void Physics2D::Reindex(const PhysicsBody& body) {
 
 void Physics2D::ShapesOfBodyChanged(const PhysicsBody& body) {
   placedCurrent_ = false;
-  if (!ownShapesStale_) Reindex(body);
+  if (ownShapesIndexed_) Reindex(body);
 }
 
 void Physics2D::Step(float seconds) {
@@ -284,7 +284,7 @@ void Physics2D::Step(float seconds) {
   world_->Step(seconds, kVelocityIterations, kPositionIterations);
   MoveFreeBodies(seconds);
   for (auto& body : bodies_) {
-    if (SyncFromBody(*body) && !ownShapesStale_) Reindex(*body);
+    if (SyncFromBody(*body) && ownShapesIndexed_) Reindex(*body);
   }
   PlaceColliders();
   placedCurrent_ = true;
@@ -600,7 +600,7 @@ void Physics2D::AddCollider(Collider& collider) {
 void Physics2D::RemoveCollider(Collider& collider, bool deliver) {
   if (!collider.link_.body) return;
   placedCurrent_ = false;
-  if (!ownShapesStale_) ownShapes_.Erase(collider);
+  if (ownShapesIndexed_) ownShapes_.Erase(collider);
   PhysicsBody& body = *collider.link_.body;
   dispatcher_->Hold();
   DropShape(collider);

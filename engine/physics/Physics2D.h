@@ -151,8 +151,8 @@ class Physics2D {
   uint64_t nextBodyOrder_ = 0;
   uint64_t bodyChanges_ = 0;  // bodies made and dropped so far
   ShapeIndex ownShapes_;
-  bool ownShapesStale_ = true;
-  bool placedCurrent_ = false;  // `placed_` still shows every shape where it is
+  bool ownShapesIndexed_ = false;  // by the first query, and kept up to date from then on
+  bool placedCurrent_ = false;     // `placed_` still shows every shape where it is
   std::array<int, PhysicsLayers::kCount> fixturesOnLayer_{};
   uint32_t layersWithFixtures_ = 0;
 };
