@@ -7,8 +7,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -131,5 +133,46 @@ BENCHMARK(BM_StepWith300BouncingCirclesAnd500Sensors)
     ->ArgNames({"circlesByTransform", "sensorsByTransform"})
     ->ArgsProduct({{0, 1}, {0, 1}})
     ->Unit(benchmark::kMillisecond);
+
+// The queries of a crowded field without the game around them: 3,000 full-contact kinematic
+// circles that ignore each other, spread as thinly as the crowded level's (a scan of 1.6 meets
+// about 20 of them), every one moved by setting its transform each frame; then 500 such scans into
+// a buffer of 25 and one line through the crowd, as the viruses' scanners and the craft do; then the
+// step. Shows what keeping the query index up to date and the scans cost.
+void BM_FrameOf3000MovedShapesAnd500Scans(benchmark::State& state) {
+  engine::World world;
+  engine::Physics2D& physics = world.physics();
+  physics.IgnoreLayerCollision(kVenomLayer, kVenomLayer);
+  constexpr float kSpreadX = 4 * kHalfWidth, kSpreadY = 4 * kHalfHeight;
+  Lcg random;
+  std::vector<GameObject*> crowd;
+  for (int i = 0; i < 3000; ++i) {
+    GameObject* venom = world.CreateObject("Venom" + std::to_string(i));
+    venom->SetLayer(kVenomLayer);
+    venom->transform().SetPosition({random.Between(-kSpreadX, kSpreadX), random.Between(-kSpreadY, kSpreadY), 0});
+    auto* body = venom->AddComponent<Rigidbody2D>();
+    body->SetBodyType(engine::RigidbodyType2D::Kinematic);
+    body->SetUseFullKinematicContacts(true);
+    venom->AddComponent<engine::CircleCollider2D>()->SetRadius(random.Between(0.3f, 0.6f));
+    crowd.push_back(venom);
+  }
+  std::array<engine::Collider*, 25> found{};
+  std::array<engine::RaycastHit2D, 25> hits{};
+  long long scanned = 0;
+  for (auto _ : state) {
+    for (GameObject* venom : crowd) {
+      engine::Vec3 p = venom->transform().position();
+      p.y = p.y < -kSpreadY ? kSpreadY : p.y - 0.02f;
+      venom->transform().SetPosition(p);
+    }
+    scanned += physics.LineCast({0, -kSpreadY}, {0, kSpreadY}, 1 << kVenomLayer, hits);
+    for (size_t i = 0; i < 500; ++i) {
+      scanned += physics.OverlapCircle(crowd[i * 6]->transform().position().xy(), 1.58f, 1 << kVenomLayer, found);
+    }
+    world.Step(engine::Time::kFixedStep);
+  }
+  state.counters["found_per_frame"] = static_cast<double>(scanned) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_FrameOf3000MovedShapesAnd500Scans)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -61,6 +61,7 @@ class Collider : public Component {
 
  private:
   friend class Physics2D;
+  friend class ShapeIndex;
 
   // Where the physics world keeps this collider; a copy is not registered anywhere.
   struct Link {
@@ -70,6 +71,8 @@ class Collider : public Component {
     bool swept = false;            // built as a solid of a body with full kinematic contacts: no fixture
     b2Fixture* fixture = nullptr;  // a built solid's
     uint64_t sequence = 0;
+    int indexLayer = -1;  // where the query index last put it
+    uint32_t indexSlot = ~0u;
     Link() = default;
     Link(const Link&) {}
     Link& operator=(const Link&) { return *this; }

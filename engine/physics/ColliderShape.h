@@ -13,8 +13,14 @@ struct ColliderShape {
   float radius = 0;  // circle
   Vec2 halfSize;     // box
 
+  // Below this a shape degenerates (the physics library cannot build it).
+  static constexpr float kSmallestExtent = 5e-5f;
+
   // A shape scaled flat (or sized zero) has no area and touches nothing.
-  bool IsEmpty() const;
+  bool IsEmpty() const {
+    if (kind == Kind::Circle) return !(radius >= kSmallestExtent);
+    return !(halfSize.x >= kSmallestExtent && halfSize.y >= kSmallestExtent);
+  }
 };
 
 }  // namespace engine

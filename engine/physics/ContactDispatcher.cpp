@@ -155,17 +155,21 @@ void ContactDispatcher::DeliverStays() {
   }
 }
 
-// Indices, not iterators: callbacks may add components.
-template <typename Call>
+// Indices, not iterators: callbacks may add components. Components that do not want the call are
+// passed over without looking at the colliders again, since nothing can change between two calls.
+template <typename Wants, typename Call>
 void ContactDispatcher::CallComponents(const Ref<Collider>& self, const Ref<Collider>& other, const char* name,
-                                       Call call) {
+                                       Wants wants, Call call) {
   for (size_t i = 0;; ++i) {
     Collider* selfCollider = self.Get();
     Collider* otherCollider = other.Get();
     if (!selfCollider || !otherCollider) return;
     GameObject& owner = selfCollider->gameObject();
-    if (!owner.activeInHierarchy() || i >= owner.components().size()) return;
-    Component& component = *owner.components()[i];
+    if (!owner.activeInHierarchy()) return;
+    const auto& components = owner.components();
+    while (i < components.size() && !wants(*components[i])) ++i;
+    if (i >= components.size()) return;
+    Component& component = *components[i];
     GuardedCall(component, name, [&] { call(component, *selfCollider, *otherCollider); });
   }
 }
@@ -173,9 +177,10 @@ void ContactDispatcher::CallComponents(const Ref<Collider>& self, const Ref<Coll
 void ContactDispatcher::DeliverTrigger(const Ref<Collider>& self, const Ref<Collider>& other,
                                        void (Component::*hook)(Collider&), const char* name) {
   const bool stay = hook == &Component::OnTriggerStay;
-  CallComponents(self, other, name, [&](Component& component, Collider&, Collider& otherCollider) {
-    if (!stay || component.Overrides(Component::kTriggerStayHook)) (component.*hook)(otherCollider);
-  });
+  CallComponents(
+      self, other, name,
+      [&](const Component& component) { return !stay || component.Overrides(Component::kTriggerStayHook); },
+      [&](Component& component, Collider&, Collider& otherCollider) { (component.*hook)(otherCollider); });
 }
 
 void ContactDispatcher::DeliverCollision(const Ref<Collider>& self, const Ref<Collider>& other, const Report& report,
@@ -189,11 +194,13 @@ void ContactDispatcher::DeliverCollision(const Ref<Collider>& self, const Ref<Co
   for (int i = 0; i < report.pointCount; ++i) {
     collision.contacts[i] = {report.points[i].point, report.points[i].normal * sign, report.points[i].separation};
   }
-  CallComponents(self, other, name, [&](Component& component, Collider& selfCollider, Collider& otherCollider) {
-    collision.collider = &otherCollider;
-    collision.thisCollider = &selfCollider;
-    (component.*hook)(collision);
-  });
+  CallComponents(
+      self, other, name, [](const Component&) { return true; },
+      [&](Component& component, Collider& selfCollider, Collider& otherCollider) {
+        collision.collider = &otherCollider;
+        collision.thisCollider = &selfCollider;
+        (component.*hook)(collision);
+      });
 }
 
 }  // namespace engine

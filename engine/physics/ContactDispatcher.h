@@ -71,10 +71,10 @@ class ContactDispatcher : public b2ContactListener {
   void DrainPending();
   void Deliver(const Report& report);
   void DeliverStays();
-  // Calls `call(component, self, other)` for every component of `self`'s object while both colliders
-  // live and the object is active.
-  template <typename Call>
-  void CallComponents(const Ref<Collider>& self, const Ref<Collider>& other, const char* name, Call call);
+  // Calls `call(component, self, other)` for every component of `self`'s object that `wants` it,
+  // while both colliders live and the object is active.
+  template <typename Wants, typename Call>
+  void CallComponents(const Ref<Collider>& self, const Ref<Collider>& other, const char* name, Wants wants, Call call);
   void DeliverTrigger(const Ref<Collider>& self, const Ref<Collider>& other, void (Component::*hook)(Collider&),
                       const char* name);
   void DeliverCollision(const Ref<Collider>& self, const Ref<Collider>& other, const Report& report, bool selfIsFirst,

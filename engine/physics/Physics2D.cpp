@@ -133,13 +133,14 @@ int Physics2D::LineCast(Vec2 from, Vec2 to, int layerMask, std::span<RaycastHit2
     return 0;
   }
   if (from == to) return 0;  // the library cannot cast a line of no length
+  IndexOwnShapes();          // before the sync, which then puts the moved shapes in place
   SyncTransforms();
   rayScratch_.clear();
   RayCollector solids(layerMask, rayScratch_);
-  world_->RayCast(&solids, ToB2(from), ToB2(to));
+  if (LibraryHoldsAny(layerMask)) world_->RayCast(&solids, ToB2(from), ToB2(to));
   const Bounds2D span{{std::min(from.x, to.x), std::min(from.y, to.y)},
                       {std::max(from.x, to.x), std::max(from.y, to.y)}};
-  ForEachIndexedShape(span, layerMask, [&](Collider& own, const PlacedShape& placed) {
+  ForEachIndexedShape(span, layerMask, [&](Collider& own, const PlacedShape& placed, uint64_t) {
     if (const auto hit = Intersect(placed, from, to))
       rayScratch_.push_back({&own, hit->point, hit->normal, 0, hit->fraction});
   });
@@ -186,84 +187,49 @@ int Physics2D::OverlapArea(Vec2 cornerA, Vec2 cornerB, int layerMask, std::span<
 
 int Physics2D::CollectOverlaps(const PlacedShape& query, int layerMask, std::span<Collider*> results) {
   if (results.empty()) return 0;
+  IndexOwnShapes();  // before the sync, which then puts the moved shapes in place
   SyncTransforms();
   overlapScratch_.clear();
   const Bounds2D bounds = query.bounds();
-  auto consider = [&](Collider& collider, const PlacedShape& placed) {
-    if (!PhysicsLayers::InMask(collider.link_.body->layer, layerMask)) return;
-    if (placed.bounds().Overlaps(bounds) && Overlaps(query, placed)) overlapScratch_.push_back(&collider);
+  // The index hands over only shapes on the mask's layers whose bounds meet the query's.
+  auto consider = [&](Collider& collider, const PlacedShape& placed, uint64_t sequence) {
+    if (Overlaps(query, placed)) overlapScratch_.push_back({sequence, &collider});
   };
   FixtureQuery solids([&](b2Fixture& fixture) {
     Collider& collider = *ColliderOf(fixture);
-    consider(collider, Placed(collider));
+    if (!PhysicsLayers::InMask(collider.link_.body->layer, layerMask)) return;
+    const PlacedShape placed = Placed(collider);
+    if (placed.bounds().Overlaps(bounds)) consider(collider, placed, collider.sequence());
   });
-  world_->QueryAABB(&solids, b2AABB{ToB2(bounds.min), ToB2(bounds.max)});
+  if (LibraryHoldsAny(layerMask)) world_->QueryAABB(&solids, b2AABB{ToB2(bounds.min), ToB2(bounds.max)});
   ForEachIndexedShape(bounds, layerMask, consider);
-  std::sort(overlapScratch_.begin(), overlapScratch_.end(), BySequence);
+  // The first ones by creation order; only those that fit are put in order.
+  const auto bySequence = [](const Overlap& a, const Overlap& b) { return a.sequence < b.sequence; };
   const size_t count = std::min(overlapScratch_.size(), results.size());
-  std::copy_n(overlapScratch_.begin(), count, results.begin());
+  const auto end = overlapScratch_.begin() + static_cast<std::ptrdiff_t>(count);
+  if (count < overlapScratch_.size()) std::nth_element(overlapScratch_.begin(), end, overlapScratch_.end(), bySequence);
+  std::sort(overlapScratch_.begin(), end, bySequence);
+  for (size_t i = 0; i < count; ++i) results[i] = overlapScratch_[i].collider;
   return static_cast<int>(count);
 }
 
 template <typename Visit>
 void Physics2D::ForEachIndexedShape(const Bounds2D& bounds, int layerMask, Visit visit) {
   IndexOwnShapes();
-  const float lead = ownShapesAlongX_ ? bounds.min.x : bounds.min.y;
-  const float trail = ownShapesAlongX_ ? bounds.max.x : bounds.max.y;
-  for (int layer = 0; layer < PhysicsLayers::kCount; ++layer) {
-    if (!PhysicsLayers::InMask(layer, layerMask)) continue;
-    const ShapesOfLayer& own = ownShapes_[static_cast<size_t>(layer)];
-    auto from = std::partition_point(own.shapes.begin(), own.shapes.end(),
-                                     [&](const IndexedShape& indexed) { return indexed.lead < lead - own.longest; });
-    for (auto it = from; it != own.shapes.end() && it->lead <= trail; ++it) {
-      if (it->bounds.Overlaps(bounds)) visit(*it->collider, it->shape);
-    }
-  }
-}
-
-void Physics2D::ShapesChanged() {
-  ownShapesStale_ = true;
-  placedCurrent_ = false;
+  ownShapes_.ForEach(bounds, layerMask, visit);
 }
 
 void Physics2D::IndexOwnShapes() {
-  if (!ownShapesStale_) return;
-  ownShapesStale_ = false;
-  for (ShapesOfLayer& own : ownShapes_) own.shapes.clear();
-  float lowX = INFINITY, highX = -INFINITY, lowY = INFINITY, highY = -INFINITY;
-  auto add = [&](Collider& collider, const PlacedShape& placed) {
-    const int layer = collider.link_.body->layer;
-    if (!PhysicsLayers::IsValid(layer)) return;
-    const Bounds2D bounds = placed.bounds();
-    lowX = std::min(lowX, bounds.min.x);
-    highX = std::max(highX, bounds.max.x);
-    lowY = std::min(lowY, bounds.min.y);
-    highY = std::max(highY, bounds.max.y);
-    ownShapes_[static_cast<size_t>(layer)].shapes.push_back({0, 0, bounds, placed, &collider, collider.link_.body});
-  };
+  if (ownShapesIndexed_) return;
+  ownShapesIndexed_ = true;
+  ownShapes_.Clear();
   if (placedCurrent_) {  // nothing changed since the step placed every shape
     for (const TriggerPairs::Entry& entry : placed_) {
-      if (entry.trigger || entry.swept) add(*entry.collider, entry.shape);
+      if (entry.trigger || entry.swept) ownShapes_.Put(entry.layer, *entry.collider, entry.shape);
     }
   } else {
-    ForEachOwnShape([&](Collider& collider) { add(collider, Placed(collider)); });
-  }
-  ownShapesAlongX_ = highX - lowX >= highY - lowY;
-  for (ShapesOfLayer& own : ownShapes_) {
-    own.longest = 0;
-    for (IndexedShape& indexed : own.shapes) {
-      indexed.lead = ownShapesAlongX_ ? indexed.bounds.min.x : indexed.bounds.min.y;
-      indexed.trail = ownShapesAlongX_ ? indexed.bounds.max.x : indexed.bounds.max.y;
-      own.longest = std::max(own.longest, indexed.trail - indexed.lead);
-    }
-    sortKeys_.clear();
-    for (uint32_t i = 0; i < own.shapes.size(); ++i) {
-      sortKeys_.push_back(static_cast<uint64_t>(OrderedBits(own.shapes[i].lead)) << 32 | i);
-    }
-    std::sort(sortKeys_.begin(), sortKeys_.end());
-    sortedShapes_.clear();
-    for (const uint64_t key : sortKeys_) sortedShapes_.push_back(own.shapes[key & 0xFFFFFFFFu]);
-    own.shapes.swap(sortedShapes_);
+    ForEachOwnShape(
+        [&](Collider& collider) { ownShapes_.Put(collider.link_.body->layer, collider, Placed(collider)); });
   }
 }
 
@@ -280,43 +246,35 @@ void Physics2D::SyncTransforms() {
 void Physics2D::SyncMoved() {
   if (moved_.empty()) return;
   placedCurrent_ = false;
-  // A few bodies moved between queries (the craft, a bullet): their shapes are put again into the
-  // index rather than the index built anew.
-  const bool patch = !ownShapesStale_ && moved_.size() <= kMostReindexed;
+  auto sync = [&](PhysicsBody& body) {
+    if (SyncToBody(body) && ownShapesIndexed_) Reindex(body);
+  };
   if (moved_.size() * 8 >= bodies_.size()) {  // most of them: a walk in order beats a sort
     for (auto& body : bodies_) {
-      if (body->queued) SyncToBody(*body);
+      if (body->queued) sync(*body);
     }
   } else {
     std::sort(moved_.begin(), moved_.end(),
               [](const PhysicsBody* a, const PhysicsBody* b) { return a->order < b->order; });
-    for (PhysicsBody* body : moved_) SyncToBody(*body);
-  }
-  if (patch && !ownShapesStale_) {
-    for (PhysicsBody* body : moved_) Reindex(*body);
-  } else {
-    ShapesChanged();
+    for (PhysicsBody* body : moved_) sync(*body);
   }
   moved_.clear();
 }
 
 void Physics2D::Reindex(const PhysicsBody& body) {
-  if (!PhysicsLayers::IsValid(body.layer)) return;
-  ShapesOfLayer& own = ownShapes_[static_cast<size_t>(body.layer)];
-  std::erase_if(own.shapes, [&](const IndexedShape& indexed) { return indexed.body == &body; });
-  if (!body.simulated()) return;
   for (Collider* collider : body.colliders) {
     const Collider::Link& link = collider->link_;
-    if (!(link.trigger || link.swept) || link.shape.IsEmpty()) continue;
-    const PlacedShape placed = Placed(*collider);
-    const Bounds2D bounds = placed.bounds();
-    const float lead = ownShapesAlongX_ ? bounds.min.x : bounds.min.y;
-    const float trail = ownShapesAlongX_ ? bounds.max.x : bounds.max.y;
-    own.longest = std::max(own.longest, trail - lead);
-    const auto at = std::partition_point(own.shapes.begin(), own.shapes.end(),
-                                         [&](const IndexedShape& indexed) { return indexed.lead < lead; });
-    own.shapes.insert(at, {lead, trail, bounds, placed, collider, &body});
+    if (body.simulated() && (link.trigger || link.swept) && !link.shape.IsEmpty()) {
+      ownShapes_.Put(body.layer, *collider, Placed(*collider));
+    } else {
+      ownShapes_.Erase(*collider);
+    }
   }
+}
+
+void Physics2D::ShapesOfBodyChanged(const PhysicsBody& body) {
+  placedCurrent_ = false;
+  if (ownShapesIndexed_) Reindex(body);
 }
 
 void Physics2D::Step(float seconds) {
@@ -325,8 +283,9 @@ void Physics2D::Step(float seconds) {
   SyncMoved();
   world_->Step(seconds, kVelocityIterations, kPositionIterations);
   MoveFreeBodies(seconds);
-  for (auto& body : bodies_) SyncFromBody(*body);
-  ownShapesStale_ = true;
+  for (auto& body : bodies_) {
+    if (SyncFromBody(*body) && ownShapesIndexed_) Reindex(*body);
+  }
   PlaceColliders();
   placedCurrent_ = true;
   triggerPairs_.Update(placed_, *rules_, *dispatcher_);
@@ -365,8 +324,20 @@ void Physics2D::PlaceColliders() {
 
 void Physics2D::SilenceContacts() { dispatcher_->Silence(); }
 
-void Physics2D::SyncToBody(PhysicsBody& body) {
+void Physics2D::CountFixtures(int layer, int change) {
+  if (!PhysicsLayers::IsValid(layer)) return;  // on no mask
+  int& count = fixturesOnLayer_[static_cast<size_t>(layer)];
+  count += change;
+  if (count > 0) {
+    layersWithFixtures_ |= 1u << layer;
+  } else {
+    layersWithFixtures_ &= ~(1u << layer);
+  }
+}
+
+bool Physics2D::SyncToBody(PhysicsBody& body) {
   body.queued = false;
+  bool shapesMoved = false;
   const GameObject& object = *body.object;
   const Transform& transform = object.transform();
   // Both counts only grow, so their sum moves whenever either does.
@@ -379,9 +350,15 @@ void Physics2D::SyncToBody(PhysicsBody& body) {
     }
   }
   if (object.layer() != body.layer) {
+    for (const Collider* collider : body.colliders) {
+      if (collider->link_.fixture) {
+        CountFixtures(body.layer, -1);
+        CountFixtures(object.layer(), 1);
+      }
+    }
     body.layer = object.layer();
     Refilter(body);
-    ShapesChanged();  // its shapes change lists
+    shapesMoved = true;
   }
   if (object.parent() != body.parent) {
     body.parent = object.parent();
@@ -395,6 +372,7 @@ void Physics2D::SyncToBody(PhysicsBody& body) {
   if (scale != body.scale) {
     body.scale = scale;
     for (Collider* collider : body.colliders) RebuildShape(*collider);
+    shapesMoved = true;
   }
   const Vec2 position = transform.position().xy();
   const float rotation = transform.rotation();
@@ -404,23 +382,29 @@ void Physics2D::SyncToBody(PhysicsBody& body) {
     body.body->SetTransform(ToB2(position), rotation * kDegToRad);
     body.bodyPosition = body.body->GetPosition();
     body.bodyAngle = body.body->GetAngle();
+    shapesMoved = true;
   }
+  return shapesMoved;
 }
 
-void Physics2D::SyncFromBody(PhysicsBody& body) {
+bool Physics2D::SyncFromBody(PhysicsBody& body) {
   b2Body& b = *body.body;
-  if (body.type() == RigidbodyType2D::Static || !body.simulated()) return;
+  if (body.type() == RigidbodyType2D::Static || !body.simulated()) return false;
   const b2Vec2 position = b.GetPosition();
   const float angle = b.GetAngle();
-  if (position == body.bodyPosition && angle == body.bodyAngle) return;
+  if (position == body.bodyPosition && angle == body.bodyAngle) return false;
   Transform& transform = body.object->transform();
+  // The body already is where it puts its transform: only the bodies below it need a sync for this.
+  body.writingBack = true;
   if (position != body.bodyPosition) transform.SetPosition({position.x, position.y, transform.position().z});
   if (angle != body.bodyAngle) transform.SetRotation(angle * kRadToDeg);
+  body.writingBack = false;
   body.bodyPosition = position;
   body.bodyAngle = angle;
   // What the transform reads back, so that only a move by the game counts as a change next time.
   body.position = transform.position().xy();
   body.rotation = transform.rotation();
+  return true;
 }
 
 // ---- bodies and fixtures ----
@@ -466,7 +450,7 @@ bool Physics2D::ReleaseIfUnused(PhysicsBody& body) {
   bodyOf_.erase(&object);
   std::erase_if(bodies_, [&](const auto& kept) { return kept.get() == &body; });
   ++bodyChanges_;
-  ShapesChanged();
+  placedCurrent_ = false;
   QueueBodiesBelow(object);
   return true;
 }
@@ -502,12 +486,14 @@ void Physics2D::BuildShape(Collider& collider) {
   definition.userData.pointer = reinterpret_cast<uintptr_t>(&collider);
   definition.filter.groupIndex = static_cast<int16_t>(body.layer);
   collider.link_.fixture = body.body->CreateFixture(&definition);
+  CountFixtures(body.layer, 1);
 }
 
 void Physics2D::DropShape(Collider& collider) {
   if (collider.link_.fixture) {
     collider.link_.body->body->DestroyFixture(collider.link_.fixture);  // the library reports the ends
     collider.link_.fixture = nullptr;
+    CountFixtures(collider.link_.body->layer, -1);
   }
   triggerPairs_.EndPairsOf(collider, *dispatcher_);
   collider.link_.shape = {};
@@ -601,7 +587,6 @@ void Physics2D::Refilter(PhysicsBody& body) {
 
 void Physics2D::AddCollider(Collider& collider) {
   if (collider.link_.body) return;
-  ShapesChanged();
   if (collider.link_.sequence == 0) collider.link_.sequence = nextSequence_++;
   PhysicsBody& body = BodyFor(collider.gameObject());
   collider.link_.body = &body;
@@ -609,11 +594,13 @@ void Physics2D::AddCollider(Collider& collider) {
   BuildShape(collider);
   UpdateEnabled(body);
   ApplyMass(body);
+  ShapesOfBodyChanged(body);
 }
 
 void Physics2D::RemoveCollider(Collider& collider, bool deliver) {
   if (!collider.link_.body) return;
-  ShapesChanged();
+  placedCurrent_ = false;
+  if (ownShapesIndexed_) ownShapes_.Erase(collider);
   PhysicsBody& body = *collider.link_.body;
   dispatcher_->Hold();
   DropShape(collider);
@@ -629,9 +616,9 @@ void Physics2D::RemoveCollider(Collider& collider, bool deliver) {
 
 void Physics2D::RefreshCollider(Collider& collider) {
   if (!collider.link_.body) return;
-  ShapesChanged();
   dispatcher_->Hold();
   RebuildShape(collider);
+  ShapesOfBodyChanged(*collider.link_.body);
   dispatcher_->Release();
   dispatcher_->DeliverPending();
 }
@@ -642,7 +629,6 @@ void Physics2D::RefilterCollider(Collider& collider) {
 
 void Physics2D::AttachRigidbody(Rigidbody2D& rigidbody) {
   if (rigidbody.link_.body) return;
-  ShapesChanged();
   PhysicsBody& body = BodyFor(rigidbody.gameObject());
   if (body.rigidbody) {
     log::Warn("'{}' has more than one Rigidbody2D; only the first moves it", rigidbody.gameObject().name());
@@ -652,13 +638,13 @@ void Physics2D::AttachRigidbody(Rigidbody2D& rigidbody) {
   rigidbody.link_.body = &body;
   dispatcher_->Hold();
   ApplyBodySettings(body);
+  ShapesOfBodyChanged(body);
   dispatcher_->Release();
   dispatcher_->DeliverPending();
 }
 
 void Physics2D::DetachRigidbody(Rigidbody2D& rigidbody, bool deliver) {
   if (!rigidbody.link_.body) return;
-  ShapesChanged();
   PhysicsBody& body = *rigidbody.link_.body;
   // The velocity survives a deactivation.
   rigidbody.velocity_ = rigidbody.velocity();
@@ -666,16 +652,19 @@ void Physics2D::DetachRigidbody(Rigidbody2D& rigidbody, bool deliver) {
   body.rigidbody = nullptr;
   rigidbody.link_.body = nullptr;
   dispatcher_->Hold();
-  if (!ReleaseIfUnused(body)) ApplyBodySettings(body);
+  if (!ReleaseIfUnused(body)) {
+    ApplyBodySettings(body);
+    ShapesOfBodyChanged(body);
+  }
   dispatcher_->Release();
   if (deliver) dispatcher_->DeliverPending();
 }
 
 void Physics2D::RefreshRigidbody(Rigidbody2D& rigidbody) {
   if (!rigidbody.link_.body) return;
-  ShapesChanged();
   dispatcher_->Hold();
   ApplyBodySettings(*rigidbody.link_.body);
+  ShapesOfBodyChanged(*rigidbody.link_.body);
   dispatcher_->Release();
   dispatcher_->DeliverPending();
 }

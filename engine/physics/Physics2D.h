@@ -3,6 +3,7 @@
 #include "engine/core/Math.h"
 #include "engine/physics/PhysicsLayers.h"
 #include "engine/physics/RaycastHit2D.h"
+#include "engine/physics/ShapeIndex.h"
 #include "engine/physics/TriggerPairs.h"
 
 #include <array>
@@ -102,16 +103,16 @@ class Physics2D {
   void SyncMoved();
   // Queues the bodies of the objects below `object`: whether they hang below a body changed.
   void QueueBodiesBelow(const GameObject& object);
-  // The own shapes placed at their bodies' current poses, sorted for queries; built on first use
-  // after a step or a change, except that a few moved bodies are put back into it (Reindex).
+  // The own shapes placed at their bodies' current poses, for queries: built on first use, and from
+  // then on kept up to date as shapes come, go and move (Reindex).
   void IndexOwnShapes();
-  // A shape came, went or moved: the index and the step's placed shapes are out of date.
-  void ShapesChanged();
-  // Puts the body's own shapes again into an index that is otherwise up to date.
+  // Puts the body's own shapes into the index where the body now is, and takes out those it no
+  // longer has.
   void Reindex(const PhysicsBody& body);
-  // Beyond this many moved bodies a new index is cheaper than putting each back.
-  static constexpr size_t kMostReindexed = 8;
-  // Hands `visit` every indexed own shape on a layer of the mask whose bounds meet `bounds`.
+  // The body's shapes came, went or changed: the index follows, and the step's placed shapes are out of date.
+  void ShapesOfBodyChanged(const PhysicsBody& body);
+  // Hands `visit(collider, placed, sequence)` every indexed own shape on a layer of the mask whose
+  // bounds meet `bounds`.
   template <typename Visit>
   void ForEachIndexedShape(const Bounds2D& bounds, int layerMask, Visit visit);
   // The library simulates a body only while it is simulated and has solid shapes.
@@ -122,9 +123,14 @@ class Physics2D {
   void ApplyBodySettings(PhysicsBody& body);
   void ApplyMass(PhysicsBody& body);
   void Refilter(PhysicsBody& body);
-  void SyncToBody(PhysicsBody& body);
-  void SyncFromBody(PhysicsBody& body);
+  // True when the body's shapes moved, changed or changed layer.
+  bool SyncToBody(PhysicsBody& body);
+  // True when the step moved the body.
+  bool SyncFromBody(PhysicsBody& body);
   int CollectOverlaps(const PlacedShape& query, int layerMask, std::span<Collider*> results);
+  // The library's fixtures are counted by layer, so that queries of layers without any skip the library.
+  void CountFixtures(int layer, int change);
+  bool LibraryHoldsAny(int layerMask) const { return (layersWithFixtures_ & static_cast<uint32_t>(layerMask)) != 0; }
 
   std::unique_ptr<PhysicsLayers> layers_;
   std::unique_ptr<ContactRules> rules_;
@@ -136,29 +142,19 @@ class Physics2D {
   std::unordered_map<const GameObject*, PhysicsBody*> bodyOf_;
   uint64_t nextSequence_ = 1;
   std::vector<RaycastHit2D> rayScratch_;
-  std::vector<Collider*> overlapScratch_;
+  struct Overlap {
+    uint64_t sequence = 0;
+    Collider* collider = nullptr;
+  };
+  std::vector<Overlap> overlapScratch_;
   std::vector<PhysicsBody*> moved_;  // bodies whose objects' placement changed since the last sync
   uint64_t nextBodyOrder_ = 0;
   uint64_t bodyChanges_ = 0;  // bodies made and dropped so far
-  // The own shapes for queries, by layer, then by the start of their bounds along the axis they
-  // spread most on.
-  struct IndexedShape {
-    float lead = 0, trail = 0;
-    Bounds2D bounds;
-    PlacedShape shape;
-    Collider* collider = nullptr;
-    const PhysicsBody* body = nullptr;
-  };
-  struct ShapesOfLayer {
-    std::vector<IndexedShape> shapes;
-    float longest = 0;  // along the axis
-  };
-  std::array<ShapesOfLayer, PhysicsLayers::kCount> ownShapes_;
-  std::vector<uint64_t> sortKeys_;          // scratch of the index
-  std::vector<IndexedShape> sortedShapes_;  // scratch of the index
-  bool ownShapesStale_ = true;
-  bool placedCurrent_ = false;  // `placed_` still shows every shape where it is
-  bool ownShapesAlongX_ = false;
+  ShapeIndex ownShapes_;
+  bool ownShapesIndexed_ = false;  // by the first query, and kept up to date from then on
+  bool placedCurrent_ = false;     // `placed_` still shows every shape where it is
+  std::array<int, PhysicsLayers::kCount> fixturesOnLayer_{};
+  uint32_t layersWithFixtures_ = 0;
 };
 
 }  // namespace engine

@@ -21,7 +21,7 @@ class GameObject;
 // the object's placement changes, so a sync costs what moved, not every body.
 struct PhysicsBody final : TransformObserver {
   void PlacementChanged() override {
-    if (queued) return;
+    if (queued || writingBack) return;
     queued = true;
     moved->push_back(this);
   }
@@ -29,6 +29,7 @@ struct PhysicsBody final : TransformObserver {
   GameObject* object = nullptr;
   std::vector<PhysicsBody*>* moved = nullptr;  // the world's list of bodies to bring in line
   bool queued = false;                         // in that list
+  bool writingBack = false;                    // the step is putting its pose into the transform
   uint64_t order = 0;                          // creation order
   uint64_t familyVersion = 0;                  // re-parentings plus bodies made and dropped, when `underBody` was found
   b2Body* body = nullptr;

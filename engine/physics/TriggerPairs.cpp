@@ -6,6 +6,7 @@
 #include "engine/physics/PhysicsLayers.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
 
@@ -79,6 +80,25 @@ uint32_t SweptLayersMeetingSwept(std::span<const TriggerPairs::Entry> entries, c
   return meeting;
 }
 
+// Sorts the keys by their bits above the entry index, keeping the order of keys that tie there. The
+// keys come in the order of their indices, so this is their order as whole numbers, in a few
+// passes over plain numbers rather than a comparison sort.
+void SortAboveIndex(std::vector<uint64_t>& keys, std::vector<uint64_t>& scratch) {
+  constexpr int kIndexBits = 24, kDigitBits = 10, kPasses = 4;  // bits 24 to 63
+  constexpr uint64_t kDigitMask = (1u << kDigitBits) - 1;
+  std::array<uint32_t, (1u << kDigitBits) + 1> counts;
+  scratch.resize(keys.size());
+  for (int pass = 0; pass < kPasses; ++pass) {
+    const int shift = kIndexBits + pass * kDigitBits;
+    counts.fill(0);
+    for (const uint64_t key : keys) ++counts[(key >> shift & kDigitMask) + 1];
+    if (counts[(keys.front() >> shift & kDigitMask) + 1] == keys.size()) continue;  // one digit: in order already
+    for (size_t d = 1; d < counts.size(); ++d) counts[d] += counts[d - 1];
+    for (const uint64_t key : keys) scratch[counts[key >> shift & kDigitMask]++] = key;
+    keys.swap(scratch);
+  }
+}
+
 }  // namespace
 
 void TriggerPairs::Update(std::span<const Entry> entries, const ContactRules& rules, ContactDispatcher& dispatcher) {
@@ -115,7 +135,7 @@ void TriggerPairs::FindTouching(std::span<const Entry> entries, const ContactRul
       keys_.push_back(column << 56 | lead << 24 | i);
     }
   }
-  std::sort(keys_.begin(), keys_.end());
+  SortAboveIndex(keys_, sortScratch_);
   sweep_.clear();
   for (const uint64_t key : keys_) {
     const auto i = static_cast<uint32_t>(key & 0xFFFFFFu);

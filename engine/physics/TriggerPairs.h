@@ -71,7 +71,7 @@ class TriggerPairs {
   std::vector<Pair> touching_;  // as of the last step, sorted
   std::vector<Pair> found_;
   std::vector<SolidContact> contacts_;  // of the solid pairs found in this step
-  std::vector<uint64_t> keys_;
+  std::vector<uint64_t> keys_, sortScratch_;
   std::vector<SweepItem> sweep_;  // by column, then lead
   // By sweep position: the first item there or after it that is a trigger or a swept solid, and
   // that is not a swept solid.

@@ -1,8 +1,11 @@
 #include "PhysicsFixture.h"
 
 #include "engine/core/Log.h"
+#include "engine/physics/PlacedShape.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace physics_test {
 namespace {
@@ -160,6 +163,168 @@ TEST_F(PhysicsTest, AQueryAfterAStepLeavesOutWhatItsCallbacksTookAway) {
   const int count = physics.OverlapCircle({0, 0}, 2, Physics2D::kAllLayers, found);
   EXPECT_EQ(Names({found.data(), static_cast<size_t>(count)}), (std::vector<std::string>{"Sensor", "Bystander"}));
 }
+
+// Shapes of every size scattered and moved about between queries, most of them at once, some far out
+// of the field, some scaled, some carried by a parent the step moves, some coming and going or
+// changing layer or kind: every query must find exactly
+// what the geometry says, in creation order (nearest first for a line), however the shapes were
+// indexed.
+struct QueryScatterCase {
+  const char* name;
+  Vec2 spread;  // the field the objects are placed in
+};
+
+class QueryScatter : public PhysicsTest, public ::testing::WithParamInterface<QueryScatterCase> {};
+
+TEST_P(QueryScatter, FindsWhatTheGeometrySaysAfterEveryMove) {
+  // Triggers and swept solids; the library's solids.
+  constexpr int kOwn = 8, kOther = 9, kLibrary = 10, kOtherLibrary = 11;
+  uint32_t seed = 4242;
+  auto next = [&] {
+    seed = seed * 1664525u + 1013904223u;
+    return static_cast<float>(seed >> 8) / static_cast<float>(1u << 24);
+  };
+  const Vec2 spread = GetParam().spread;
+  auto place = [&] { return Vec2{(next() - 0.5f) * spread.x, (next() - 0.5f) * spread.y}; };
+  struct Shape {
+    GameObject* object;
+    Vec2 size;  // a box's; x alone is a circle's radius
+    bool circle;
+  };
+  std::vector<Shape> shapes;  // in creation order
+  for (int i = 0; i < 240; ++i) {
+    const std::string name = "S" + std::to_string(i);
+    const bool circle = i % 3 != 0;
+    const Vec2 size =
+        circle ? Vec2{0.02f + next() * next() * 1.5f, 0} : Vec2{0.05f + next() * 3, 0.05f + next() * 0.6f};
+    const auto type = i % 5 == 0 ? std::nullopt : std::optional(RigidbodyType2D::Kinematic);
+    const bool trigger = i % 2 == 0;
+    GameObject* object =
+        circle ? Circle(name, place(), size.x, type, trigger) : Box(name, place(), size, type, trigger);
+    if (auto* body = object->GetComponent<engine::Rigidbody2D>(); body && !trigger) {
+      body->SetUseFullKinematicContacts(true);
+    }
+    object->SetLayer(!type && !trigger ? kLibrary : i % 4 < 2 ? kOwn : kOther);
+    shapes.push_back({object, size, circle});
+  }
+  shapes.push_back({Box("Wide", {0, 0}, {60, 0.3f}, RigidbodyType2D::Kinematic, true), {60, 0.3f}, false});
+  // Carried: children that follow their parents as the step moves them.
+  for (int i = 0; i < 12; ++i) {
+    GameObject* parent = Circle("P" + std::to_string(i), place(), 0.3f, RigidbodyType2D::Kinematic, true);
+    parent->GetComponent<engine::Rigidbody2D>()->SetVelocity({(next() - 0.5f) * 60, (next() - 0.5f) * 60});
+    GameObject* child = Circle("C" + std::to_string(i), {}, 0.2f, std::nullopt, true);
+    child->transform().SetParent(&parent->transform(), false);
+    child->transform().SetLocalPosition({0.7f, 0, 0});
+    shapes.push_back({parent, {0.3f, 0}, true});
+    shapes.push_back({child, {0.2f, 0}, true});
+  }
+  for (const Shape& shape : shapes) {
+    if (shape.object->layer() == 0) shape.object->SetLayer(kOwn);
+  }
+
+  // Not there for queries.
+  auto Flat = [](const Shape& shape) {
+    const auto* body = shape.object->GetComponent<engine::Rigidbody2D>();
+    return shape.object->transform().lossyScale().x == 0 || !shape.object->activeInHierarchy() ||
+           (body && !body->simulated());
+  };
+  auto placed = [](const Shape& shape) {
+    const engine::Transform& transform = shape.object->transform();
+    const Vec2 at = transform.position().xy();
+    const Vec2 scale = transform.lossyScale().xy();
+    return shape.circle ? engine::PlacedShape::Circle(at, shape.size.x * std::max(std::abs(scale.x), std::abs(scale.y)))
+                        : engine::PlacedShape::Box(
+                              at, {std::abs(shape.size.x * scale.x) * 0.5f, std::abs(shape.size.y * scale.y) * 0.5f},
+                              transform.rotation() * engine::kDegToRad);
+  };
+  auto overlapping = [&](const engine::PlacedShape& query, int mask, size_t room) {
+    std::vector<std::string> names;
+    for (const Shape& shape : shapes) {
+      if (names.size() < room && !Flat(shape) && engine::PhysicsLayers::InMask(shape.object->layer(), mask) &&
+          engine::Overlaps(query, placed(shape))) {
+        names.push_back(shape.object->name());
+      }
+    }
+    return names;
+  };
+  int found = 0;
+  for (int round = 0; round < 8; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    if (round % 2 == 1) world.StepFrames(1);
+    // A shape flattened for a round, which the index cannot follow in place.
+    if (round >= 4)
+      shapes[static_cast<size_t>(round) * 7].object->transform().SetLocalScale(
+          {round % 2 ? 1.f : 0.f, round % 2 ? 1.f : 0.f, 1});
+    for (int query = 0; query < 40; ++query) {
+      // Most shapes move between two queries: a few far away and back, a few turned or scaled.
+      for (size_t i = 0; query % 10 == 0 && i < shapes.size(); ++i) {
+        engine::Transform& transform = shapes[i].object->transform();
+        if (transform.parent() || shapes[i].object->name()[0] == 'P' || next() < 0.1f) continue;
+        const float pick = next();
+        const Vec2 to = pick < 0.05f  ? Vec2{5000, -3000}
+                        : pick < 0.6f ? transform.position().xy() + Vec2{next() - 0.5f, next() - 0.5f}
+                                      : place();
+        transform.SetPosition(engine::Vec3(to));
+        if (next() < 0.1f) transform.SetRotation(next() * 360);
+        if (next() < 0.05f) transform.SetLocalScale({0.5f + next(), 0.5f + next(), 1});
+        // And some come and go, change layer, turn solid or trigger, or stop being simulated.
+        GameObject& object = *shapes[i].object;
+        if (next() < 0.03f) object.SetActive(!object.activeSelf());
+        if (next() < 0.03f) {
+          const int layer = object.layer();
+          object.SetLayer(layer == kOwn       ? kOther
+                          : layer == kOther   ? kOwn
+                          : layer == kLibrary ? kOtherLibrary
+                                              : kLibrary);
+        }
+        if (auto* collider = object.GetComponent<Collider>(); collider && next() < 0.02f) {
+          collider->SetIsTrigger(!collider->isTrigger());
+        }
+        if (auto* body = object.GetComponent<engine::Rigidbody2D>(); body && next() < 0.02f) {
+          body->SetSimulated(!body->simulated());
+        }
+      }
+      const Vec2 at = place();
+      const bool circle = query % 2 == 0;
+      const float degrees = next() * 360;
+      const engine::PlacedShape shape =
+          circle ? engine::PlacedShape::Circle(at, 0.1f + next() * 4)
+                 : engine::PlacedShape::Box(at, {0.05f + next() * 3, 0.05f + next() * 2}, degrees * engine::kDegToRad);
+      const int mask = query % 3 == 0 ? 1 << kOwn : query % 3 == 1 ? 1 << kOtherLibrary : Physics2D::kAllLayers;
+      for (const size_t room : {size_t{7}, size_t{600}}) {
+        std::vector<Collider*> buffer(room);
+        const int count = circle ? physics.OverlapCircle(at, shape.radius, mask, buffer)
+                                 : physics.OverlapBox(at, shape.halfSize * 2, degrees, mask, buffer);
+        EXPECT_EQ(Names({buffer.data(), static_cast<size_t>(count)}), overlapping(shape, mask, room));
+        found += count;
+      }
+      if (query % 4 == 1) {
+        const Vec2 to = place() + Vec2{0.01f, 0};
+        const int mask = (1 << kOwn) | (1 << kOther);
+        std::vector<std::pair<float, std::string>> expected;  // a shape a line starts in is not crossed
+        for (const Shape& target : shapes) {
+          if (Flat(target) || !engine::PhysicsLayers::InMask(target.object->layer(), mask)) continue;
+          if (const auto hit = engine::Intersect(placed(target), at, to))
+            expected.emplace_back(hit->fraction, target.object->name());
+        }
+        std::stable_sort(expected.begin(), expected.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        std::array<RaycastHit2D, 400> hits{};
+        const int count = physics.LineCast(at, to, mask, hits);
+        ASSERT_EQ(static_cast<size_t>(count), expected.size());
+        for (int i = 0; i < count; ++i)
+          EXPECT_EQ(hits[static_cast<size_t>(i)].collider->gameObject().name(),
+                    expected[static_cast<size_t>(i)].second);
+      }
+    }
+  }
+  EXPECT_GT(found, 2000) << "the queries must find many shapes to check";
+}
+
+INSTANTIATE_TEST_SUITE_P(Spreads, QueryScatter,
+                         ::testing::Values(QueryScatterCase{"Field", {12, 20}}, QueryScatterCase{"OnePlace", {0, 0}},
+                                           QueryScatterCase{"OneRow", {30, 0.01f}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PhysicsTest, LayerNamesAndMasks) {
   engine::PhysicsLayers& layers = physics.layers();
