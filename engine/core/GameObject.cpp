@@ -31,11 +31,6 @@ void GameObject::SetLayer(int layer) {
   transform_.NotifyObserver();
 }
 
-GameObject* GameObject::parent() const {
-  // The world's hidden scene root is nobody's visible parent.
-  return parent_ && parent_->parent_ ? parent_ : nullptr;
-}
-
 void GameObject::SetActive(bool active) {
   if (activeSelf_ == active) return;
   activeSelf_ = active;

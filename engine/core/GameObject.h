@@ -46,7 +46,8 @@ class GameObject : public Object {
   // Destruction has been asked for and takes effect at the end of the frame.
   bool IsDestroying() const { return destroying_; }
 
-  GameObject* parent() const;
+  // The world's hidden scene root is nobody's visible parent.
+  GameObject* parent() const { return parent_ && parent_->parent_ ? parent_ : nullptr; }
   const std::vector<std::unique_ptr<GameObject>>& children() const { return children_; }
 
   // Adds a component; on an active object its Awake and OnEnable run at once.

@@ -84,6 +84,7 @@ class Transform {
 
   // At most one observer; nullptr lets go.
   void SetObserver(TransformObserver* observer) { observer_ = observer; }
+  TransformObserver* observer() const { return observer_; }
   // Tells the observer of a change that is not a pose's (the layer).
   void NotifyObserver() const {
     if (observer_) observer_->PlacementChanged();

@@ -346,7 +346,8 @@ bool Physics2D::SyncToBody(PhysicsBody& body) {
     body.familyVersion = family;
     body.underBody = false;
     for (const GameObject* above = object.parent(); above && !body.underBody; above = above->parent()) {
-      body.underBody = bodyOf_.contains(above);
+      // A body observes its object's transform: most ancestors have no observer and need no lookup.
+      body.underBody = above->transform().observer() && bodyOf_.contains(above);
     }
   }
   if (object.layer() != body.layer) {
