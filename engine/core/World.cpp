@@ -207,6 +207,10 @@ void World::RunLive(Component::Hook which, Hook hook) {
   // are read beside the list, so that a component that overrides none is not even looked at.
   const size_t count = live_.size();
   for (size_t i = 0; i < count; ++i) {
+    // Thousands of components are each read once a frame: the memory is asked for a few ahead.
+    if (const size_t ahead = i + kComponentsAhead; ahead < count && (liveHooks_[ahead] & which)) {
+      __builtin_prefetch(live_[ahead]);
+    }
     if (!(liveHooks_[i] & which)) continue;
     Component* component = live_[i];
     if (component && component->started_) hook(*component);

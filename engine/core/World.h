@@ -142,7 +142,9 @@ class World {
   std::unique_ptr<GameObject> root_;
   std::vector<Component*> live_;
   std::vector<uint8_t> liveHooks_;  // by slot: the hooks the component overrides
-  size_t liveGaps_ = 0;             // slots left empty by components gone since the last compaction
+  size_t liveGaps_ = 0;
+  static constexpr size_t kComponentsAhead = 4;  // how far the frame loop reads ahead             // slots left empty
+                                                 // by components gone since the last compaction
   std::vector<Component*> startQueue_;
   std::vector<Ref<GameObject>> destroyQueue_;
   std::vector<Ref<Component>> destroyComponentQueue_;

@@ -101,7 +101,8 @@ void VenomCommon::Awake() {
 void VenomCommon::OnDestroy() { ItemExpandVenom::EventOnGetExpandVenomItem.Remove(_expandListener); }
 
 void VenomCommon::Update() {
-  Spin();
+  // The parts are asked for first and turned last, so that fetching them overlaps the move.
+  for (size_t i = 0; i < _spinningCount; ++i) __builtin_prefetch(_spinningParts[i].part, 1);
   if (!_isDie && _isCanHit) Moving();
   UpdateHealParticle();
   const engine::Vec3 at = transform().localPosition();
@@ -111,6 +112,7 @@ void VenomCommon::Update() {
     ChangeDirection(GameGlobalData::BarrierBackAngleMin, GameGlobalData::BarrierBackAngleMax);
   }
   if (_coinBulletCreateCoinTimer > 0 && !_isPaused) _coinBulletCreateCoinTimer -= world().time().deltaTime;
+  Spin();
 }
 
 void VenomCommon::OnCollisionEnter(const engine::Collision& collision) {
@@ -404,20 +406,31 @@ void VenomCommon::SetRotate() {
   if (engine::GameObject* inner = RotateQiu.Get()) SpinPart(inner->transform(), degreesPerSecond);
 }
 
+template <typename Visit>
+void VenomCommon::ForEachSpinningPart(Visit visit) {
+  for (size_t i = 0; i < _spinningCount; ++i) visit(_spinningParts[i]);
+  for (SpinningPart& spinning : _moreSpinningParts) visit(spinning);
+}
+
 void VenomCommon::SpinPart(engine::Transform& part, float degreesPerSecond) {
-  for (auto& [spinning, speed] : _spinningParts) {
-    if (spinning == &part) {
-      speed = degreesPerSecond;
-      return;
-    }
+  bool found = false;
+  ForEachSpinningPart([&](SpinningPart& spinning) {
+    if (spinning.part != &part) return;
+    spinning.degreesPerSecond = degreesPerSecond;
+    found = true;
+  });
+  if (found) return;
+  if (_spinningCount < _spinningParts.size()) {
+    _spinningParts[_spinningCount++] = {&part, degreesPerSecond};
+  } else {
+    _moreSpinningParts.push_back({&part, degreesPerSecond});
   }
-  _spinningParts.emplace_back(&part, degreesPerSecond);
 }
 
 void VenomCommon::Spin() {
   const float seconds = world().time().deltaTime;
   if (seconds == 0) return;
-  for (const auto& [part, speed] : _spinningParts) part->Rotate(speed * seconds);
+  ForEachSpinningPart([&](SpinningPart& spinning) { spinning.part->Rotate(spinning.degreesPerSecond * seconds); });
 }
 
 void VenomCommon::KeepTextUpright() {
@@ -774,7 +787,10 @@ void VenomCommon::ReleaseTeamrCaptured() {
   if (auto* captured = gameObject().GetComponent<VenomTeamerCaptured>()) captured->Release();
 }
 
-void VenomCommon::StopSpin() { _spinningParts.clear(); }
+void VenomCommon::StopSpin() {
+  _spinningCount = 0;
+  _moreSpinningParts.clear();
+}
 
 std::vector<engine::SpriteRenderer*> VenomCommon::ColouredSprites() const {
   std::vector<engine::SpriteRenderer*> sprites;

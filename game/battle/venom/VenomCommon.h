@@ -261,7 +261,17 @@ class VenomCommon : public BarrierBase {
   LayeredSortingOrders _sortingOrders;
   int _textAndParticlesDepth = 0;  // the depth the text and the particles are lifted by
   // The turning parts and their degrees a second; they are the virus's own children and go with it.
-  std::vector<std::pair<engine::Transform*, float>> _spinningParts;
+  // Kept in the virus (a virus has three), as every frame's Update reads them: a list of their own
+  // would cost every virus a cache miss a frame.
+  struct SpinningPart {
+    engine::Transform* part = nullptr;
+    float degreesPerSecond = 0;
+  };
+  std::array<SpinningPart, 4> _spinningParts{};
+  size_t _spinningCount = 0;
+  std::vector<SpinningPart> _moreSpinningParts;  // beyond those
+  template <typename Visit>
+  void ForEachSpinningPart(Visit visit);
 };
 
 }  // namespace drovelGame
