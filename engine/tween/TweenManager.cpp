@@ -22,7 +22,15 @@ void TweenManager::Register(const std::shared_ptr<detail::TweenCore>& tween) {
   if (!(std::isfinite(tween->duration) && tween->duration > 0)) tween->duration = 0;
   tween->createdFrame = clock_->frameCount;
   tweens_.push_back(tween);
-  targetIds_.push_back(tween->targetId);
+  if (tween->targetId) byTarget_[tween->targetId].push_back(tween.get());
+}
+
+void TweenManager::Unindex(const detail::TweenCore& tween) {
+  if (!tween.targetId) return;
+  auto listed = byTarget_.find(tween.targetId);
+  if (listed == byTarget_.end()) return;
+  std::erase(listed->second, &tween);
+  if (listed->second.empty()) byTarget_.erase(listed);
 }
 
 Tween TweenManager::Move(Transform& transform, Vec3 to, float seconds) {
@@ -95,13 +103,19 @@ Sequence TweenManager::CreateSequence(Owner owner) {
 
 template <typename Fn>
 int TweenManager::ForTarget(TweenTarget target, Fn&& fn) const {
-  if (!target.id()) return 0;
+  const auto listed = byTarget_.find(target.id());
+  if (listed == byTarget_.end()) return 0;
+  // By index, the list's size read anew each time: a completion fired by `fn` may create tweens on
+  // the same target, and they are reached too. The list itself stays put (see `controlling_`).
+  const std::vector<detail::TweenCore*>& list = listed->second;
+  struct Walk {
+    explicit Walk(int& depth) : depth(depth) { ++depth; }
+    ~Walk() { --depth; }
+    int& depth;
+  } walk(controlling_);
   int reached = 0;
-  // By index: a completion fired by `fn` may create tweens. The targets are searched in their own
-  // list, which is quicker to read than the tweens.
-  for (size_t i = 0; i < targetIds_.size(); ++i) {
-    if (targetIds_[i] != target.id()) continue;
-    detail::TweenCore* tween = tweens_[i].get();
+  for (size_t i = 0; i < list.size(); ++i) {
+    detail::TweenCore* tween = list[i];
     if (tween->killed || tween->nested) continue;
     fn(*tween);
     ++reached;
@@ -148,22 +162,27 @@ void TweenManager::KillTargets(std::span<const Object* const> targets) {
 void TweenManager::Update() {
   if (updating_) return;  // an update from inside a callback would move tweens twice in one frame
   updating_ = true;
+  const bool compact = controlling_ == 0;
+  const long long frame = clock_->frameCount;
   const size_t count = tweens_.size();
-  for (size_t i = 0; i < count; ++i) {
-    detail::TweenCore* tween = tweens_[i].get();
-    if (tween->killed || tween->nested || tween->createdFrame == clock_->frameCount) continue;
-    tween->Advance(tween->mode == TimeMode::Unscaled ? clock_->unscaledDeltaTime : clock_->deltaTime);
-  }
-  updating_ = false;
+  // One pass: each tween moves, then the dead ones are dropped, the living ones closing up in
+  // their order. Tweens created by callbacks on the way (past `count`) only close up; one killed
+  // by a callback after its turn goes at the next update. Swaps keep every entry a valid tween.
   size_t kept = 0;
   for (size_t i = 0; i < tweens_.size(); ++i) {
-    if (tweens_[i]->killed || tweens_[i]->nested) continue;
-    tweens_[kept] = std::move(tweens_[i]);
-    targetIds_[kept] = targetIds_[i];
+    detail::TweenCore* tween = tweens_[i].get();
+    if (i < count && !tween->killed && !tween->nested && tween->createdFrame != frame) {
+      tween->Advance(tween->mode == TimeMode::Unscaled ? clock_->unscaledDeltaTime : clock_->deltaTime);
+    }
+    if (compact && (tween->killed || tween->nested)) {
+      Unindex(*tween);
+      continue;
+    }
+    if (kept != i) std::swap(tweens_[kept], tweens_[i]);
     ++kept;
   }
   tweens_.resize(kept);
-  targetIds_.resize(kept);
+  updating_ = false;
 }
 
 int TweenManager::activeCount() const {
