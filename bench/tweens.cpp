@@ -127,9 +127,29 @@ class NeedleField {
   size_t frame_ = 0;
 };
 
+// In play the rest of a frame (physics, the viruses' own updates) runs between two tween updates
+// and leaves little of the tweens in the caches: this stands in for it, untimed, touching more
+// memory than the caches hold.
+class RestOfTheFrame {
+ public:
+  void Run() {
+    for (size_t i = 0; i < memory_.size(); i += 64 / sizeof(memory_[0])) memory_[i] += 1;
+    benchmark::DoNotOptimize(memory_.data());
+  }
+
+ private:
+  std::vector<int> memory_ = std::vector<int>((64 << 20) / sizeof(int));
+};
+
 void BM_FrameOfANeedleField(benchmark::State& state) {
   NeedleField field;
-  for (auto _ : state) field.Frame(state.range(0) != 0);
+  RestOfTheFrame rest;
+  for (auto _ : state) {
+    state.PauseTiming();
+    rest.Run();
+    state.ResumeTiming();
+    field.Frame(state.range(0) != 0);
+  }
   state.counters["tweens"] = field.activeCount();
 }
 BENCHMARK(BM_FrameOfANeedleField)->ArgName("controls")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);

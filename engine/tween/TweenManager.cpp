@@ -5,9 +5,27 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace engine {
 namespace {
+
+// How many tweens ahead of the update the memory is asked for what a tween will read elsewhere;
+// twice as far ahead, for the tween itself.
+constexpr size_t kPrefetchAhead = 8;
+
+// Asks the memory for the cache lines of `bytes` (at most four lines' worth) from `at`; never
+// reads them, and counts in plain numbers, as the bytes need not all belong to one object.
+// Unrolled: a line asked for twice costs less than a loop.
+template <uintptr_t bytes>
+void PrefetchLines(const void* at) {
+  static_assert(bytes > 0 && bytes <= 4 * 64);
+  const auto from = reinterpret_cast<uintptr_t>(at);
+  __builtin_prefetch(reinterpret_cast<const void*>(from));
+  if constexpr (bytes > 64) __builtin_prefetch(reinterpret_cast<const void*>(from + 64));
+  if constexpr (bytes > 128) __builtin_prefetch(reinterpret_cast<const void*>(from + 128));
+  __builtin_prefetch(reinterpret_cast<const void*>(from + bytes - 1));
+}
 
 // A duration that is not a positive finite number makes an instant tween.
 double Seconds(float seconds) { return std::isfinite(seconds) && seconds > 0 ? seconds : 0.0; }
@@ -170,6 +188,19 @@ void TweenManager::Update() {
   // by a callback after its turn goes at the next update. Swaps keep every entry a valid tween.
   size_t kept = 0;
   for (size_t i = 0; i < tweens_.size(); ++i) {
+    // The tweens lie scattered over the heap, and so do their targets: each is asked for well
+    // before its turn, the tween first, then (once it has arrived) what it will read elsewhere.
+    // (A property tween of a transform's axis, the most common, is read whole, and so is the part
+    // of a transform that holds its local values.)
+    if (i + 2 * kPrefetchAhead < count) {
+      PrefetchLines<sizeof(detail::PropertyTweener<detail::Axis<detail::LocalScale>>)>(
+          tweens_[i + 2 * kPrefetchAhead].get());
+    }
+    if (i + kPrefetchAhead < count) {
+      const detail::PrefetchHints& hints = tweens_[i + kPrefetchAhead]->prefetch;
+      __builtin_prefetch(hints[0]);
+      PrefetchLines<48>(hints[1]);
+    }
     detail::TweenCore* tween = tweens_[i].get();
     if (i < count && !tween->killed && !tween->nested && tween->createdFrame != frame) {
       tween->Advance(tween->mode == TimeMode::Unscaled ? clock_->unscaledDeltaTime : clock_->deltaTime);
