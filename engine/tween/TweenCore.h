@@ -76,6 +76,7 @@ class TweenCore {
   bool killed = false;
   bool playing = true;
   bool nested = false;  // owned and driven by a sequence
+  bool nests = false;   // a sequence: it also dies with the targets of the tweens inside it
 
   bool complete() const { return complete_; }
   bool atStart() const { return atStart_; }

@@ -44,6 +44,7 @@ void TweenManager::Register(const std::shared_ptr<detail::TweenCore>& tween) {
 }
 
 void TweenManager::Unindex(const detail::TweenCore& tween) {
+  if (tween.nests) std::erase(sequences_, &tween);
   if (!tween.targetId) return;
   auto listed = byTarget_.find(tween.targetId);
   if (listed == byTarget_.end()) return;
@@ -116,6 +117,7 @@ Tween TweenManager::Value(float from, float to, float seconds, std::function<voi
 Sequence TweenManager::CreateSequence(Owner owner) {
   auto sequence = std::make_shared<detail::SequenceCore>(owner.object());
   Register(sequence);
+  sequences_.push_back(sequence.get());
   return Sequence(sequence);
 }
 
@@ -172,8 +174,15 @@ bool TweenManager::IsPlaying(TweenTarget target) const {
 }
 
 void TweenManager::KillTargets(std::span<const Object* const> targets) {
-  for (auto& tween : tweens_) {
-    if (!tween->killed && !tween->nested && tween->DependsOn(targets)) tween->killed = true;
+  for (const Object* target : targets) {
+    const auto listed = byTarget_.find(target);
+    if (listed == byTarget_.end()) continue;
+    for (detail::TweenCore* tween : listed->second) {
+      if (!tween->nested) tween->killed = true;
+    }
+  }
+  for (detail::TweenCore* sequence : sequences_) {
+    if (!sequence->killed && !sequence->nested && sequence->DependsOn(targets)) sequence->killed = true;
   }
 }
 

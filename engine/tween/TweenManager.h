@@ -143,7 +143,7 @@ class TweenManager {
     return Add<detail::PropertyTweener<detail::Axis<Whole>>>(detail::Axis<Whole>(target, axis), to, seconds);
   }
   void Register(const std::shared_ptr<detail::TweenCore>& tween);
-  // Takes a tween that leaves `tweens_` out of its target's list.
+  // Takes a tween that leaves `tweens_` out of its target's list (and the sequences).
   void Unindex(const detail::TweenCore& tween);
   template <typename Fn>
   int ForTarget(TweenTarget target, Fn&& fn) const;
@@ -154,6 +154,8 @@ class TweenManager {
   // The tweens of `tweens_` that have a target, by target, each list in creation order: a control
   // by target reads only that target's tweens, and one for a target without any costs a lookup.
   std::unordered_map<const Object*, std::vector<detail::TweenCore*>> byTarget_;
+  // The sequences of `tweens_`, which die with the targets of their tweens as well.
+  std::vector<detail::TweenCore*> sequences_;
   bool updating_ = false;
   // Controls by target under way (their callbacks may control too): dead tweens stay listed until
   // the last one ends, so that the lists being walked keep their places.
