@@ -40,7 +40,8 @@ inline void CallTweenCallback(const std::function<void()>& callback) {
 
 // Where an update of a tween reads outside the tween itself (a target's life token, its values),
 // for the manager to ask the memory for ahead of time: hints only, never read through, so a
-// stale one does no harm.
+// stale one does no harm. Addresses rather than a virtual "prefetch" call: GCC 12 drops the
+// prefetches of a small member function as having no effect.
 using PrefetchHints = std::array<const void*, 2>;
 
 // The playhead of one tween or sequence: delay, loops, completion and callbacks. Subclasses say
