@@ -4,6 +4,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <random>
+#include <vector>
+
 namespace {
 
 // Target: one frame of 10,000 running tweens within 1 ms. The figure is the time per iteration,
@@ -40,5 +44,114 @@ void BM_FrameOf10000Tweens(benchmark::State& state) {
   state.counters["tweens"] = tweens.activeCount();
 }
 BENCHMARK(BM_FrameOf10000Tweens)->Unit(benchmark::kMicrosecond);
+
+// The needles of a crowded field: 1,000 blasters with two rings of three needles pulsing their
+// y scale, and 1,000 copiers with two needles bobbing, every pulse an endless yoyo (8,000 tweens).
+// The viruses were let out in one order and their tweens made in another, as a pool reused over
+// a level leaves them, so the tweens' targets lie scattered in memory. With `controls`, every
+// frame also has the game's controls by target: 60 bullets cleaned (two kills each, by the bullet
+// and by its transform, and a bullet has no tween), 30 viruses paused and played again by their
+// transform (no tween either), and four copiers restarting their needles (complete, kill and a
+// new pulse on a needle that has one).
+class NeedleField {
+ public:
+  static constexpr int kBlasters = 1000, kCopiers = 1000, kBullets = 60;
+
+  NeedleField() : tweens_(clock_, random_) {
+    struct Needle {
+      engine::Transform* node;
+      bool bobs;
+    };
+    std::vector<Needle> needles;
+    for (int i = 0; i < kBlasters + kCopiers; ++i) {
+      const bool copier = i >= kBlasters;
+      engine::Transform& body = world_.CreateObject(copier ? "copier" : "blaster")->transform();
+      viruses_.push_back(&body);
+      for (int n = 0; n < (copier ? 2 : 6); ++n) {
+        engine::Transform& node = world_.CreateObject("needle", &body)->transform();
+        needles.push_back({&node, copier});
+        if (copier) copierNeedles_.push_back(&node);
+      }
+    }
+    for (int i = 0; i < kBullets; ++i) bullets_.push_back(&world_.CreateObject("bullet")->transform());
+    std::mt19937 order(20240611);
+    std::shuffle(needles.begin(), needles.end(), order);
+    for (const Needle& needle : needles) {
+      if (needle.bobs) {
+        Bob(*needle.node);
+      } else {
+        tweens_.ScaleY(*needle.node, 0.8f, 0.4f).SetLoops(-1, engine::LoopType::Yoyo);
+      }
+    }
+    Step();
+  }
+
+  int activeCount() const { return tweens_.activeCount(); }
+
+  // The tween manager's share of one frame of the field.
+  void Frame(bool controls) {
+    if (controls) Controls();
+    ++frame_;
+    Step();
+  }
+
+ private:
+  void Controls() {
+    for (engine::Transform* bullet : bullets_) {
+      tweens_.Kill(&bullet->gameObject());
+      tweens_.Kill(bullet);
+    }
+    for (int i = 0; i < 30; ++i) {
+      engine::Transform* virus = viruses_[(frame_ * 30 + i) % viruses_.size()];
+      tweens_.Pause(virus);
+      tweens_.Play(virus);
+    }
+    for (int i = 0; i < 4 * 2; ++i) {
+      engine::Transform& node = *copierNeedles_[(frame_ * 8 + i) % copierNeedles_.size()];
+      tweens_.Complete(node);
+      tweens_.Kill(node);
+      Bob(node);
+    }
+  }
+  void Bob(engine::Transform& node) { tweens_.LocalMoveY(node, 0.1f, 0.3f).SetLoops(-1, engine::LoopType::Yoyo); }
+  void Step() {
+    clock_.Advance(engine::Time::kFixedStep);
+    tweens_.Update();
+  }
+
+  engine::World world_;  // only to own the tweened objects
+  engine::Time clock_;
+  engine::Random random_{1};
+  engine::TweenManager tweens_;
+  std::vector<engine::Transform*> viruses_, copierNeedles_, bullets_;
+  size_t frame_ = 0;
+};
+
+// In play the rest of a frame (physics, the viruses' own updates) runs between two tween updates
+// and leaves little of the tweens in the caches: this stands in for it, untimed, touching more
+// memory than the caches hold.
+class RestOfTheFrame {
+ public:
+  void Run() {
+    for (size_t i = 0; i < memory_.size(); i += 64 / sizeof(memory_[0])) memory_[i] += 1;
+    benchmark::DoNotOptimize(memory_.data());
+  }
+
+ private:
+  std::vector<int> memory_ = std::vector<int>((64 << 20) / sizeof(int));
+};
+
+void BM_FrameOfANeedleField(benchmark::State& state) {
+  NeedleField field;
+  RestOfTheFrame rest;
+  for (auto _ : state) {
+    state.PauseTiming();
+    rest.Run();
+    state.ResumeTiming();
+    field.Frame(state.range(0) != 0);
+  }
+  state.counters["tweens"] = field.activeCount();
+}
+BENCHMARK(BM_FrameOfANeedleField)->ArgName("controls")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -15,7 +15,7 @@ class PathTweener final : public TweenCore {
   PathTweener(Property property, std::vector<Vec3> points, double seconds, int resolution)
       : property_(std::move(property)), points_(std::move(points)), resolution_(resolution) {
     duration = seconds;
-    targetId = property_.TargetId();
+    Drive(property_);
   }
 
  protected:

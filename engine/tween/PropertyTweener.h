@@ -19,7 +19,7 @@ class PropertyTweener final : public TweenCore {
 
   PropertyTweener(Property property, Value to, double seconds) : property_(std::move(property)), to_(to) {
     duration = seconds;
-    targetId = property_.TargetId();
+    Drive(property_);
   }
   // A tween with a given start value (value tweens), not read from the property.
   PropertyTweener(Property property, Value from, Value to, double seconds)

@@ -8,6 +8,7 @@ namespace engine::detail {
 
 SequenceCore::SequenceCore(const Object* owner) : owner_(owner) {
   targetId = owner;
+  nests = true;
   ease = Ease::Linear;
 }
 

@@ -23,7 +23,7 @@ class ShakeTweener final : public TweenCore {
   ShakeTweener(Property property, double seconds, ShakeSettings settings, Random& random)
       : property_(std::move(property)), settings_(settings), random_(&random) {
     duration = seconds;
-    targetId = property_.TargetId();
+    Drive(property_);
   }
 
  protected:

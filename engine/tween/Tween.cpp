@@ -66,13 +66,13 @@ Self& TweenHandle<Self>::SetTimeMode(TimeMode mode) {
 
 template <typename Self>
 Self& TweenHandle<Self>::OnUpdate(std::function<void()> callback) {
-  if (auto core = Alive()) core->onUpdate = std::move(callback);
+  if (auto core = Alive()) core->SetOnUpdate(std::move(callback));
   return self();
 }
 
 template <typename Self>
 Self& TweenHandle<Self>::OnComplete(std::function<void()> callback) {
-  if (auto core = Alive()) core->onComplete = std::move(callback);
+  if (auto core = Alive()) core->SetOnComplete(std::move(callback));
   return self();
 }
 

@@ -29,14 +29,9 @@ double TweenCore::TotalLength() const {
   return duration * std::max(loops, 1);
 }
 
-float TweenCore::Progress(int64_t loop, double position) const {
-  float progress = duration > 0 ? static_cast<float>(std::clamp(position / duration, 0.0, 1.0)) : 1.f;
-  if (loopType == LoopType::Yoyo && loop % 2 == 1) progress = 1 - progress;
-  return progress;
-}
-
-float TweenCore::LoopOffset(int64_t loop) const {
-  return loopType == LoopType::Incremental ? static_cast<float>(loop) : 0.f;
+TweenCore::CallbackPair& TweenCore::Callbacks() {
+  if (!callbacks_) callbacks_ = std::make_unique<CallbackPair>();
+  return *callbacks_;
 }
 
 bool TweenCore::DependsOn(std::span<const Object* const> targets) const {
@@ -58,9 +53,9 @@ void TweenCore::Advance(double delta) {
 void TweenCore::MoveTo(double to, bool callbacks) {
   const bool wasComplete = complete_;
   SeekTo(to, callbacks);
-  if (!callbacks || lost_ || killed) return;
-  CallTweenCallback(onUpdate);
-  if (complete_ && !wasComplete && !killed) CallTweenCallback(onComplete);
+  if (!callbacks || lost_ || killed || !callbacks_) return;
+  CallTweenCallback(callbacks_->onUpdate);
+  if (complete_ && !wasComplete && !killed) CallTweenCallback(callbacks_->onComplete);
 }
 
 void TweenCore::SeekTo(double to, bool callbacks) {
@@ -145,7 +140,7 @@ void TweenCore::Complete() {
     killed = true;
     return;
   }
-  CallTweenCallback(onComplete);
+  if (callbacks_) CallTweenCallback(callbacks_->onComplete);
   if (autoKill) killed = true;
 }
 

@@ -4,9 +4,12 @@
 #include "engine/timing/TimeMode.h"
 #include "engine/tween/Ease.h"
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <exception>
 #include <functional>
+#include <memory>
 #include <span>
 
 namespace engine {
@@ -35,6 +38,12 @@ inline void CallTweenCallback(const std::function<void()>& callback) {
   if (callback) CallGuarded(callback);
 }
 
+// Where an update of a tween reads outside the tween itself (a target's life token, its values),
+// for the manager to ask the memory for ahead of time: hints only, never read through, so a
+// stale one does no harm. Addresses rather than a virtual "prefetch" call: GCC 12 drops the
+// prefetches of a small member function as having no effect.
+using PrefetchHints = std::array<const void*, 2>;
+
 // The playhead of one tween or sequence: delay, loops, completion and callbacks. Subclasses say
 // what a position looks like (Render). Not used directly by the game: see Tween and TweenManager.
 class TweenCore {
@@ -43,7 +52,7 @@ class TweenCore {
   // The timers' tolerance, so that a tween and a timer of one length end in the same frame.
   static constexpr double kTimeTolerance = 1e-6;
 
-  TweenCore() = default;
+  TweenCore() : prefetch{this, this} {}
   TweenCore(const TweenCore&) = delete;
   TweenCore& operator=(const TweenCore&) = delete;
   virtual ~TweenCore() = default;
@@ -57,15 +66,18 @@ class TweenCore {
   bool relative = false;
   bool autoKill = true;
   TimeMode mode = TimeMode::Scaled;
-  std::function<void()> onUpdate;
-  std::function<void()> onComplete;
+  // After every update in which the tween moved, and once when it completes.
+  void SetOnUpdate(std::function<void()> callback) { Callbacks().onUpdate = std::move(callback); }
+  void SetOnComplete(std::function<void()> callback) { Callbacks().onComplete = std::move(callback); }
 
   // Bookkeeping of the manager.
   const Object* targetId = nullptr;  // identity of the driven object, for control by target; never dereferenced
+  PrefetchHints prefetch;            // without a property that gives them: the tween itself
   long long createdFrame = -1;
   bool killed = false;
   bool playing = true;
   bool nested = false;  // owned and driven by a sequence
+  bool nests = false;   // a sequence: it also dies with the targets of the tweens inside it
 
   bool complete() const { return complete_; }
   bool atStart() const { return atStart_; }
@@ -103,17 +115,36 @@ class TweenCore {
   virtual void OnLoopRestart() {}
 
   // Progress through loop `loop` at `position`, 0 .. 1, mirrored on the way back of a yoyo.
-  float Progress(int64_t loop, double position) const;
+  float Progress(int64_t loop, double position) const {
+    float progress = duration > 0 ? static_cast<float>(std::clamp(position / duration, 0.0, 1.0)) : 1.f;
+    if (loopType == LoopType::Yoyo && loop % 2 == 1) progress = 1 - progress;
+    return progress;
+  }
   float EasedProgress(int64_t loop, double position) const { return EaseValue(ease, Progress(loop, position)); }
   // How many whole changes earlier incremental loops have added.
-  float LoopOffset(int64_t loop) const;
+  float LoopOffset(int64_t loop) const { return loopType == LoopType::Incremental ? static_cast<float>(loop) : 0.f; }
   void MarkLost() { lost_ = true; }
+  // Takes the identity of the property's object, and where the property reads when it has them.
+  template <typename Property>
+  void Drive(const Property& property) {
+    targetId = property.TargetId();
+    if constexpr (requires { property.Hints(); }) prefetch = property.Hints();
+  }
 
  private:
   void SeekTo(double to, bool callbacks);
   void Rewind();
   int64_t LastLoop() const { return loops > 1 ? loops - 1 : 0; }
 
+  // Apart from the tween and made on first use: most tweens have none, and what an update reads
+  // of a tween stays in fewer cache lines.
+  struct CallbackPair {
+    std::function<void()> onUpdate;
+    std::function<void()> onComplete;
+  };
+  CallbackPair& Callbacks();
+
+  std::unique_ptr<CallbackPair> callbacks_;
   int64_t loop_ = 0;
   double position_ = 0;  // within the current loop
   double elapsed_ = 0;   // over all loops

@@ -5,9 +5,27 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace engine {
 namespace {
+
+// How many tweens ahead of the update the memory is asked for what a tween will read elsewhere;
+// twice as far ahead, for the tween itself.
+constexpr size_t kPrefetchAhead = 8;
+
+// Asks the memory for the cache lines of `bytes` (at most four lines' worth) from `at`; never
+// reads them, and counts in plain numbers, as the bytes need not all belong to one object.
+// Unrolled: a line asked for twice costs less than a loop.
+template <uintptr_t bytes>
+void PrefetchLines(const void* at) {
+  static_assert(bytes > 0 && bytes <= 4 * 64);
+  const auto from = reinterpret_cast<uintptr_t>(at);
+  __builtin_prefetch(reinterpret_cast<const void*>(from));
+  if constexpr (bytes > 64) __builtin_prefetch(reinterpret_cast<const void*>(from + 64));
+  if constexpr (bytes > 128) __builtin_prefetch(reinterpret_cast<const void*>(from + 128));
+  __builtin_prefetch(reinterpret_cast<const void*>(from + bytes - 1));
+}
 
 // A duration that is not a positive finite number makes an instant tween.
 double Seconds(float seconds) { return std::isfinite(seconds) && seconds > 0 ? seconds : 0.0; }
@@ -22,7 +40,16 @@ void TweenManager::Register(const std::shared_ptr<detail::TweenCore>& tween) {
   if (!(std::isfinite(tween->duration) && tween->duration > 0)) tween->duration = 0;
   tween->createdFrame = clock_->frameCount;
   tweens_.push_back(tween);
-  targetIds_.push_back(tween->targetId);
+  if (tween->targetId) byTarget_[tween->targetId].push_back(tween.get());
+}
+
+void TweenManager::Unindex(const detail::TweenCore& tween) {
+  if (tween.nests) std::erase(sequences_, &tween);
+  if (!tween.targetId) return;
+  auto listed = byTarget_.find(tween.targetId);
+  if (listed == byTarget_.end()) return;
+  std::erase(listed->second, &tween);
+  if (listed->second.empty()) byTarget_.erase(listed);
 }
 
 Tween TweenManager::Move(Transform& transform, Vec3 to, float seconds) {
@@ -90,18 +117,25 @@ Tween TweenManager::Value(float from, float to, float seconds, std::function<voi
 Sequence TweenManager::CreateSequence(Owner owner) {
   auto sequence = std::make_shared<detail::SequenceCore>(owner.object());
   Register(sequence);
+  sequences_.push_back(sequence.get());
   return Sequence(sequence);
 }
 
 template <typename Fn>
 int TweenManager::ForTarget(TweenTarget target, Fn&& fn) const {
-  if (!target.id()) return 0;
+  const auto listed = byTarget_.find(target.id());
+  if (listed == byTarget_.end()) return 0;
+  // By index, the list's size read anew each time: a completion fired by `fn` may create tweens on
+  // the same target, and they are reached too. The list itself stays put (see `controlling_`).
+  const std::vector<detail::TweenCore*>& list = listed->second;
+  struct Walk {
+    explicit Walk(int& depth) : depth(depth) { ++depth; }
+    ~Walk() { --depth; }
+    int& depth;
+  } walk(controlling_);
   int reached = 0;
-  // By index: a completion fired by `fn` may create tweens. The targets are searched in their own
-  // list, which is quicker to read than the tweens.
-  for (size_t i = 0; i < targetIds_.size(); ++i) {
-    if (targetIds_[i] != target.id()) continue;
-    detail::TweenCore* tween = tweens_[i].get();
+  for (size_t i = 0; i < list.size(); ++i) {
+    detail::TweenCore* tween = list[i];
     if (tween->killed || tween->nested) continue;
     fn(*tween);
     ++reached;
@@ -140,30 +174,55 @@ bool TweenManager::IsPlaying(TweenTarget target) const {
 }
 
 void TweenManager::KillTargets(std::span<const Object* const> targets) {
-  for (auto& tween : tweens_) {
-    if (!tween->killed && !tween->nested && tween->DependsOn(targets)) tween->killed = true;
+  for (const Object* target : targets) {
+    const auto listed = byTarget_.find(target);
+    if (listed == byTarget_.end()) continue;
+    for (detail::TweenCore* tween : listed->second) {
+      if (!tween->nested) tween->killed = true;
+    }
+  }
+  for (detail::TweenCore* sequence : sequences_) {
+    if (!sequence->killed && !sequence->nested && sequence->DependsOn(targets)) sequence->killed = true;
   }
 }
 
 void TweenManager::Update() {
   if (updating_) return;  // an update from inside a callback would move tweens twice in one frame
   updating_ = true;
+  const bool compact = controlling_ == 0;
+  const long long frame = clock_->frameCount;
   const size_t count = tweens_.size();
-  for (size_t i = 0; i < count; ++i) {
-    detail::TweenCore* tween = tweens_[i].get();
-    if (tween->killed || tween->nested || tween->createdFrame == clock_->frameCount) continue;
-    tween->Advance(tween->mode == TimeMode::Unscaled ? clock_->unscaledDeltaTime : clock_->deltaTime);
-  }
-  updating_ = false;
+  // One pass: each tween moves, then the dead ones are dropped, the living ones closing up in
+  // their order. Tweens created by callbacks on the way (past `count`) only close up; one killed
+  // by a callback after its turn goes at the next update. Swaps keep every entry a valid tween.
   size_t kept = 0;
   for (size_t i = 0; i < tweens_.size(); ++i) {
-    if (tweens_[i]->killed || tweens_[i]->nested) continue;
-    tweens_[kept] = std::move(tweens_[i]);
-    targetIds_[kept] = targetIds_[i];
+    // The tweens lie scattered over the heap, and so do their targets: each is asked for well
+    // before its turn, the tween first, then (once it has arrived) what it will read elsewhere.
+    // (A property tween of a transform's axis, the most common, is read whole, and so is the part
+    // of a transform that holds its local values.)
+    if (i + 2 * kPrefetchAhead < count) {
+      PrefetchLines<sizeof(detail::PropertyTweener<detail::Axis<detail::LocalScale>>)>(
+          tweens_[i + 2 * kPrefetchAhead].get());
+    }
+    if (i + kPrefetchAhead < count) {
+      const detail::PrefetchHints& hints = tweens_[i + kPrefetchAhead]->prefetch;
+      __builtin_prefetch(hints[0]);
+      PrefetchLines<48>(hints[1]);
+    }
+    detail::TweenCore* tween = tweens_[i].get();
+    if (i < count && !tween->killed && !tween->nested && tween->createdFrame != frame) {
+      tween->Advance(tween->mode == TimeMode::Unscaled ? clock_->unscaledDeltaTime : clock_->deltaTime);
+    }
+    if (compact && (tween->killed || tween->nested)) {
+      Unindex(*tween);
+      continue;
+    }
+    if (kept != i) std::swap(tweens_[kept], tweens_[i]);
     ++kept;
   }
   tweens_.resize(kept);
-  targetIds_.resize(kept);
+  updating_ = false;
 }
 
 int TweenManager::activeCount() const {

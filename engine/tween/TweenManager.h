@@ -17,6 +17,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -142,14 +143,23 @@ class TweenManager {
     return Add<detail::PropertyTweener<detail::Axis<Whole>>>(detail::Axis<Whole>(target, axis), to, seconds);
   }
   void Register(const std::shared_ptr<detail::TweenCore>& tween);
+  // Takes a tween that leaves `tweens_` out of its target's list (and the sequences).
+  void Unindex(const detail::TweenCore& tween);
   template <typename Fn>
   int ForTarget(TweenTarget target, Fn&& fn) const;
 
   const Time* clock_;
   Random* random_;
   std::vector<std::shared_ptr<detail::TweenCore>> tweens_;
-  std::vector<const Object*> targetIds_;  // of `tweens_`, index by index
+  // The tweens of `tweens_` that have a target, by target, each list in creation order: a control
+  // by target reads only that target's tweens, and one for a target without any costs a lookup.
+  std::unordered_map<const Object*, std::vector<detail::TweenCore*>> byTarget_;
+  // The sequences of `tweens_`, which die with the targets of their tweens as well.
+  std::vector<detail::TweenCore*> sequences_;
   bool updating_ = false;
+  // Controls by target under way (their callbacks may control too): dead tweens stay listed until
+  // the last one ends, so that the lists being walked keep their places.
+  mutable int controlling_ = 0;
 };
 
 }  // namespace engine

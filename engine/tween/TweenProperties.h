@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <string>
+#include <type_traits>
 
 // The properties a tween can drive. Each holds a weak reference to its object, says whether the
 // object is still alive, and reads and writes one value; the tweeners check Alive() before Get/Set.
@@ -23,6 +24,13 @@ class TargetOf {
   explicit TargetOf(T& target) : ref_(&target), raw_(&target) {}
   bool Alive() const { return ref_.IsAlive(); }
   const Object* TargetId() const { return raw_; }
+  // What Alive and a Get or Set read, elsewhere in memory: the life token (its counts lie beside
+  // its value) and the target's values. Asked while the target is alive.
+  PrefetchHints Hints() const {
+    const void* values = raw_;
+    if constexpr (std::is_same_v<T, GameObject>) values = &raw_->transform();
+    return {raw_->LifeToken().lock().get(), values};
+  }
 
  protected:
   T& target() const { return *raw_; }

@@ -20,7 +20,7 @@ class TypingTweener final : public TweenCore {
         richText_(richText),
         length_(TypedLength(text_, richText_)) {
     duration = seconds;
-    targetId = property_.TargetId();
+    Drive(property_);
   }
 
  protected:

@@ -176,6 +176,29 @@ TEST_F(Sequences, DiesWithTheTargetOfANestedTweenAndWithItsOwner) {
   EXPECT_TRUE(calls.empty());
 }
 
+TEST_F(Sequences, DiesWithTheTargetOfATweenInASequenceInsideIt) {
+  // Destroyed before the inner sequence has begun and once it has, before its callback: nothing
+  // more of the timeline runs, and a sequence elsewhere plays on.
+  for (int frames : {0, 10}) {
+    engine::GameObject* other = world.CreateObject("other");
+    Sequence inner = tweens.CreateSequence(engine::Owner::World())
+                         .AppendInterval(0.25f)
+                         .AppendCallback(Note("inner"))
+                         .AppendInterval(0.25f)
+                         .Append(tweens.MoveX(other->transform(), 1, 1));
+    Sequence outer = tweens.CreateSequence(engine::Owner::World()).Append(inner).OnComplete(Note("outer"));
+    int completed = 0;
+    tweens.CreateSequence(engine::Owner::World()).Append(MoveX(1, 1)).OnComplete([&] { ++completed; });
+    world.StepFrames(frames);
+    world.DestroyImmediate(other);
+    world.StepFrames(120);
+    EXPECT_FALSE(outer.IsActive()) << frames;
+    EXPECT_TRUE(calls.empty()) << frames;
+    EXPECT_EQ(completed, 1) << frames;
+    transform.SetPosition({});
+  }
+}
+
 TEST_F(Sequences, ANestedTweenIsControlledOnlyThroughItsSequence) {
   Tween move = MoveX(1, 1);
   Sequence sequence = tweens.CreateSequence(engine::Owner::World()).Append(move);

@@ -261,6 +261,70 @@ TEST_F(Tweens, KillingByTargetReachesOnlyThatObjectsTweens) {
   EXPECT_EQ(tweens.Kill(nullptr), 0);
 }
 
+TEST_F(Tweens, ControlsByTargetFollowATargetsTweensAsTheyDieAndAreMadeAgain) {
+  // A needle's pulse restarted as the game does it (complete, kill, a new pulse), beside another
+  // object's tween and a second tween of the needle's own.
+  engine::GameObject* other = world.CreateObject("other");
+  Tween pulse = tweens.ScaleY(transform, 0.5f, 1).SetLoops(-1, LoopType::Yoyo);
+  Tween bob = tweens.LocalMoveY(transform, 1, 1).SetLoops(-1, LoopType::Yoyo);
+  Tween elsewhere = tweens.MoveX(other->transform(), 1, 1);
+  world.StepFrames(2);
+  EXPECT_EQ(tweens.Complete(transform), 2);
+  EXPECT_EQ(tweens.Kill(transform), 0);
+  EXPECT_FALSE(tweens.IsActive(transform));
+  world.StepFrames(1);
+  Tween again = tweens.ScaleY(transform, 0.5f, 1).SetLoops(-1, LoopType::Yoyo);
+  Tween spin = tweens.LocalRotate(transform, 90, 1);
+  EXPECT_EQ(tweens.Kill(other), 1);
+  spin.Kill();
+  world.StepFrames(1);
+  EXPECT_EQ(tweens.Pause(transform), 1);
+  EXPECT_FALSE(again.IsPlaying());
+  EXPECT_FALSE(tweens.IsPlaying(transform));
+  EXPECT_TRUE(tweens.IsActive(transform));
+  EXPECT_FALSE(tweens.IsActive(other));
+  EXPECT_EQ(tweens.Play(transform), 1);
+  EXPECT_TRUE(again.IsPlaying());
+  EXPECT_FALSE(pulse.IsActive() || bob.IsActive() || elsewhere.IsActive() || spin.IsActive());
+}
+
+TEST_F(Tweens, AControlByTargetReachesTheTweensThatItsCompletionsMakeOnThatTarget) {
+  // A flight of two legs, the second made when the first completes: completing the object lands
+  // it at the end of both.
+  int landed = 0;
+  tweens.MoveX(transform, 1, 1).OnComplete([&] { tweens.MoveX(transform, 2, 1).OnComplete([&] { ++landed; }); });
+  EXPECT_EQ(tweens.Complete(transform), 2);
+  EXPECT_EQ(x(), 2);
+  EXPECT_EQ(landed, 1);
+  EXPECT_FALSE(tweens.IsActive(transform));
+}
+
+TEST_F(Tweens, TweensKeepTheirCreationOrderWhileOthersDieAndAreMadeDuringAnUpdate) {
+  std::vector<int> order;
+  std::vector<Tween> made;
+  auto make = [&](int id) {
+    made.push_back(tweens
+                       .Value(
+                           0, 1, 10, [](float) {}, object)
+                       .OnUpdate([&order, id] { order.push_back(id); }));
+  };
+  for (int id = 0; id < 5; ++id) make(id);
+  // In the first update, tween 1 kills tween 0 (already moved) and tween 3 (not yet), and makes 5.
+  made[1].OnUpdate([&] {
+    order.push_back(1);
+    if (made.size() > 5) return;
+    made[0].Kill();
+    made[3].Kill();
+    make(5);
+  });
+  world.StepFrames(1);
+  EXPECT_EQ(order, (std::vector<int>{0, 1, 2, 4}));
+  order.clear();
+  world.StepFrames(2);
+  EXPECT_EQ(order, (std::vector<int>{1, 2, 4, 5, 1, 2, 4, 5}));
+  EXPECT_EQ(tweens.activeCount(), 4);
+}
+
 TEST_F(Tweens, ATweenWhoseTargetWasDestroyedStopsWithoutTouchingIt) {
   int completions = 0, updates = 0;
   Tween move = tweens.MoveX(transform, 1, 1).OnUpdate([&] { ++updates; }).OnComplete([&] { ++completions; });
