@@ -26,8 +26,7 @@ void Transform::ResetLocal() {
   Moved();
 }
 
-void Transform::Moved() {
-  if (due_) return;
+void Transform::MarkDue() {
   due_ = true;
   NotifyObserver();
   // Children nobody has read since they were last marked are due already: the walk, a read of

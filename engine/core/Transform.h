@@ -94,7 +94,11 @@ class Transform {
   friend class GameObject;
 
   // This transform and everything below it are due to have their world values worked out again.
-  void Moved();
+  // Inline for the common case of a transform already due (a part nobody has read).
+  void Moved() {
+    if (!due_) MarkDue();
+  }
+  void MarkDue();
   // Works out the world values if they are due, the parent's first.
   void Refresh() const;
 
