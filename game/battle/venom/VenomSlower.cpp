@@ -64,7 +64,8 @@ void VenomSlower::OnDie() {
 }
 
 void VenomSlower::OnTargetStay(engine::GameObject* go) {
-  if (Player* player = go ? go->GetComponent<Player>() : nullptr) _slowPlayer = player;
+  Player* player = go ? go->GetComponent<Player>() : nullptr;
+  if (player && _slowPlayer.Get() != player) _slowPlayer = player;  // told every frame it stays near
 }
 
 void VenomSlower::OnRemoveTarget(engine::GameObject* go) {
