@@ -3,6 +3,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/ContactDispatcher.h"
 #include "engine/physics/ContactRules.h"
+#include "engine/physics/PhysicsBody.h"
 #include "engine/physics/PhysicsLayers.h"
 
 #include <algorithm>
@@ -121,8 +122,7 @@ void TriggerPairs::FindTouching(std::span<const Entry> entries, const ContactRul
   }
   SortAboveIndex(keys_, sortScratch_);
   for (LayerItems& items : layerItems_) {
-    items.own.clear();
-    items.library.clear();
+    for (std::vector<SweepItem>& kind : items) kind.clear();
   }
   uint32_t occupied = 0;  // layers with items
   for (const uint64_t key : keys_) {
@@ -130,28 +130,33 @@ void TriggerPairs::FindTouching(std::span<const Entry> entries, const ContactRul
     const Entry& entry = entries[i];
     if (!PhysicsLayers::IsValid(entry.layer)) continue;  // meets nothing
     const Bounds2D& b = entry.bounds;
-    LayerItems& items = layerItems_[static_cast<size_t>(entry.layer)];
-    (entry.trigger || entry.swept ? items.own : items.library)
-        .push_back({layout.Lead(b), layout.Trail(b), layout.CrossMin(b), layout.CrossMax(b), key, i,
-                    static_cast<uint32_t>(key >> 56)});
+    const uint32_t kind =
+        (entry.trigger || entry.swept ? kOwn : 0) | (entry.body->meetsEveryType() ? kMeetsEveryType : 0);
+    layerItems_[static_cast<size_t>(entry.layer)][kind].push_back({layout.Lead(b), layout.Trail(b), layout.CrossMin(b),
+                                                                   layout.CrossMax(b), key, i,
+                                                                   static_cast<uint32_t>(key >> 56)});
     occupied |= 1u << entry.layer;
   }
   for (int a = 0; a < PhysicsLayers::kCount; ++a) {
     if (!(occupied >> a & 1u)) continue;
-    const LayerItems& ones = layerItems_[static_cast<size_t>(a)];
     for (int b = a; b < PhysicsLayers::kCount; ++b) {
-      if (!(occupied >> b & 1u) || !rules.LayersMeet(a, b)) continue;
-      const LayerItems& others = layerItems_[static_cast<size_t>(b)];
-      if (a == b) {
-        Sweep(ones.own, nullptr, entries, rules, layout);
-      } else {
-        Sweep(ones.own, &others.own, entries, rules, layout);
-        Sweep(ones.library, &others.own, entries, rules, layout);
-      }
-      Sweep(ones.own, &others.library, entries, rules, layout);
+      if ((occupied >> b & 1u) && rules.LayersMeet(a, b)) SweepLayers(a, b, entries, rules, layout);
     }
   }
   std::sort(found_.begin(), found_.end());
+}
+
+void TriggerPairs::SweepLayers(int a, int b, std::span<const Entry> entries, const ContactRules& rules,
+                               const Layout& layout) {
+  const LayerItems& ones = layerItems_[static_cast<size_t>(a)];
+  const LayerItems& others = layerItems_[static_cast<size_t>(b)];
+  for (uint32_t one = 0; one < kKinds; ++one) {
+    // Within a layer each pair of kinds once, a kind with itself among its own items.
+    for (uint32_t other = a == b ? one : 0; other < kKinds; ++other) {
+      if (!KindsMeet(one, other) || ones[one].empty() || others[other].empty()) continue;
+      Sweep(ones[one], a == b && one == other ? nullptr : &others[other], entries, rules, layout);
+    }
+  }
 }
 
 void TriggerPairs::Sweep(const std::vector<SweepItem>& ones, const std::vector<SweepItem>* others,

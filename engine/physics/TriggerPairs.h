@@ -64,14 +64,18 @@ class TriggerPairs {
     uint32_t index = 0;
     uint32_t column = 0;
   };
-  // The items of one layer, in sweep order: ours (triggers and swept solids), and the library's
-  // solids, two of which never meet here.
-  struct LayerItems {
-    std::vector<SweepItem> own, library;
-  };
+  // What an item is, as far as which others it may meet: ours (a trigger or a swept solid) or
+  // the library's solid, whose pairs with each other are the library's; and whether its body meets
+  // bodies of every type, without which two bodies never meet.
+  static constexpr uint32_t kOwn = 1, kMeetsEveryType = 2, kKinds = 4;
+  static bool KindsMeet(uint32_t a, uint32_t b) { return ((a | b) & kOwn) && ((a | b) & kMeetsEveryType); }
+  // The items of one layer by kind, each in sweep order.
+  using LayerItems = std::array<std::vector<SweepItem>, kKinds>;
   class Layout;
 
   void FindTouching(std::span<const Entry> entries, const ContactRules& rules);
+  // Sweeps the items of layers `a` and `b` (perhaps the same) against each other, kind by kind.
+  void SweepLayers(int a, int b, std::span<const Entry> entries, const ContactRules& rules, const Layout& layout);
   // Each item of `ones` with the later items of `others` in its column that it reaches along the
   // sweep, and the other way round; or, with `others` null, the items of `ones` among themselves.
   void Sweep(const std::vector<SweepItem>& ones, const std::vector<SweepItem>* others, std::span<const Entry> entries,
