@@ -166,7 +166,7 @@ void TriggerPairs::Sweep(const std::vector<SweepItem>& ones, const std::vector<S
     for (const SweepItem& a : from) {
       while (start < to.size() && to[start].key < a.key) ++start;
       for (size_t j = start; j < to.size() && to[j].column == a.column && to[j].lead <= a.trail; ++j) {
-        Test(a, to[j], entries, rules, layout);
+        if (Near(a, to[j])) Test(a, to[j], entries, rules, layout);
       }
     }
   };
@@ -174,7 +174,7 @@ void TriggerPairs::Sweep(const std::vector<SweepItem>& ones, const std::vector<S
     for (size_t i = 0; i < ones.size(); ++i) {
       const SweepItem& a = ones[i];
       for (size_t j = i + 1; j < ones.size() && ones[j].column == a.column && ones[j].lead <= a.trail; ++j) {
-        Test(a, ones[j], entries, rules, layout);
+        if (Near(a, ones[j])) Test(a, ones[j], entries, rules, layout);
       }
     }
     return;
@@ -185,9 +185,6 @@ void TriggerPairs::Sweep(const std::vector<SweepItem>& ones, const std::vector<S
 
 void TriggerPairs::Test(const SweepItem& a, const SweepItem& b, std::span<const Entry> entries,
                         const ContactRules& rules, const Layout& layout) {
-  // Without short cuts: one branch that is almost never taken costs less than two that guess badly.
-  const bool near = (b.crossMin <= a.crossMax) & (a.crossMin <= b.crossMax);
-  if (!near) return;
   // Bounds that share several columns are taken in the one that holds the larger of their cross starts.
   if (layout.ColumnOf(std::max(a.crossMin, b.crossMin)) != a.column) return;
   const Entry& one = entries[a.index];

@@ -80,7 +80,13 @@ class TriggerPairs {
   // sweep, and the other way round; or, with `others` null, the items of `ones` among themselves.
   void Sweep(const std::vector<SweepItem>& ones, const std::vector<SweepItem>* others, std::span<const Entry> entries,
              const ContactRules& rules, const Layout& layout);
-  // The pair of two items, the earlier in the sweep first, when their entries touch.
+  // Whether two items of a column overlap across the sweep, tested before anything else, in the
+  // sweep's own loop.
+  static bool Near(const SweepItem& a, const SweepItem& b) {
+    // Without short cuts: one branch that is almost never taken costs less than two that guess badly.
+    return (b.crossMin <= a.crossMax) & (a.crossMin <= b.crossMax);
+  }
+  // The pair of two near items, the earlier in the sweep first, when their entries touch.
   void Test(const SweepItem& earlier, const SweepItem& later, std::span<const Entry> entries, const ContactRules& rules,
             const Layout& layout);
   static constexpr uint32_t kTrigger = ~0u;
