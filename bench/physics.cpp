@@ -175,4 +175,45 @@ void BM_FrameOf3000MovedShapesAnd500Scans(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameOf3000MovedShapesAnd500Scans)->Unit(benchmark::kMillisecond);
 
+// The step of a crowded field: 3,000 full-contact kinematic circles that ignore each other, moved
+// by setting their transforms each step, among 250 dynamic trigger bullets flying up and the four
+// walls. Shows what finding the pairs costs when the crowd meets little but the bullets and walls.
+void BM_StepOf3000MovedShapesAnd250Bullets(benchmark::State& state) {
+  engine::World world;
+  engine::Physics2D& physics = world.physics();
+  physics.IgnoreLayerCollision(kVenomLayer, kVenomLayer);
+  physics.IgnoreLayerCollision(kBulletLayer, kBulletLayer);
+  Wall(world, "WallLeft", {-kHalfWidth - 0.5f, 0}, {1, 2 * kHalfHeight + 2});
+  Wall(world, "WallRight", {kHalfWidth + 0.5f, 0}, {1, 2 * kHalfHeight + 2});
+  Wall(world, "WallTop", {0, kHalfHeight + 0.5f}, {2 * kHalfWidth + 2, 1});
+  Wall(world, "WallButtom", {0, -kHalfHeight - 0.5f}, {2 * kHalfWidth + 2, 1});
+  Lcg random;
+  for (int i = 0; i < 3000; ++i) {
+    GameObject* venom = world.CreateObject("Venom" + std::to_string(i));
+    venom->SetLayer(kVenomLayer);
+    venom->transform().SetPosition({random.Between(-5, 5), random.Between(-9, 9), 0});
+    auto* body = venom->AddComponent<Rigidbody2D>();
+    body->SetBodyType(engine::RigidbodyType2D::Kinematic);
+    body->SetUseFullKinematicContacts(true);
+    venom->AddComponent<engine::CircleCollider2D>()->SetRadius(random.Between(0.3f, 0.6f));
+    venom->AddComponent<Bouncer>(Vec2{random.Between(-1, 1), random.Between(-1, 1)}, true);
+  }
+  for (int i = 0; i < 250; ++i) {
+    GameObject* bullet = world.CreateObject("Bullet" + std::to_string(i));
+    bullet->SetLayer(kBulletLayer);
+    bullet->transform().SetPosition({random.Between(-5, 5), random.Between(-kHalfHeight, kHalfHeight), 0});
+    bullet->AddComponent<Rigidbody2D>();
+    auto* collider = bullet->AddComponent<engine::CircleCollider2D>();
+    collider->SetRadius(0.25f);
+    collider->SetIsTrigger(true);
+    bullet->AddComponent<Bullet>(random.Between(8, 16));
+  }
+  world.StepSeconds(0.2f);  // into a steady state
+  Bullet::contacts = 0;
+  for (auto _ : state) world.Step(engine::Time::kFixedStep);
+  state.counters["trigger_enters_per_step"] =
+      static_cast<double>(Bullet::contacts) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_StepOf3000MovedShapesAnd250Bullets)->Unit(benchmark::kMillisecond);
+
 }  // namespace

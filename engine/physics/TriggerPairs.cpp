@@ -3,6 +3,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/ContactDispatcher.h"
 #include "engine/physics/ContactRules.h"
+#include "engine/physics/PhysicsBody.h"
 #include "engine/physics/PhysicsLayers.h"
 
 #include <algorithm>
@@ -16,11 +17,32 @@ namespace {
 constexpr int kMostColumns = 64;
 constexpr float kColumnWidthInShapes = 4;  // a column is about four average shapes wide
 
+// Sorts the keys by their bits above the entry index, keeping the order of keys that tie there. The
+// keys come in the order of their indices, so this is their order as whole numbers, in a few
+// passes over plain numbers rather than a comparison sort.
+void SortAboveIndex(std::vector<uint64_t>& keys, std::vector<uint64_t>& scratch) {
+  constexpr int kIndexBits = 24, kDigitBits = 10, kPasses = 4;  // bits 24 to 63
+  constexpr uint64_t kDigitMask = (1u << kDigitBits) - 1;
+  std::array<uint32_t, (1u << kDigitBits) + 1> counts;
+  scratch.resize(keys.size());
+  for (int pass = 0; pass < kPasses; ++pass) {
+    const int shift = kIndexBits + pass * kDigitBits;
+    counts.fill(0);
+    for (const uint64_t key : keys) ++counts[(key >> shift & kDigitMask) + 1];
+    if (counts[(keys.front() >> shift & kDigitMask) + 1] == keys.size()) continue;  // one digit: in order already
+    for (size_t d = 1; d < counts.size(); ++d) counts[d] += counts[d - 1];
+    for (const uint64_t key : keys) scratch[counts[key >> shift & kDigitMask]++] = key;
+    keys.swap(scratch);
+  }
+}
+
+}  // namespace
+
 // Where the sweep goes: along the axis the shapes' centres spread most on, so that it meets few of
 // them at once, in columns across it.
-class Layout {
+class TriggerPairs::Layout {
  public:
-  explicit Layout(std::span<const TriggerPairs::Entry> entries) {
+  explicit Layout(std::span<const Entry> entries) {
     double sumX = 0, sumY = 0, squaresX = 0, squaresY = 0;
     for (const auto& entry : entries) {
       const double x = entry.shape.center.x, y = entry.shape.center.y;
@@ -64,43 +86,6 @@ class Layout {
   float origin_ = 0, width_ = 0;
 };
 
-// The layers of swept solids that touch the layer of some swept solid (their own included).
-uint32_t SweptLayersMeetingSwept(std::span<const TriggerPairs::Entry> entries, const ContactRules& rules) {
-  uint32_t layers = 0;
-  for (const auto& entry : entries) {
-    if (entry.swept && PhysicsLayers::IsValid(entry.layer)) layers |= 1u << entry.layer;
-  }
-  uint32_t meeting = 0;
-  for (int a = 0; a < PhysicsLayers::kCount; ++a) {
-    if (!(layers >> a & 1u)) continue;
-    for (int b = 0; b < PhysicsLayers::kCount; ++b) {
-      if ((layers >> b & 1u) && rules.LayersMeet(a, b)) meeting |= 1u << a;
-    }
-  }
-  return meeting;
-}
-
-// Sorts the keys by their bits above the entry index, keeping the order of keys that tie there. The
-// keys come in the order of their indices, so this is their order as whole numbers, in a few
-// passes over plain numbers rather than a comparison sort.
-void SortAboveIndex(std::vector<uint64_t>& keys, std::vector<uint64_t>& scratch) {
-  constexpr int kIndexBits = 24, kDigitBits = 10, kPasses = 4;  // bits 24 to 63
-  constexpr uint64_t kDigitMask = (1u << kDigitBits) - 1;
-  std::array<uint32_t, (1u << kDigitBits) + 1> counts;
-  scratch.resize(keys.size());
-  for (int pass = 0; pass < kPasses; ++pass) {
-    const int shift = kIndexBits + pass * kDigitBits;
-    counts.fill(0);
-    for (const uint64_t key : keys) ++counts[(key >> shift & kDigitMask) + 1];
-    if (counts[(keys.front() >> shift & kDigitMask) + 1] == keys.size()) continue;  // one digit: in order already
-    for (size_t d = 1; d < counts.size(); ++d) counts[d] += counts[d - 1];
-    for (const uint64_t key : keys) scratch[counts[key >> shift & kDigitMask]++] = key;
-    keys.swap(scratch);
-  }
-}
-
-}  // namespace
-
 void TriggerPairs::Update(std::span<const Entry> entries, const ContactRules& rules, ContactDispatcher& dispatcher) {
   FindTouching(entries, rules);
   // Both lists are sorted: a merge tells the pairs that ended from those that began.
@@ -136,64 +121,89 @@ void TriggerPairs::FindTouching(std::span<const Entry> entries, const ContactRul
     }
   }
   SortAboveIndex(keys_, sortScratch_);
-  sweep_.clear();
+  for (LayerItems& items : layerItems_) {
+    for (std::vector<SweepItem>& kind : items) kind.clear();
+  }
+  uint32_t occupied = 0;  // layers with items
   for (const uint64_t key : keys_) {
     const auto i = static_cast<uint32_t>(key & 0xFFFFFFu);
-    const Bounds2D& b = entries[i].bounds;
-    sweep_.push_back({layout.Lead(b), layout.Trail(b), layout.CrossMin(b), layout.CrossMax(b), i,
-                      static_cast<uint32_t>(key >> 56), entries[i].trigger, entries[i].swept});
+    const Entry& entry = entries[i];
+    if (!PhysicsLayers::IsValid(entry.layer)) continue;  // meets nothing
+    const Bounds2D& b = entry.bounds;
+    const uint32_t kind =
+        (entry.trigger || entry.swept ? kOwn : 0) | (entry.body->meetsEveryType() ? kMeetsEveryType : 0);
+    layerItems_[static_cast<size_t>(entry.layer)][kind].push_back({layout.Lead(b), layout.Trail(b), layout.CrossMin(b),
+                                                                   layout.CrossMax(b), key, i,
+                                                                   static_cast<uint32_t>(key >> 56)});
+    occupied |= 1u << entry.layer;
   }
-  const size_t count = sweep_.size();
-  // The library's solids meet here only triggers and swept solids, and a swept solid meets other
-  // swept solids only when its layer touches one of theirs; so a solid is swept past the items it
-  // cannot meet, and a crowd of swept solids that ignore each other costs no more than what is
-  // among them, whatever other swept solids meet.
-  const uint32_t sweptMeetingSwept = SweptLayersMeetingSwept(entries, rules);
-  const auto end = static_cast<uint32_t>(count);
-  nextTriggerOrSwept_.assign(count + 1, end);
-  nextNotSwept_.assign(count + 1, end);
-  for (size_t k = count; k-- > 0;) {
-    const auto here = static_cast<uint32_t>(k);
-    nextTriggerOrSwept_[k] = sweep_[k].trigger || sweep_[k].swept ? here : nextTriggerOrSwept_[k + 1];
-    nextNotSwept_[k] = !sweep_[k].swept ? here : nextNotSwept_[k + 1];
-  }
-  for (size_t i = 0; i < count; ++i) {
-    const SweepItem& a = sweep_[i];
-    const bool meetsSwept = PhysicsLayers::InMask(entries[a.index].layer, static_cast<int>(sweptMeetingSwept));
-    const std::vector<uint32_t>* skip = a.trigger    ? nullptr
-                                        : !a.swept   ? &nextTriggerOrSwept_
-                                        : meetsSwept ? nullptr
-                                                     : &nextNotSwept_;
-    auto after = [&](size_t j) -> size_t { return skip ? (*skip)[j] : j; };
-    for (size_t j = after(i + 1); j < count && sweep_[j].column == a.column && sweep_[j].lead <= a.trail;
-         j = after(j + 1)) {
-      const SweepItem& b = sweep_[j];
-      // Without short cuts: one branch that is almost never taken costs less than two that guess badly.
-      const bool near = (b.crossMin <= a.crossMax) & (a.crossMin <= b.crossMax);
-      if (!near) continue;
-      // Bounds that share several columns are taken in the one that holds the larger of their cross starts.
-      if (layout.ColumnOf(std::max(a.crossMin, b.crossMin)) != a.column) continue;
-      const Entry& one = entries[a.index];
-      const Entry& other = entries[b.index];
-      if (!rules.LayersMeet(one.layer, other.layer)) continue;
-      if (!rules.Meet(*one.collider, *one.body, *other.collider, *other.body)) continue;
-      const bool trigger = one.trigger || other.trigger;
-      std::optional<SolidContact> contact;
-      if (trigger ? !Overlaps(one.shape, other.shape) : !(contact = SolidContact::Between(one.shape, other.shape))) {
-        continue;
-      }
-      const bool oneFirst = one.collider->sequence() < other.collider->sequence();
-      Collider* first = oneFirst ? one.collider : other.collider;
-      Collider* second = oneFirst ? other.collider : one.collider;
-      uint32_t index = kTrigger;
-      if (contact) {
-        index = static_cast<uint32_t>(contacts_.size());
-        contacts_.push_back(oneFirst ? *contact : contact->Reversed());
-      }
-      found_.push_back({first->sequence(), second->sequence(), first, second, index});
+  for (int a = 0; a < PhysicsLayers::kCount; ++a) {
+    if (!(occupied >> a & 1u)) continue;
+    for (int b = a; b < PhysicsLayers::kCount; ++b) {
+      if ((occupied >> b & 1u) && rules.LayersMeet(a, b)) SweepLayers(a, b, entries, rules, layout);
     }
   }
   std::sort(found_.begin(), found_.end());
+}
+
+void TriggerPairs::SweepLayers(int a, int b, std::span<const Entry> entries, const ContactRules& rules,
+                               const Layout& layout) {
+  const LayerItems& ones = layerItems_[static_cast<size_t>(a)];
+  const LayerItems& others = layerItems_[static_cast<size_t>(b)];
+  for (uint32_t one = 0; one < kKinds; ++one) {
+    // Within a layer each pair of kinds once, a kind with itself among its own items.
+    for (uint32_t other = a == b ? one : 0; other < kKinds; ++other) {
+      if (!KindsMeet(one, other) || ones[one].empty() || others[other].empty()) continue;
+      Sweep(ones[one], a == b && one == other ? nullptr : &others[other], entries, rules, layout);
+    }
+  }
+}
+
+void TriggerPairs::Sweep(const std::vector<SweepItem>& ones, const std::vector<SweepItem>* others,
+                         std::span<const Entry> entries, const ContactRules& rules, const Layout& layout) {
+  auto reach = [&](const std::vector<SweepItem>& from, const std::vector<SweepItem>& to) {
+    size_t start = 0;  // the first item of `to` after the one of `from` in the sweep
+    for (const SweepItem& a : from) {
+      while (start < to.size() && to[start].key < a.key) ++start;
+      for (size_t j = start; j < to.size() && to[j].column == a.column && to[j].lead <= a.trail; ++j) {
+        if (Near(a, to[j])) Test(a, to[j], entries, rules, layout);
+      }
+    }
+  };
+  if (!others) {
+    for (size_t i = 0; i < ones.size(); ++i) {
+      const SweepItem& a = ones[i];
+      for (size_t j = i + 1; j < ones.size() && ones[j].column == a.column && ones[j].lead <= a.trail; ++j) {
+        if (Near(a, ones[j])) Test(a, ones[j], entries, rules, layout);
+      }
+    }
+    return;
+  }
+  reach(ones, *others);
+  reach(*others, ones);
+}
+
+void TriggerPairs::Test(const SweepItem& a, const SweepItem& b, std::span<const Entry> entries,
+                        const ContactRules& rules, const Layout& layout) {
+  // Bounds that share several columns are taken in the one that holds the larger of their cross starts.
+  if (layout.ColumnOf(std::max(a.crossMin, b.crossMin)) != a.column) return;
+  const Entry& one = entries[a.index];
+  const Entry& other = entries[b.index];
+  if (!rules.Meet(*one.collider, *one.body, *other.collider, *other.body)) return;
+  const bool trigger = one.trigger || other.trigger;
+  std::optional<SolidContact> contact;
+  if (trigger ? !Overlaps(one.shape, other.shape) : !(contact = SolidContact::Between(one.shape, other.shape))) {
+    return;
+  }
+  const bool oneFirst = one.collider->sequence() < other.collider->sequence();
+  Collider* first = oneFirst ? one.collider : other.collider;
+  Collider* second = oneFirst ? other.collider : one.collider;
+  uint32_t index = kTrigger;
+  if (contact) {
+    index = static_cast<uint32_t>(contacts_.size());
+    contacts_.push_back(oneFirst ? *contact : contact->Reversed());
+  }
+  found_.push_back({first->sequence(), second->sequence(), first, second, index});
 }
 
 void TriggerPairs::EndPairsOf(const Collider& collider, ContactDispatcher& dispatcher) {

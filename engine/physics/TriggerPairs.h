@@ -1,8 +1,10 @@
 #pragma once
 
+#include "engine/physics/PhysicsLayers.h"
 #include "engine/physics/PlacedShape.h"
 #include "engine/physics/SolidContact.h"
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -21,8 +23,9 @@ struct PhysicsBody;
 // thousands that ignore each other. Once per step the physics world hands every placed collider
 // here. The field is cut into columns across the axis the shapes spread most on; within
 // a column the bounds are sorted along that axis and swept for overlaps, and the shapes of
-// overlapping bounds are tested exactly. Pairs that begin or end against the last step are queued
-// on the dispatcher.
+// overlapping bounds are tested exactly. Each layer is swept only against the layers it touches,
+// so a crowd on a layer that ignores itself costs what it meets, not what lies near it. Pairs that
+// begin or end against the last step are queued on the dispatcher.
 class TriggerPairs {
  public:
   struct Entry {
@@ -53,16 +56,39 @@ class TriggerPairs {
                                                   : secondSequence < other.secondSequence;
     }
   };
-  // An entry in one column: its bounds along the sweep's axis (lead to trail) and across it.
+  // An entry in one column: its bounds along the sweep's axis (lead to trail) and across it, and
+  // its place in the sweep (column, lead, entry), which orders the items of every layer alike.
   struct SweepItem {
     float lead = 0, trail = 0, crossMin = 0, crossMax = 0;
+    uint64_t key = 0;
     uint32_t index = 0;
     uint32_t column = 0;
-    bool trigger = false;
-    bool swept = false;
   };
+  // What an item is, as far as which others it may meet: ours (a trigger or a swept solid) or
+  // the library's solid, whose pairs with each other are the library's; and whether its body meets
+  // bodies of every type, without which two bodies never meet.
+  static constexpr uint32_t kOwn = 1, kMeetsEveryType = 2, kKinds = 4;
+  static bool KindsMeet(uint32_t a, uint32_t b) { return ((a | b) & kOwn) && ((a | b) & kMeetsEveryType); }
+  // The items of one layer by kind, each in sweep order.
+  using LayerItems = std::array<std::vector<SweepItem>, kKinds>;
+  class Layout;
 
   void FindTouching(std::span<const Entry> entries, const ContactRules& rules);
+  // Sweeps the items of layers `a` and `b` (perhaps the same) against each other, kind by kind.
+  void SweepLayers(int a, int b, std::span<const Entry> entries, const ContactRules& rules, const Layout& layout);
+  // Each item of `ones` with the later items of `others` in its column that it reaches along the
+  // sweep, and the other way round; or, with `others` null, the items of `ones` among themselves.
+  void Sweep(const std::vector<SweepItem>& ones, const std::vector<SweepItem>* others, std::span<const Entry> entries,
+             const ContactRules& rules, const Layout& layout);
+  // Whether two items of a column overlap across the sweep, tested before anything else, in the
+  // sweep's own loop.
+  static bool Near(const SweepItem& a, const SweepItem& b) {
+    // Without short cuts: one branch that is almost never taken costs less than two that guess badly.
+    return (b.crossMin <= a.crossMax) & (a.crossMin <= b.crossMax);
+  }
+  // The pair of two near items, the earlier in the sweep first, when their entries touch.
+  void Test(const SweepItem& earlier, const SweepItem& later, std::span<const Entry> entries, const ContactRules& rules,
+            const Layout& layout);
   static constexpr uint32_t kTrigger = ~0u;
 
   // A begin (with its contact for a solid pair, from this step) or an end.
@@ -72,10 +98,7 @@ class TriggerPairs {
   std::vector<Pair> found_;
   std::vector<SolidContact> contacts_;  // of the solid pairs found in this step
   std::vector<uint64_t> keys_, sortScratch_;
-  std::vector<SweepItem> sweep_;  // by column, then lead
-  // By sweep position: the first item there or after it that is a trigger or a swept solid, and
-  // that is not a swept solid.
-  std::vector<uint32_t> nextTriggerOrSwept_, nextNotSwept_;
+  std::array<LayerItems, PhysicsLayers::kCount> layerItems_;
 };
 
 }  // namespace engine

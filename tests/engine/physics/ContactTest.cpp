@@ -315,10 +315,12 @@ TEST_F(PhysicsTest, ATriggerTurnedSolidEndsItsTriggerContactAndCollidesInstead) 
 
 // Triggers scattered and moving among solids of every size, some turned, some spanning the whole
 // field: after every step, the pairs that began and did not end must be exactly those an overlap
-// query of each trigger's own shape finds.
+// query of each trigger's own shape finds. On layers, the triggers are spread over layers that
+// ignore themselves, each other or the solids, as a crowd of enemies ignores itself.
 struct ScatterCase {
   const char* name;
   Vec2 spread;  // the field the objects are placed in
+  bool layered = false;
 };
 
 class TriggerScatter : public PhysicsTest, public ::testing::WithParamInterface<ScatterCase> {};
@@ -361,6 +363,13 @@ TEST_P(TriggerScatter, ReportsExactlyTheTouchingPairsStepAfterStep) {
     GameObject* drop = launch(Circle("Drop" + std::to_string(i), place(), radius, RigidbodyType2D::Dynamic, true));
     triggers.push_back({drop, {radius, 0}, true, true});
   }
+  if (GetParam().layered) {
+    constexpr std::array<int, 4> kLayers{0, 9, 10, 11};
+    physics.IgnoreLayerCollision(9, 9);
+    physics.IgnoreLayerCollision(10, kSolids);
+    physics.IgnoreLayerCollision(9, 11);
+    for (size_t i = 0; i < triggers.size(); ++i) triggers[i].object->SetLayer(kLayers[i % kLayers.size()]);
+  }
   for (const auto& trigger : triggers) Listen(trigger.object);
 
   std::map<std::string, std::set<std::string>> touching;  // what each trigger heard begin and not end
@@ -389,7 +398,9 @@ TEST_P(TriggerScatter, ReportsExactlyTheTouchingPairsStepAfterStep) {
       for (int i = 0; i < count; ++i) {
         const engine::Rigidbody2D* body = found[i]->attachedRigidbody();
         const bool otherDynamic = body && body->bodyType() == RigidbodyType2D::Dynamic;
-        if (&found[i]->gameObject() != trigger.object && (trigger.dynamic || otherDynamic)) {
+        const bool layersMeet =
+            !physics.GetIgnoreLayerCollision(trigger.object->layer(), found[i]->gameObject().layer());
+        if (&found[i]->gameObject() != trigger.object && (trigger.dynamic || otherDynamic) && layersMeet) {
           expected.insert(found[i]->gameObject().name());
         }
       }
@@ -402,7 +413,9 @@ TEST_P(TriggerScatter, ReportsExactlyTheTouchingPairsStepAfterStep) {
 
 INSTANTIATE_TEST_SUITE_P(Spreads, TriggerScatter,
                          ::testing::Values(ScatterCase{"Field", {12, 20}}, ScatterCase{"OnePlace", {0, 0}},
-                                           ScatterCase{"OneRow", {20, 0.01f}}, ScatterCase{"OneColumn", {0.01f, 30}}),
+                                           ScatterCase{"OneRow", {20, 0.01f}}, ScatterCase{"OneColumn", {0.01f, 30}},
+                                           ScatterCase{"FieldOnLayers", {12, 20}, true},
+                                           ScatterCase{"OnePlaceOnLayers", {0, 0}, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // ---- which pairs touch ----
