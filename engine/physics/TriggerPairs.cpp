@@ -21,6 +21,12 @@ constexpr float kColumnWidthInShapes = 4;  // a column is about four average sha
 // keys come in the order of their indices, so this is their order as whole numbers, in a few
 // passes over plain numbers rather than a comparison sort.
 void SortAboveIndex(std::vector<uint64_t>& keys, std::vector<uint64_t>& scratch) {
+  // The passes' counts cost the same however few the keys: a small field is sorted by comparison
+  // (the index in the low bits makes every key distinct, so the order is the same).
+  if (keys.size() < 512) {
+    std::sort(keys.begin(), keys.end());
+    return;
+  }
   constexpr int kIndexBits = 24, kDigitBits = 10, kPasses = 4;  // bits 24 to 63
   constexpr uint64_t kDigitMask = (1u << kDigitBits) - 1;
   std::array<uint32_t, (1u << kDigitBits) + 1> counts;
