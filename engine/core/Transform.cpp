@@ -4,7 +4,9 @@
 #include "engine/core/World.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 namespace engine {
 namespace {
@@ -39,6 +41,7 @@ void Transform::MarkDue() {
 // The same sums, in the same order, as walking the chain from the top each time.
 void Transform::Refresh() const {
   if (!due_) return;
+  const float rotationBefore = worldRotation_;
   if (const Transform* up = parent()) {
     up->Refresh();
     up->childrenDue_ = false;
@@ -54,9 +57,12 @@ void Transform::Refresh() const {
     worldRotation_ = localRotation_;
     worldScale_ = localScale_;
   }
-  const float radians = worldRotation_ * kDegToRad;
-  worldCos_ = std::cos(radians);
-  worldSin_ = std::sin(radians);
+  // Most moves do not turn (a virus flies straight): the cosine and sine are kept with the angle.
+  if (std::bit_cast<uint32_t>(worldRotation_) != std::bit_cast<uint32_t>(rotationBefore)) {
+    const float radians = worldRotation_ * kDegToRad;
+    worldCos_ = std::cos(radians);
+    worldSin_ = std::sin(radians);
+  }
   due_ = false;
 }
 
