@@ -3,6 +3,7 @@
 #include "engine/physics/Collider.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -107,8 +108,9 @@ void ShapeIndex::SortIntoCells(Layer& layer) {
       return std::pair{std::max(static_cast<double>(lowest), mean - deviation),
                        std::min(static_cast<double>(highest), mean + deviation)};
     };
-    const auto [fromX, toX] = span(sumX, squaresX, low.x, high.x);
-    const auto [fromY, toY] = span(sumY, squaresY, low.y, high.y);
+    const std::pair<double, double> acrossX = span(sumX, squaresX, low.x, high.x);
+    const std::pair<double, double> acrossY = span(sumY, squaresY, low.y, high.y);
+    const double fromX = acrossX.first, toX = acrossX.second, fromY = acrossY.first, toY = acrossY.second;
     double cellSize = std::max(extents / n, double{kSmallestCell});
     const double mostCells = static_cast<double>(kMostCellsPerShape * layer.shapes.size() + kFewestCells);
     auto cellsFor = [&](double size) {
