@@ -82,6 +82,14 @@ void Wall(engine::World& world, const char* tag, Vec2 position, Vec2 size) {
   wall->AddComponent<engine::BoxCollider2D>()->SetSize(size);
 }
 
+// The four walls around the play field.
+void FieldWalls(engine::World& world) {
+  Wall(world, "WallLeft", {-kHalfWidth - 0.5f, 0}, {1, 2 * kHalfHeight + 2});
+  Wall(world, "WallRight", {kHalfWidth + 0.5f, 0}, {1, 2 * kHalfHeight + 2});
+  Wall(world, "WallTop", {0, kHalfHeight + 0.5f}, {2 * kHalfWidth + 2, 1});
+  Wall(world, "WallButtom", {0, -kHalfHeight - 0.5f}, {2 * kHalfWidth + 2, 1});
+}
+
 // 300 dynamic circles bouncing off the walls of the field (passing through each other, as the
 // game's viruses do) and 500 sensors flying up through them, wrapping at the top.
 // state.range(0): the circles move by their velocity (0) or by setting the transform (1).
@@ -92,10 +100,7 @@ void BM_StepWith300BouncingCirclesAnd500Sensors(benchmark::State& state) {
   engine::Physics2D& physics = world.physics();
   physics.IgnoreLayerCollision(kBulletLayer, kBulletLayer);
   physics.IgnoreLayerCollision(kVenomLayer, kVenomLayer);
-  Wall(world, "WallLeft", {-kHalfWidth - 0.5f, 0}, {1, 2 * kHalfHeight + 2});
-  Wall(world, "WallRight", {kHalfWidth + 0.5f, 0}, {1, 2 * kHalfHeight + 2});
-  Wall(world, "WallTop", {0, kHalfHeight + 0.5f}, {2 * kHalfWidth + 2, 1});
-  Wall(world, "WallButtom", {0, -kHalfHeight - 0.5f}, {2 * kHalfWidth + 2, 1});
+  FieldWalls(world);
   Lcg random;
   for (int i = 0; i < 300; ++i) {
     GameObject* venom = world.CreateObject("Venom" + std::to_string(i));
@@ -183,10 +188,7 @@ void BM_StepOf3000MovedShapesAnd250Bullets(benchmark::State& state) {
   engine::Physics2D& physics = world.physics();
   physics.IgnoreLayerCollision(kVenomLayer, kVenomLayer);
   physics.IgnoreLayerCollision(kBulletLayer, kBulletLayer);
-  Wall(world, "WallLeft", {-kHalfWidth - 0.5f, 0}, {1, 2 * kHalfHeight + 2});
-  Wall(world, "WallRight", {kHalfWidth + 0.5f, 0}, {1, 2 * kHalfHeight + 2});
-  Wall(world, "WallTop", {0, kHalfHeight + 0.5f}, {2 * kHalfWidth + 2, 1});
-  Wall(world, "WallButtom", {0, -kHalfHeight - 0.5f}, {2 * kHalfWidth + 2, 1});
+  FieldWalls(world);
   Lcg random;
   for (int i = 0; i < 3000; ++i) {
     GameObject* venom = world.CreateObject("Venom" + std::to_string(i));

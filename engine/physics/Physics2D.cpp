@@ -140,7 +140,7 @@ int Physics2D::LineCast(Vec2 from, Vec2 to, int layerMask, std::span<RaycastHit2
   if (LibraryHoldsAny(layerMask)) world_->RayCast(&solids, ToB2(from), ToB2(to));
   const Bounds2D span{{std::min(from.x, to.x), std::min(from.y, to.y)},
                       {std::max(from.x, to.x), std::max(from.y, to.y)}};
-  ForEachIndexedShape(span, layerMask, [&](Collider& own, const PlacedShape& placed, uint64_t) {
+  ownShapes_.ForEach(span, layerMask, [&](Collider& own, const PlacedShape& placed, uint64_t) {
     if (const auto hit = Intersect(placed, from, to))
       rayScratch_.push_back({&own, hit->point, hit->normal, 0, hit->fraction});
   });
@@ -202,7 +202,7 @@ int Physics2D::CollectOverlaps(const PlacedShape& query, int layerMask, std::spa
     if (placed.bounds().Overlaps(bounds)) consider(collider, placed, collider.sequence());
   });
   if (LibraryHoldsAny(layerMask)) world_->QueryAABB(&solids, b2AABB{ToB2(bounds.min), ToB2(bounds.max)});
-  ForEachIndexedShape(bounds, layerMask, consider);
+  ownShapes_.ForEach(bounds, layerMask, consider);
   // The first ones by creation order; only those that fit are put in order.
   const auto bySequence = [](const Overlap& a, const Overlap& b) { return a.sequence < b.sequence; };
   const size_t count = std::min(overlapScratch_.size(), results.size());
@@ -211,12 +211,6 @@ int Physics2D::CollectOverlaps(const PlacedShape& query, int layerMask, std::spa
   std::sort(overlapScratch_.begin(), end, bySequence);
   for (size_t i = 0; i < count; ++i) results[i] = overlapScratch_[i].collider;
   return static_cast<int>(count);
-}
-
-template <typename Visit>
-void Physics2D::ForEachIndexedShape(const Bounds2D& bounds, int layerMask, Visit visit) {
-  IndexOwnShapes();
-  ownShapes_.ForEach(bounds, layerMask, visit);
 }
 
 void Physics2D::IndexOwnShapes() {

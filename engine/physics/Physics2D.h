@@ -111,10 +111,6 @@ class Physics2D {
   void Reindex(const PhysicsBody& body);
   // The body's shapes came, went or changed: the index follows, and the step's placed shapes are out of date.
   void ShapesOfBodyChanged(const PhysicsBody& body);
-  // Hands `visit(collider, placed, sequence)` every indexed own shape on a layer of the mask whose
-  // bounds meet `bounds`.
-  template <typename Visit>
-  void ForEachIndexedShape(const Bounds2D& bounds, int layerMask, Visit visit);
   // The library simulates a body only while it is simulated and has solid shapes.
   void UpdateEnabled(PhysicsBody& body);
   // Bodies without solid shapes are left out of the library's step, where each would cost an island
