@@ -129,7 +129,7 @@ class Component : public Object {
   bool destroying_ = false;
   bool frameIdle_ = false;
   uint8_t hooks_ = kEveryHook;
-  int updateSlot_ = -1;
+  uint64_t liveOrder_ = 0;  // its place in the frame's lists while live, 0 when not
   std::vector<std::pair<std::string, MessageHandler>> messages_;
 };
 

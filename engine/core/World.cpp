@@ -161,28 +161,39 @@ GameObject* World::Find(std::string_view nameOrPath) const {
   return const_cast<GameObject*>(found);
 }
 
+FrameList& World::FrameListOf(Component::Hook which) {
+  switch (which) {
+    case Component::kFixedUpdateHook:
+      return frameLists_[0];
+    case Component::kUpdateHook:
+      return frameLists_[1];
+    default:
+      return frameLists_[2];
+  }
+}
+
 void World::AddLive(Component& component) {
-  component.updateSlot_ = static_cast<int>(live_.size());
-  live_.push_back(&component);
-  liveHooks_.push_back(component.LiveHooks());
+  component.liveOrder_ = nextLiveOrder_++;
+  RefreshLiveHooks(component);
   if (!component.started_) startQueue_.push_back(&component);
 }
 
 void World::RefreshLiveHooks(Component& component) {
-  const int slot = component.updateSlot_;
-  if (slot >= 0 && slot < static_cast<int>(live_.size()) && live_[slot] == &component) {
-    liveHooks_[slot] = component.LiveHooks();
+  if (component.liveOrder_ == 0) return;  // not live
+  for (Component::Hook hook : {Component::kFixedUpdateHook, Component::kUpdateHook, Component::kLateUpdateHook}) {
+    FrameList& list = FrameListOf(hook);
+    if (component.LiveHooks() & hook) {
+      if (!list.Holds(component.liveOrder_)) list.Insert(component, component.liveOrder_);
+    } else {
+      list.Erase(component.liveOrder_);
+    }
   }
 }
 
 void World::RemoveLive(Component& component) {
-  if (component.updateSlot_ >= 0 && component.updateSlot_ < static_cast<int>(live_.size()) &&
-      live_[component.updateSlot_] == &component) {
-    live_[component.updateSlot_] = nullptr;
-    liveHooks_[component.updateSlot_] = 0;
-    ++liveGaps_;
-  }
-  component.updateSlot_ = -1;
+  if (component.liveOrder_ == 0) return;
+  for (FrameList& list : frameLists_) list.Erase(component.liveOrder_);
+  component.liveOrder_ = 0;
 }
 
 void World::ForgetComponent(Component& component) {
@@ -203,33 +214,14 @@ void World::RunStarts() {
 
 template <typename Hook>
 void World::RunLive(Component::Hook which, Hook hook) {
-  // Components enabled during this pass wait for the next frame (after their Start). The hooks
-  // are read beside the list, so that a component that overrides none is not even looked at.
-  const size_t count = live_.size();
-  for (size_t i = 0; i < count; ++i) {
-    // Thousands of components are each read once a frame: the memory is asked for a few ahead.
-    if (const size_t ahead = i + kComponentsAhead; ahead < count && (liveHooks_[ahead] & which)) {
-      __builtin_prefetch(live_[ahead]);
-    }
-    if (!(liveHooks_[i] & which)) continue;
-    Component* component = live_[i];
-    if (component && component->started_) hook(*component);
-  }
-  // Empty slots cost a byte's read; closing them costs a write into every component behind the
-  // first one, so it waits until they are a quarter of the list.
-  if (liveGaps_ * 4 > live_.size()) {
-    size_t kept = 0;
-    for (size_t i = 0; i < live_.size(); ++i) {
-      Component* component = live_[i];
-      if (!component) continue;
-      component->updateSlot_ = static_cast<int>(kept);
-      liveHooks_[kept] = liveHooks_[i];
-      live_[kept++] = component;
-    }
-    live_.resize(kept);
-    liveHooks_.resize(kept);
-    liveGaps_ = 0;
-  }
+  // Components that come alive during this pass wait for the next frame (after their Start).
+  FrameListOf(which).Run(
+      nextLiveOrder_,
+      [&](Component& component) {
+        if (component.started_) hook(component);
+      },
+      // Thousands of components are each read once a frame: the memory is asked for a few ahead.
+      [](Component& ahead) { __builtin_prefetch(&ahead); });
 }
 
 void World::RunFixedSteps() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/FrameList.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Screen.h"
 #include "engine/core/TemplateLibrary.h"
@@ -125,6 +126,7 @@ class World {
   void RunFixedSteps();
   template <typename Hook>
   void RunLive(Component::Hook which, Hook hook);
+  FrameList& FrameListOf(Component::Hook which);
   void FlushDestroyed();
   void DestroyNow(GameObject& object);
   void DestroyComponentNow(Component& component);
@@ -140,11 +142,9 @@ class World {
   std::array<std::unique_ptr<WorldSystem>, WorldSystem::kSlotCount> systems_;
   float fixedAccumulator_ = 0;
   std::unique_ptr<GameObject> root_;
-  std::vector<Component*> live_;
-  std::vector<uint8_t> liveHooks_;  // by slot: the hooks the component overrides
-  size_t liveGaps_ = 0;
-  static constexpr size_t kComponentsAhead = 4;  // how far the frame loop reads ahead             // slots left empty
-                                                 // by components gone since the last compaction
+  // One list per frame hook: FixedUpdate, Update, LateUpdate.
+  std::array<FrameList, 3> frameLists_;
+  uint64_t nextLiveOrder_ = 1;  // the place of the next component to come alive
   std::vector<Component*> startQueue_;
   std::vector<Ref<GameObject>> destroyQueue_;
   std::vector<Ref<Component>> destroyComponentQueue_;

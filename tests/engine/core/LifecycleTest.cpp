@@ -256,6 +256,41 @@ TEST(Lifecycle, AnIdleComponentIsLeftOutOfTheFrameUntilWoken) {
   EXPECT_EQ(copy->updates, 2);
 }
 
+// Wakes its sleepers from its own Update.
+class Waker : public engine::Component {
+ public:
+  void Update() override {
+    ++updates;
+    for (Dozer* sleeper : sleepers) sleeper->Doze(false);
+    sleepers.clear();
+  }
+  std::vector<Dozer*> sleepers;
+  int updates = 0;
+};
+
+// A component woken during a frame's pass is called in it only when its place lies ahead of the
+// pass, as in one walk over every live component; one woken behind it waits for the next frame.
+TEST(Lifecycle, AComponentWokenDuringAPassIsCalledInItOnlyAheadOfThePass) {
+  World world;
+  auto* behind = world.CreateObject("Behind")->AddComponent<Dozer>();
+  auto* waker = world.CreateObject("Waker")->AddComponent<Waker>();
+  auto* ahead = world.CreateObject("Ahead")->AddComponent<Dozer>();
+  world.StepFrames(1);
+  behind->Doze(true);
+  ahead->Doze(true);
+  world.StepFrames(1);  // long enough asleep to have left the frame altogether
+  waker->sleepers = {behind, ahead};
+  world.StepFrames(1);
+  EXPECT_EQ(ahead->updates, 2) << "woken ahead of the pass";
+  EXPECT_EQ(behind->updates, 1) << "woken behind the pass";
+  EXPECT_EQ(behind->late, 2) << "its LateUpdate pass had not begun";
+  EXPECT_EQ(waker->updates, 3) << "the waker is passed once, whatever moved behind it";
+  world.StepFrames(1);
+  EXPECT_EQ(behind->updates, 2);
+  EXPECT_EQ(ahead->updates, 3);
+  EXPECT_EQ(waker->updates, 4);
+}
+
 TEST(Messages, SendMessageReachesRegisteredHandlers) {
   World world;
   GameObject* object = world.CreateObject("CallbackHandler");
