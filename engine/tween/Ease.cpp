@@ -54,7 +54,7 @@ float EaseValue(Ease ease, float t) {
     case Ease::InQuad:
       return t * t;
     case Ease::OutQuad:
-      return -t * (t - 2);
+      return EaseOutQuad(t);
     case Ease::InOutQuad:
       t *= 2;
       if (t < 1) return 0.5f * t * t;

@@ -68,18 +68,20 @@ void VenomBlaster::Register(engine::ComponentRegistry& registry) {
 
 void VenomBlaster::Awake() {
   VenomCommon::Awake();
-  engine::TweenManager& tweens = world().tweens();
   for (const auto* ring : {&Needle1, &Needle2}) {
     engine::GameObject* object = ring->Get();
     if (!object) continue;
     for (const auto& child : object->children()) {
-      engine::Transform& node = child->transform();
-      tweens.Complete(node);
-      tweens.Kill(node);
-      tweens.ScaleY(node, node.localScale().y - kNeedlePulse, kNeedlePulseSeconds).SetLoops(-1, engine::LoopType::Yoyo);
+      _needlePulses.Swing(child->transform(), PartPulses::Axis::ScaleY, -kNeedlePulse, kNeedlePulseSeconds);
       if (auto* sprite = child->GetComponent<engine::SpriteRenderer>()) _needles.emplace_back(sprite);
     }
   }
+}
+
+void VenomBlaster::Update() {
+  _needlePulses.Prefetch();
+  VenomCommon::Update();
+  _needlePulses.Advance(world().time().deltaTime);
 }
 
 void VenomBlaster::KeepOwnSortingOrders(LayeredSortingOrders& orders) {

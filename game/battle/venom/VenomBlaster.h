@@ -3,6 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/tween/Tween.h"
+#include "game/battle/venom/PartPulses.h"
 #include "game/battle/venom/VenomCommon.h"
 
 #include <vector>
@@ -38,6 +39,8 @@ class VenomBlaster : public VenomCommon {
   engine::Ref<engine::GameObject> Needle2;
 
   void Awake() override;
+  // The needles pulse as the virus moves.
+  void Update() override;
   void KeepOwnSortingOrders(LayeredSortingOrders& orders) override;
   void InitState(const BallVO& ballVO) override;
   void Hitting(engine::Vec2 position, Bullet& bullet) override;
@@ -66,6 +69,7 @@ class VenomBlaster : public VenomCommon {
   engine::Vec3 _pos;
   bool _isExploding = false;
   std::vector<engine::Ref<engine::SpriteRenderer>> _needles;
+  PartPulses _needlePulses;
 };
 
 }  // namespace drovelGame

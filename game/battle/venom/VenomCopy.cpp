@@ -41,7 +41,9 @@ void VenomCopy::OnDestroy() {
 }
 
 void VenomCopy::Update() {
+  _needlePulses.Prefetch();
   VenomCommon::Update();
+  _needlePulses.Advance(world().time().deltaTime);
   if (isMoveInit && _curMoveSpeed == engine::Vec3{}) NewDirection();
   // A circle query costs the whole field, so the copier only looks around while it may swallow.
   if (VenomScanner* scanner = Scanner.Get()) scanner->SetEnabled(_isCanCopy && _stayListener != 0);
@@ -180,15 +182,12 @@ void VenomCopy::CopyCanel() {
 }
 
 void VenomCopy::MoveYTweenDis(float distance) {
-  engine::TweenManager& tweens = world().tweens();
   float sign = 1;
   for (const auto* ref : {&Needle1, &Needle2}) {
     if (engine::GameObject* needle = ref->Get()) {
       engine::Transform& node = needle->transform();
-      tweens.Complete(node);
-      tweens.Kill(node);
       node.SetLocalPosition({0, 0, 0});
-      tweens.LocalMoveY(node, sign * distance, kNeedleHalfPeriod).SetLoops(-1, engine::LoopType::Yoyo);
+      _needlePulses.Swing(node, PartPulses::Axis::PositionY, sign * distance, kNeedleHalfPeriod);
     }
     sign = -sign;
   }

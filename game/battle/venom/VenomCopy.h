@@ -3,6 +3,7 @@
 #include "engine/core/Object.h"
 #include "engine/timing/Timer.h"
 #include "engine/util/Event.h"
+#include "game/battle/venom/PartPulses.h"
 #include "game/battle/venom/VenomCommon.h"
 
 namespace engine {
@@ -77,6 +78,7 @@ class VenomCopy : public VenomCommon {
   engine::Timer CopyStatTimer;
   engine::Timer CantCopyTimer;
   bool isMoveInit = false;
+  PartPulses _needlePulses;
 
   engine::Event<>::Id _stayListener = 0;
   engine::Ref<VenomCommon> _copyTarget;  // the virus being swallowed or copied

@@ -1,4 +1,5 @@
 #include "engine/render/ParticleSystemRenderer.h"
+#include "engine/tween/TweenManager.h"
 #include "tests/game/battle/venom/KindsFixture.h"
 
 #include <functional>
@@ -125,6 +126,45 @@ TEST_F(VenomLookTest, TheBodyPartsTurnByTheSplitLevelUntilSwallowed) {
     world.StepFrames(10);
     EXPECT_EQ(venom->sprRenderers[0]->transform().localRotation(), stopped);
     world.StepSeconds(1.1);
+  }
+}
+
+// The needles swing as an endless eased-out yoyo would: a blaster's pulse their height by 0.15 in
+// half a second, a copier's bob by 0.15 in 0.3 s, each frame as far as game time has gone.
+TEST_F(VenomLookTest, TheNeedlesSwingAsALoopingYoyoAtAnyTimeScale) {
+  struct Case {
+    int id;
+    const char* needle;
+    bool height;  // else its place
+    float change, seconds;
+  };
+  for (const Case& c : {Case{kBlasterId, "Parent/Needle1/N0", true, -0.15f, 0.5f},
+                        Case{kCopyId + 1, "Parent/Needle1", false, 0.15f, 0.3f},
+                        Case{kCopyId + 1, "Parent/Needle2", false, -0.15f, 0.3f}}) {
+    SCOPED_TRACE(c.needle);
+    VenomCommon* venom = Put(c.id, 30, {0, 0, 0});
+    engine::Transform* needle = venom->transform().Find(c.needle);
+    ASSERT_NE(needle, nullptr);
+    auto valueOf = [&](const engine::Transform& part) {
+      return c.height ? part.localScale().y : part.localPosition().y;
+    };
+    engine::Transform& twin = world.CreateObject("Twin")->transform();
+    twin.SetLocalScale(needle->localScale());
+    twin.SetLocalPosition(needle->localPosition());
+    const float from = valueOf(*needle);
+    if (c.height) {
+      world.tweens().ScaleY(twin, from + c.change, c.seconds).SetLoops(-1, engine::LoopType::Yoyo);
+    } else {
+      world.tweens().LocalMoveY(twin, from + c.change, c.seconds).SetLoops(-1, engine::LoopType::Yoyo);
+    }
+    for (float scale : {1.0f, 0.5f, 2.0f, 0.0f, 1.0f}) {
+      world.time().timeScale = scale;
+      for (int frame = 0; frame < 37; ++frame) {
+        world.StepFrames(1);
+        ASSERT_NEAR(valueOf(*needle), valueOf(twin), 1e-4f) << "scale " << scale << ", frame " << frame;
+      }
+    }
+    world.time().timeScale = 1;
   }
 }
 
