@@ -236,6 +236,11 @@ int GameUtils::HitCountParse(float value) {
 
 std::string GameUtils::FormatGeneral(float value) {
   if (auto text = NonFiniteText(value)) return *text;
+  // Whole numbers within seven digits (hit counts, coins) are their own digits: written at once,
+  // they skip the exact expansion below, which would come to the same text.
+  if (std::abs(value) < 1e7f && std::floor(value) == value) {
+    return value == 0 ? "0" : std::to_string(static_cast<int32_t>(value));
+  }
   const Digits number = ToDigits(value);
   if (number.digits.empty()) return "0";
   const int count = static_cast<int>(number.digits.size());
