@@ -7,46 +7,56 @@
 #include <cmath>
 
 namespace drovelGame {
-namespace {
 
-float ValueOf(const engine::Transform& part, PartPulses::Axis axis) {
-  return axis == PartPulses::Axis::ScaleY ? part.localScale().y : part.localPosition().y;
+template <typename Visit>
+void PartPulses::ForEachPart(Visit visit) const {
+  for (size_t i = 0; i < count_; ++i) visit(parts_[i]);
+  for (const Part& part : moreParts_) visit(part);
 }
 
-}  // namespace
+void PartPulses::Restart(float period) {
+  period_ = period;
+  elapsed_ = 0;
+  count_ = 0;
+  moreParts_.clear();
+}
 
-void PartPulses::Swing(engine::Transform& part, Axis axis, float change, float period) {
-  std::erase_if(pulses_, [&](const Pulse& pulse) { return pulse.part == &part; });
-  if (!(period > 0)) return;
-  pulses_.push_back({&part, axis, ValueOf(part, axis), change, period, 0});
+void PartPulses::Add(engine::Transform& part, Axis axis, float change) {
+  const float from = axis == Axis::ScaleY ? part.localScale().y : part.localPosition().y;
+  if (count_ < parts_.size()) {
+    parts_[count_++] = {&part, from, change, axis};
+  } else {
+    moreParts_.push_back({&part, from, change, axis});
+  }
 }
 
 void PartPulses::Prefetch() const {
-  for (const Pulse& pulse : pulses_) __builtin_prefetch(pulse.part, 1);
+  ForEachPart([](const Part& part) { __builtin_prefetch(part.transform, 1); });
 }
 
 void PartPulses::Advance(float seconds) {
-  if (!(seconds > 0)) return;
-  for (Pulse& pulse : pulses_) {
-    // Kept within one swing there and back, so that a long life loses no precision.
-    pulse.elapsed += seconds;
-    if (const double swing = 2.0 * pulse.period; pulse.elapsed >= swing) pulse.elapsed = std::fmod(pulse.elapsed, swing);
-    const bool back = pulse.elapsed >= pulse.period;
-    const double into = (back ? pulse.elapsed - pulse.period : pulse.elapsed) / pulse.period;
-    float progress = static_cast<float>(std::min(into, 1.0));
-    if (back) progress = 1 - progress;
-    const float value = pulse.from + pulse.change * engine::EaseOutQuad(progress);
-    engine::Transform& part = *pulse.part;
-    if (pulse.axis == Axis::ScaleY) {
-      engine::Vec3 scale = part.localScale();
+  if (!(seconds > 0) || !(period_ > 0) || count_ == 0) return;
+  // Kept within one swing there and back, so that a long life loses no precision.
+  elapsed_ += seconds;
+  if (const double swing = 2.0 * period_; elapsed_ >= swing) elapsed_ = std::fmod(elapsed_, swing);
+  const bool back = elapsed_ >= period_;
+  const double into = (back ? elapsed_ - period_ : elapsed_) / period_;
+  float progress = static_cast<float>(std::min(into, 1.0));
+  if (back) progress = 1 - progress;
+  const float eased = engine::EaseOutQuad(progress);
+  ForEachPart([eased](const Part& part) {
+    engine::Transform& transform = *part.transform;
+    const float value = part.from + part.change * eased;
+    if (part.axis == Axis::ScaleY) {
+      engine::Vec3 scale = transform.localScale();
       scale.y = value;
-      part.SetLocalScale(scale);
+      transform.SetLocalScale(scale);
     } else {
-      engine::Vec3 position = part.localPosition();
+      engine::Vec3 position = transform.localPosition();
       position.y = value;
-      part.SetLocalPosition(position);
+      transform.SetLocalPosition(position);
     }
-  }
+  });
 }
 
 }  // namespace drovelGame

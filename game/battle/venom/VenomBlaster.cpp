@@ -68,11 +68,12 @@ void VenomBlaster::Register(engine::ComponentRegistry& registry) {
 
 void VenomBlaster::Awake() {
   VenomCommon::Awake();
+  _needlePulses.Restart(kNeedlePulseSeconds);
   for (const auto* ring : {&Needle1, &Needle2}) {
     engine::GameObject* object = ring->Get();
     if (!object) continue;
     for (const auto& child : object->children()) {
-      _needlePulses.Swing(child->transform(), PartPulses::Axis::ScaleY, -kNeedlePulse, kNeedlePulseSeconds);
+      _needlePulses.Add(child->transform(), PartPulses::Axis::ScaleY, -kNeedlePulse);
       if (auto* sprite = child->GetComponent<engine::SpriteRenderer>()) _needles.emplace_back(sprite);
     }
   }

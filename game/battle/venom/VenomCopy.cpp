@@ -182,12 +182,13 @@ void VenomCopy::CopyCanel() {
 }
 
 void VenomCopy::MoveYTweenDis(float distance) {
+  _needlePulses.Restart(kNeedleHalfPeriod);
   float sign = 1;
   for (const auto* ref : {&Needle1, &Needle2}) {
     if (engine::GameObject* needle = ref->Get()) {
       engine::Transform& node = needle->transform();
       node.SetLocalPosition({0, 0, 0});
-      _needlePulses.Swing(node, PartPulses::Axis::PositionY, sign * distance, kNeedleHalfPeriod);
+      _needlePulses.Add(node, PartPulses::Axis::PositionY, sign * distance);
     }
     sign = -sign;
   }
