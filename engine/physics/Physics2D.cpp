@@ -144,11 +144,13 @@ int Physics2D::LineCast(Vec2 from, Vec2 to, int layerMask, std::span<RaycastHit2
     if (const auto hit = Intersect(placed, from, to))
       rayScratch_.push_back({&own, hit->point, hit->normal, 0, hit->fraction});
   });
-  std::sort(rayScratch_.begin(), rayScratch_.end(), [](const RaycastHit2D& a, const RaycastHit2D& b) {
-    return a.fraction != b.fraction ? a.fraction < b.fraction : BySequence(a.collider, b.collider);
-  });
-  const float length = Vec2::Distance(from, to);
+  // Only the nearest that fit are put in order: a line across a crowded field crosses hundreds.
   const size_t count = std::min(rayScratch_.size(), hits.size());
+  std::partial_sort(rayScratch_.begin(), rayScratch_.begin() + static_cast<std::ptrdiff_t>(count), rayScratch_.end(),
+                    [](const RaycastHit2D& a, const RaycastHit2D& b) {
+                      return a.fraction != b.fraction ? a.fraction < b.fraction : BySequence(a.collider, b.collider);
+                    });
+  const float length = Vec2::Distance(from, to);
   for (size_t i = 0; i < count; ++i) {
     hits[i] = rayScratch_[i];
     hits[i].distance = rayScratch_[i].fraction * length;

@@ -46,7 +46,9 @@ TEST_F(LineCastTest, ReturnsHitsNearestFirst) {
 TEST_F(LineCastTest, WritesNoMoreThanTheBuffer) {
   std::array<RaycastHit2D, 3> small{};
   ASSERT_EQ(physics.LineCast({0, 0}, {10, 0}, Physics2D::kAllLayers, small), 3);
-  EXPECT_EQ(small[2].collider->gameObject().name(), "At3") << "the nearest ones are kept";
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(small[i].collider->gameObject().name(), "At" + std::to_string(i + 1)) << "the nearest ones, in order";
+  }
   EXPECT_EQ(physics.LineCast({0, 0}, {10, 0}, Physics2D::kAllLayers, std::span<RaycastHit2D>{}), 0);
 }
 
