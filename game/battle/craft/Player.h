@@ -17,6 +17,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace drovelGame {
@@ -127,7 +128,8 @@ class Player : public RoleBase {
   float _approachSpeed = NORMAL_APPROACH_SPEED;
   engine::Vec3 _approachPos;
   std::map<std::string, float> _approachSpeedFactor;
-  std::map<std::string, float> _approachVenomSpeedFactor;
+  // Only counted: hundreds of slowers may hold the craft, each telling it so every frame.
+  std::unordered_map<std::string, float> _approachVenomSpeedFactor;
   bool _hasDefault = false;
   engine::Vec3 _lineEnd{0, 100, 0};
   std::array<engine::RaycastHit2D, 25> _hits{};

@@ -96,8 +96,8 @@ void VenomCopy::OnDie() {
 void VenomCopy::TargetStay(engine::GameObject* go) {
   if (!_isCanCopy || GameGlobalData::IsDie || GameGlobalData::GameState != GameState::Gaming || !go) return;
   auto* victim = go->GetComponent<VenomCommon>();
-  if (!victim || dynamic_cast<VenomCopy*>(victim)) return;
-  if (victim->GetBallVO().DivideCount >= _ballVO.DivideCount) return;
+  // Most of a crowd is too large to swallow: that test comes before the costlier one of the kind.
+  if (!victim || victim->GetBallVO().DivideCount >= _ballVO.DivideCount || dynamic_cast<VenomCopy*>(victim)) return;
   if (!victim->GetCanCopy() || victim->GetIsDie() || victim->GetIsPause() || victim->GetIsCopyProess()) return;
   if (CheckBounds()) return;
 
