@@ -34,8 +34,10 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <ctime>
 #include <memory>
 #include <random>
+#include <string>
 #include <vector>
 
 namespace {
@@ -44,6 +46,20 @@ using drovelGame::GameGlobalData;
 using Clock = std::chrono::steady_clock;
 
 double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
+
+// The processor time this thread has had: what a frame costs on its core, whatever else the
+// machine was running in the meantime.
+double ThreadSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+// One frame's wall time and processor time, in seconds.
+struct FrameCost {
+  double wall = 0;
+  double processor = 0;
+};
 
 // A player at `level` (1-based) with the gun's upgrade levels who has seen the story, the how-to-play
 // panel and the first level's character lines (they wait for a tap), started up as the executable
@@ -98,12 +114,13 @@ class LevelPlay {
   }
 
   // One frame, the finger sweeping slowly left and right across the lower field.
-  double Frame() {
+  FrameCost Frame() {
     const double t = world_.time().unscaledTime;
     world_.input().MoveFinger(FingerAt(static_cast<float>(0.5 + 0.4 * std::sin(t * 1.3))));
     const auto start = Clock::now();
+    const double startCpu = ThreadSeconds();
     world_.Step(engine::Time::kFixedStep);
-    return Seconds(Clock::now() - start);
+    return {Seconds(Clock::now() - start), ThreadSeconds() - startCpu};
   }
 
   bool Playing() const { return GameGlobalData::GameState == drovelGame::GameState::Gaming && !GameGlobalData::IsDie; }
@@ -194,7 +211,7 @@ void BM_PlayLevel(benchmark::State& state) {
     int frame = 0;
     for (; frame < kMostFrames && play->Playing(); ++frame) {
       LevelPlay::Shield();
-      slowest = std::max(slowest, play->Frame());
+      slowest = std::max(slowest, play->Frame().wall);
     }
     frames += frame;
     passes += play->Passed() ? 1 : 0;
@@ -268,19 +285,25 @@ void BM_CrowdedFieldFrame(benchmark::State& state) {
     }
   }
   if (!drovelGame::PlayerManager::Instance().WingmanSpawn()) state.SkipWithError("no wingman");
-  std::vector<double> times;
+  std::vector<double> times, processorTimes;
   for (auto _ : state) {
     LevelPlay::Shield();
     feed.TopUp(kBullets);
-    const double seconds = play.Frame();
-    state.SetIterationTime(seconds);
-    times.push_back(seconds);
+    const FrameCost cost = play.Frame();
+    state.SetIterationTime(cost.wall);
+    times.push_back(cost.wall);
+    processorTimes.push_back(cost.processor);
   }
-  std::sort(times.begin(), times.end());
-  if (!times.empty()) {
-    state.counters["median_ms"] = times[times.size() / 2] * 1e3;
-    state.counters["worst_ms"] = times.back() * 1e3;
-  }
+  // In milliseconds; the processor's leave out the time the machine gave to other work.
+  auto report = [&](std::vector<double>& seconds, const std::string& prefix) {
+    if (seconds.empty()) return;
+    std::sort(seconds.begin(), seconds.end());
+    state.counters[prefix + "median_ms"] = seconds[seconds.size() / 2] * 1e3;
+    state.counters[prefix + "p99_ms"] = seconds[seconds.size() * 99 / 100] * 1e3;
+    state.counters[prefix + "worst_ms"] = seconds.back() * 1e3;
+  };
+  report(times, "");
+  report(processorTimes, "cpu_");
   state.counters["viruses"] = LevelPlay::VirusesAlive();
   state.counters["bullets"] = LevelPlay::BulletsInFlight();
   state.counters["pickups_collected"] = static_cast<double>(GameGlobalData::ItemsInCurrentLevel.size());
