@@ -17,6 +17,7 @@
 #include <box2d/b2_world.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 namespace engine {
@@ -45,6 +46,25 @@ b2BodyType LibraryType(RigidbodyType2D type) {
 }
 
 bool BySequence(const Collider* a, const Collider* b) { return a->sequence() < b->sequence(); }
+
+// The walks over every body ask the memory for a body this many bodies before its turn, and for
+// what it will read elsewhere (its object, its first collider) half as far ahead, once the body
+// itself has arrived: bodies, objects and colliders lie scattered over the heap.
+constexpr size_t kPrefetchAhead = 8;
+
+// What a sync reads of an object (its world, transform, layer and parent) lies in its first lines.
+constexpr uintptr_t kObjectBytesRead = std::min<uintptr_t>(sizeof(GameObject), 4 * 64);
+
+// Asks for the cache lines of `bytes` (at most four lines' worth) from `at`, without reading them.
+template <uintptr_t bytes>
+void PrefetchLines(const void* at) {
+  static_assert(bytes > 0 && bytes <= 4 * 64);
+  const auto from = reinterpret_cast<uintptr_t>(at);
+  __builtin_prefetch(reinterpret_cast<const void*>(from));
+  if constexpr (bytes > 64) __builtin_prefetch(reinterpret_cast<const void*>(from + 64));
+  if constexpr (bytes > 128) __builtin_prefetch(reinterpret_cast<const void*>(from + 128));
+  __builtin_prefetch(reinterpret_cast<const void*>(from + bytes - 1));
+}
 
 void FillBox(b2PolygonShape& box, const ColliderShape& shape) {
   box.SetAsBox(std::max(shape.halfSize.x, kThinnestHalfSize), std::max(shape.halfSize.y, kThinnestHalfSize),
@@ -108,9 +128,15 @@ void Physics2D::IgnoreLayerCollision(int a, int b, bool ignore) {
 
 // ---- placed shapes ----
 
+void Physics2D::PrefetchCollider(const PhysicsBody& body) {
+  if (!body.leadCollider) return;
+  __builtin_prefetch(body.colliders.data());
+  PrefetchLines<sizeof(Collider::Link)>(&body.leadCollider->link_);
+}
+
 PlacedShape Physics2D::Placed(const Collider& collider) const {
-  const b2Transform& pose = collider.link_.body->body->GetTransform();
-  return PlacedShape::Place(collider.link_.shape, ToVec2(pose.p), {pose.q.c, pose.q.s});
+  const PhysicsBody& body = *collider.link_.body;
+  return PlacedShape::Place(collider.link_.shape, body.posePosition, body.poseAxis);
 }
 
 template <typename Visit>
@@ -244,8 +270,22 @@ void Physics2D::SyncMoved() {
     if (SyncToBody(body) && ownShapesIndexed_) Reindex(body);
   };
   if (moved_.size() * 8 >= bodies_.size()) {  // most of them: a walk in order beats a sort
-    for (auto& body : bodies_) {
-      if (body->queued) sync(*body);
+    const size_t count = bodies_.size();
+    for (size_t i = 0; i < count; ++i) {
+      if (i + 2 * kPrefetchAhead < count) PrefetchLines<sizeof(PhysicsBody)>(bodies_[i + 2 * kPrefetchAhead].get());
+      if (i + kPrefetchAhead < count) {
+        const PhysicsBody& soon = *bodies_[i + kPrefetchAhead];
+        if (soon.queued) {
+          PrefetchLines<kObjectBytesRead>(soon.object);
+          PrefetchCollider(soon);
+        }
+      }
+      // Where the index keeps the first collider: its link has arrived by now.
+      if (i + kPrefetchAhead / 2 < count && ownShapesIndexed_) {
+        const PhysicsBody& sooner = *bodies_[i + kPrefetchAhead / 2];
+        if (sooner.queued && sooner.leadCollider) ownShapes_.Prefetch(*sooner.leadCollider);
+      }
+      if (bodies_[i]->queued) sync(*bodies_[i]);
     }
   } else {
     std::sort(moved_.begin(), moved_.end(),
@@ -276,43 +316,55 @@ void Physics2D::Step(float seconds) {
   dispatcher_->Hold();
   SyncMoved();
   world_->Step(seconds, kVelocityIterations, kPositionIterations);
-  MoveFreeBodies(seconds);
-  for (auto& body : bodies_) {
-    if (SyncFromBody(*body) && ownShapesIndexed_) Reindex(*body);
+  // One walk of the bodies after the library's: each is moved, written back, re-indexed and placed.
+  placed_.clear();
+  const size_t count = bodies_.size();
+  for (size_t i = 0; i < count; ++i) {
+    if (i + 2 * kPrefetchAhead < count) PrefetchLines<sizeof(PhysicsBody)>(bodies_[i + 2 * kPrefetchAhead].get());
+    if (i + kPrefetchAhead < count) PrefetchCollider(*bodies_[i + kPrefetchAhead]);
+    PhysicsBody& body = *bodies_[i];
+    if (!body.simulated()) continue;
+    if (SyncFromBody(body, seconds) && ownShapesIndexed_) Reindex(body);
+    PlaceColliders(body);
   }
-  PlaceColliders();
   placedCurrent_ = true;
   triggerPairs_.Update(placed_, *rules_, *dispatcher_);
   dispatcher_->Release();
   dispatcher_->DeliverStep();
 }
 
-void Physics2D::MoveFreeBodies(float seconds) {
-  for (auto& body : bodies_) {
-    b2Body& b = *body->body;
-    if (body->type() == RigidbodyType2D::Static || !body->simulated() || b.IsEnabled()) continue;
-    const b2Vec2 velocity = b.GetLinearVelocity();
-    const float angularVelocity = b.GetAngularVelocity();
-    if (velocity.x == 0 && velocity.y == 0 && angularVelocity == 0) continue;
-    b.SetTransform(b.GetPosition() + seconds * velocity, b.GetAngle() + seconds * angularVelocity);
+void Physics2D::MoveFreely(PhysicsBody& body, float seconds) {
+  const b2Vec2 velocity = body.body->GetLinearVelocity();
+  const float angle = body.poseAngle + seconds * body.body->GetAngularVelocity();
+  const Vec2 axis = std::bit_cast<uint32_t>(angle) == std::bit_cast<uint32_t>(body.poseAngle)
+                        ? body.poseAxis
+                        : Vec2{std::cos(angle), std::sin(angle)};
+  SetPose(body, {body.posePosition.x + seconds * velocity.x, body.posePosition.y + seconds * velocity.y}, angle, axis);
+}
+
+void Physics2D::SetPose(PhysicsBody& body, Vec2 position, float angle, Vec2 axis) {
+  body.posePosition = position;
+  body.poseAngle = angle;
+  body.poseAxis = axis;
+  if (body.fixtures > 0) {
+    body.body->SetTransform(ToB2(position), angle);
+  } else {
+    body.libraryPoseStale = true;
   }
 }
 
-void Physics2D::PlaceColliders() {
-  placed_.clear();
-  for (auto& body : bodies_) {
-    if (!body->simulated()) continue;
-    for (Collider* collider : body->colliders) {
-      if (collider->link_.shape.IsEmpty()) continue;
-      const PlacedShape shape = Placed(*collider);
-      const bool swept = collider->link_.swept;
-      Bounds2D bounds = shape.bounds();
-      if (swept) {  // the library's skin: shapes with a box among them touch a little before they overlap
-        const Vec2 skin{SolidContact::Skin(), SolidContact::Skin()};
-        bounds = {bounds.min - skin, bounds.max + skin};
-      }
-      placed_.push_back({collider, body.get(), shape, bounds, collider->link_.trigger, swept, body->layer});
+void Physics2D::PlaceColliders(const PhysicsBody& body) {
+  for (Collider* collider : body.colliders) {
+    if (collider->link_.shape.IsEmpty()) continue;
+    const PlacedShape shape = Placed(*collider);
+    const bool swept = collider->link_.swept;
+    Bounds2D bounds = shape.bounds();
+    if (swept) {  // the library's skin: shapes with a box among them touch a little before they overlap
+      const Vec2 skin{SolidContact::Skin(), SolidContact::Skin()};
+      bounds = {bounds.min - skin, bounds.max + skin};
     }
+    placed_.push_back(
+        {collider, &body, shape, bounds, collider->link_.trigger, swept, body.meetsEveryType(), body.layer});
   }
 }
 
@@ -374,28 +426,33 @@ bool Physics2D::SyncToBody(PhysicsBody& body) {
   if ((position != body.position || rotation != body.rotation) && IsFinite(position) && std::isfinite(rotation)) {
     body.position = position;
     body.rotation = rotation;
-    body.body->SetTransform(ToB2(position), rotation * kDegToRad);
-    body.bodyPosition = body.body->GetPosition();
-    body.bodyAngle = body.body->GetAngle();
+    SetPose(body, position, rotation * kDegToRad, transform.right());
     shapesMoved = true;
   }
   return shapesMoved;
 }
 
-bool Physics2D::SyncFromBody(PhysicsBody& body) {
-  b2Body& b = *body.body;
+bool Physics2D::SyncFromBody(PhysicsBody& body, float seconds) {
   if (body.type() == RigidbodyType2D::Static || !body.simulated()) return false;
-  const b2Vec2 position = b.GetPosition();
-  const float angle = b.GetAngle();
-  if (position == body.bodyPosition && angle == body.bodyAngle) return false;
+  const Vec2 before = body.posePosition;
+  const float angleBefore = body.poseAngle;
+  if (body.inLibraryStep) {
+    const b2Transform& pose = body.body->GetTransform();
+    body.posePosition = ToVec2(pose.p);
+    body.poseAngle = body.body->GetAngle();
+    body.poseAxis = {pose.q.c, pose.q.s};
+  } else if (body.drifts) {
+    MoveFreely(body, seconds);
+  }
+  const Vec2 position = body.posePosition;
+  const float angle = body.poseAngle;
+  if (position == before && angle == angleBefore) return false;
   Transform& transform = body.object->transform();
   // The body already is where it puts its transform: only the bodies below it need a sync for this.
   body.writingBack = true;
-  if (position != body.bodyPosition) transform.SetPosition({position.x, position.y, transform.position().z});
-  if (angle != body.bodyAngle) transform.SetRotation(angle * kRadToDeg);
+  if (position != before) transform.SetPosition({position.x, position.y, transform.position().z});
+  if (angle != angleBefore) transform.SetRotation(angle * kRadToDeg);
   body.writingBack = false;
-  body.bodyPosition = position;
-  body.bodyAngle = angle;
   // What the transform reads back, so that only a move by the game counts as a change next time.
   body.position = transform.position().xy();
   body.rotation = transform.rotation();
@@ -424,8 +481,10 @@ PhysicsBody& Physics2D::BodyFor(GameObject& object) {
   definition.gravityScale = 0;
   definition.userData.pointer = reinterpret_cast<uintptr_t>(&body);
   body.body = world_->CreateBody(&definition);
-  body.bodyPosition = body.body->GetPosition();
-  body.bodyAngle = body.body->GetAngle();
+  const b2Transform& pose = body.body->GetTransform();
+  body.posePosition = ToVec2(pose.p);
+  body.poseAngle = body.body->GetAngle();
+  body.poseAxis = {pose.q.c, pose.q.s};
   body.moved = &moved_;
   body.order = nextBodyOrder_++;
   bodyOf_[&object] = &body;
@@ -480,7 +539,12 @@ void Physics2D::BuildShape(Collider& collider) {
   definition.density = 1;
   definition.userData.pointer = reinterpret_cast<uintptr_t>(&collider);
   definition.filter.groupIndex = static_cast<int16_t>(body.layer);
+  if (body.libraryPoseStale) {  // the fixture goes where the body is
+    body.body->SetTransform(ToB2(body.posePosition), body.poseAngle);
+    body.libraryPoseStale = false;
+  }
   collider.link_.fixture = body.body->CreateFixture(&definition);
+  ++body.fixtures;
   CountFixtures(body.layer, 1);
 }
 
@@ -488,6 +552,7 @@ void Physics2D::DropShape(Collider& collider) {
   if (collider.link_.fixture) {
     collider.link_.body->body->DestroyFixture(collider.link_.fixture);  // the library reports the ends
     collider.link_.fixture = nullptr;
+    --collider.link_.body->fixtures;
     CountFixtures(collider.link_.body->layer, -1);
   }
   triggerPairs_.EndPairsOf(collider, *dispatcher_);
@@ -526,10 +591,13 @@ bool Physics2D::BuiltAsAsked(const Collider& collider) {
 
 void Physics2D::UpdateEnabled(PhysicsBody& body) {
   // Disabling ends the body's solid contacts.
-  body.body->SetEnabled(body.simulated() && body.body->GetFixtureList() != nullptr);
+  body.inLibraryStep = body.simulated() && body.fixtures > 0;
+  body.body->SetEnabled(body.inLibraryStep);
+  body.UpdateDrift();
 }
 
 void Physics2D::ApplyBodySettings(PhysicsBody& body) {
+  body.TakeSettings();
   b2Body& b = *body.body;
   const Rigidbody2D* rigidbody = body.rigidbody;
   const RigidbodyType2D type = body.type();
@@ -550,6 +618,7 @@ void Physics2D::ApplyBodySettings(PhysicsBody& body) {
     b.SetLinearVelocity(ToB2(rigidbody->velocity_));
     b.SetAngularVelocity(rigidbody->freezeRotation_ ? 0 : rigidbody->angularVelocity_ * kDegToRad);
   }
+  body.UpdateDrift();
   ApplyMass(body);
   Refilter(body);
 }
@@ -586,6 +655,7 @@ void Physics2D::AddCollider(Collider& collider) {
   PhysicsBody& body = BodyFor(collider.gameObject());
   collider.link_.body = &body;
   body.colliders.push_back(&collider);
+  body.leadCollider = body.colliders.front();
   BuildShape(collider);
   UpdateEnabled(body);
   ApplyMass(body);
@@ -600,6 +670,7 @@ void Physics2D::RemoveCollider(Collider& collider, bool deliver) {
   dispatcher_->Hold();
   DropShape(collider);
   std::erase(body.colliders, &collider);
+  body.leadCollider = body.colliders.empty() ? nullptr : body.colliders.front();
   collider.link_.body = nullptr;
   if (!ReleaseIfUnused(body)) {
     UpdateEnabled(body);

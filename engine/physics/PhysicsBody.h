@@ -30,29 +30,55 @@ struct PhysicsBody final : TransformObserver {
   std::vector<PhysicsBody*>* moved = nullptr;  // the world's list of bodies to bring in line
   bool queued = false;                         // in that list
   bool writingBack = false;                    // the step is putting its pose into the transform
-  uint64_t order = 0;                          // creation order
-  uint64_t familyVersion = 0;                  // re-parentings plus bodies made and dropped, when `underBody` was found
+  // The rigidbody's settings as last taken up (see TakeSettings): the walks over every body read
+  // them here rather than from the component.
+  RigidbodyType2D bodyType = RigidbodyType2D::Static;
+  bool isSimulated = true;
+  bool fullKinematicContacts = false;
+  bool inLibraryStep = false;  // the library simulates it: it is simulated and has fixtures
+  bool drifts = false;         // moved here by its velocity instead (see Physics2D::MoveFreely)
+  // The library is told the pose only while the body has fixtures; it never looks at the others,
+  // and their shapes are placed from here alone.
+  bool libraryPoseStale = false;
+  int fixtures = 0;
+  uint64_t order = 0;          // creation order
+  uint64_t familyVersion = 0;  // re-parentings plus bodies made and dropped, when `underBody` was found
   b2Body* body = nullptr;
   Rigidbody2D* rigidbody = nullptr;  // the live one, if any
   std::vector<Collider*> colliders;  // the live ones, in the order they came
+  Collider* leadCollider = nullptr;  // the first of them: the walks over every body ask for it ahead
+
+  // The body's pose.
+  Vec2 posePosition;
+  float poseAngle = 0;  // radians
+  Vec2 poseAxis{1, 0};  // the body's x axis in the world: the angle's (cos, sin)
 
   Vec2 position;       // transform world position, as last synced
   float rotation = 0;  // transform world rotation in degrees, as last synced
   Vec2 scale{1, 1};    // transform world scale the shapes were built for
   int layer = 0;
   const GameObject* parent = nullptr;
-  bool underBody = false;     // an ancestor object has a body too, as of the last sync
-  b2Vec2 bodyPosition{0, 0};  // the body's pose as last synced
-  float bodyAngle = 0;
+  bool underBody = false;  // an ancestor object has a body too, as of the last sync
 
-  RigidbodyType2D type() const { return rigidbody ? rigidbody->bodyType() : RigidbodyType2D::Static; }
-  bool simulated() const { return !rigidbody || rigidbody->simulated(); }
+  RigidbodyType2D type() const { return bodyType; }
+  bool simulated() const { return isSimulated; }
   // A kinematic body with full contacts: its solids are the engine's, not the library's.
-  bool sweptSolids() const {
-    return rigidbody && rigidbody->bodyType() == RigidbodyType2D::Kinematic && rigidbody->useFullKinematicContacts();
-  }
+  bool sweptSolids() const { return bodyType == RigidbodyType2D::Kinematic && fullKinematicContacts; }
   // Meets bodies of every type (others meet only these).
-  bool meetsEveryType() const { return type() == RigidbodyType2D::Dynamic || sweptSolids(); }
+  bool meetsEveryType() const { return bodyType == RigidbodyType2D::Dynamic || sweptSolids(); }
+
+  // Takes up the settings of the rigidbody, or of none.
+  void TakeSettings() {
+    bodyType = rigidbody ? rigidbody->bodyType() : RigidbodyType2D::Static;
+    isSimulated = !rigidbody || rigidbody->simulated();
+    fullKinematicContacts = rigidbody && rigidbody->useFullKinematicContacts();
+  }
+  // After anything that may change the library's velocities or whether it simulates the body.
+  void UpdateDrift() {
+    const b2Vec2 velocity = body->GetLinearVelocity();
+    drifts = bodyType != RigidbodyType2D::Static && isSimulated && !inLibraryStep &&
+             (velocity.x != 0 || velocity.y != 0 || body->GetAngularVelocity() != 0);
+  }
 };
 
 // The records the library's user data point to.

@@ -46,7 +46,9 @@ Vec2 Rigidbody2D::velocity() const {
 
 void Rigidbody2D::SetVelocity(Vec2 velocity) {
   velocity_ = velocity;
-  if (link_.body) link_.body->body->SetLinearVelocity({velocity.x, velocity.y});  // a static body ignores it
+  if (!link_.body) return;
+  link_.body->body->SetLinearVelocity({velocity.x, velocity.y});  // a static body ignores it
+  link_.body->UpdateDrift();
 }
 
 float Rigidbody2D::angularVelocity() const {
@@ -56,7 +58,9 @@ float Rigidbody2D::angularVelocity() const {
 
 void Rigidbody2D::SetAngularVelocity(float degreesPerSecond) {
   angularVelocity_ = degreesPerSecond;
-  if (link_.body) link_.body->body->SetAngularVelocity(degreesPerSecond * kDegToRad);
+  if (!link_.body) return;
+  link_.body->body->SetAngularVelocity(degreesPerSecond * kDegToRad);
+  link_.body->UpdateDrift();
 }
 
 void Rigidbody2D::SetSimulated(bool simulated) {
