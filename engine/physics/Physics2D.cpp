@@ -334,8 +334,8 @@ void Physics2D::Step(float seconds) {
 }
 
 void Physics2D::MoveFreely(PhysicsBody& body, float seconds) {
-  const b2Vec2 velocity = body.body->GetLinearVelocity();
-  const float angle = body.poseAngle + seconds * body.body->GetAngularVelocity();
+  const b2Vec2 velocity = body.linearVelocity();
+  const float angle = body.poseAngle + seconds * body.angularVelocity();
   const Vec2 axis = std::bit_cast<uint32_t>(angle) == std::bit_cast<uint32_t>(body.poseAngle)
                         ? body.poseAxis
                         : Vec2{std::cos(angle), std::sin(angle)};
@@ -346,11 +346,7 @@ void Physics2D::SetPose(PhysicsBody& body, Vec2 position, float angle, Vec2 axis
   body.posePosition = position;
   body.poseAngle = angle;
   body.poseAxis = axis;
-  if (body.fixtures > 0) {
-    body.body->SetTransform(ToB2(position), angle);
-  } else {
-    body.libraryPoseStale = true;
-  }
+  if (body.body) body.body->SetTransform(ToB2(position), angle);
 }
 
 void Physics2D::PlaceColliders(const PhysicsBody& body) {
@@ -472,19 +468,11 @@ PhysicsBody& Physics2D::BodyFor(GameObject& object) {
   body.scale = transform.lossyScale().xy();
   body.layer = object.layer();
   body.parent = object.parent();
-  b2BodyDef definition;
-  definition.type = b2_staticBody;
   if (IsFinite(body.position) && std::isfinite(body.rotation)) {
-    definition.position = ToB2(body.position);
-    definition.angle = body.rotation * kDegToRad;
+    body.posePosition = body.position;
+    body.poseAngle = body.rotation * kDegToRad;
+    body.poseAxis = transform.right();
   }
-  definition.gravityScale = 0;
-  definition.userData.pointer = reinterpret_cast<uintptr_t>(&body);
-  body.body = world_->CreateBody(&definition);
-  const b2Transform& pose = body.body->GetTransform();
-  body.posePosition = ToVec2(pose.p);
-  body.poseAngle = body.body->GetAngle();
-  body.poseAxis = {pose.q.c, pose.q.s};
   body.moved = &moved_;
   body.order = nextBodyOrder_++;
   bodyOf_[&object] = &body;
@@ -497,7 +485,6 @@ PhysicsBody& Physics2D::BodyFor(GameObject& object) {
 
 bool Physics2D::ReleaseIfUnused(PhysicsBody& body) {
   if (!body.colliders.empty() || body.rigidbody) return false;
-  world_->DestroyBody(body.body);
   GameObject& object = *body.object;
   object.transform().SetObserver(nullptr);
   if (body.queued) std::erase(moved_, &body);
@@ -514,6 +501,27 @@ void Physics2D::QueueBodiesBelow(const GameObject& object) {
     if (auto found = bodyOf_.find(&below); found != bodyOf_.end()) found->second->PlacementChanged();
     return true;
   });
+}
+
+void Physics2D::CreateLibraryBody(PhysicsBody& body) {
+  b2BodyDef definition;
+  definition.type = LibraryType(body.type());
+  definition.position = ToB2(body.posePosition);
+  definition.angle = body.poseAngle;
+  definition.linearVelocity = body.ownVelocity;
+  definition.angularVelocity = body.ownAngularVelocity;
+  definition.fixedRotation = body.rigidbody && body.rigidbody->freezeRotation_;
+  definition.enabled = body.simulated();
+  definition.gravityScale = 0;
+  definition.userData.pointer = reinterpret_cast<uintptr_t>(&body);
+  body.body = world_->CreateBody(&definition);
+}
+
+void Physics2D::ReleaseLibraryBody(PhysicsBody& body) {
+  body.ownVelocity = body.body->GetLinearVelocity();
+  body.ownAngularVelocity = body.body->GetAngularVelocity();
+  world_->DestroyBody(body.body);
+  body.body = nullptr;
 }
 
 void Physics2D::BuildShape(Collider& collider) {
@@ -539,10 +547,7 @@ void Physics2D::BuildShape(Collider& collider) {
   definition.density = 1;
   definition.userData.pointer = reinterpret_cast<uintptr_t>(&collider);
   definition.filter.groupIndex = static_cast<int16_t>(body.layer);
-  if (body.libraryPoseStale) {  // the fixture goes where the body is
-    body.body->SetTransform(ToB2(body.posePosition), body.poseAngle);
-    body.libraryPoseStale = false;
-  }
+  if (!body.body) CreateLibraryBody(body);
   collider.link_.fixture = body.body->CreateFixture(&definition);
   ++body.fixtures;
   CountFixtures(body.layer, 1);
@@ -550,10 +555,11 @@ void Physics2D::BuildShape(Collider& collider) {
 
 void Physics2D::DropShape(Collider& collider) {
   if (collider.link_.fixture) {
-    collider.link_.body->body->DestroyFixture(collider.link_.fixture);  // the library reports the ends
+    PhysicsBody& body = *collider.link_.body;
+    body.body->DestroyFixture(collider.link_.fixture);  // the library reports the ends
     collider.link_.fixture = nullptr;
-    --collider.link_.body->fixtures;
-    CountFixtures(collider.link_.body->layer, -1);
+    if (--body.fixtures == 0) ReleaseLibraryBody(body);
+    CountFixtures(body.layer, -1);
   }
   triggerPairs_.EndPairsOf(collider, *dispatcher_);
   collider.link_.shape = {};
@@ -592,17 +598,21 @@ bool Physics2D::BuiltAsAsked(const Collider& collider) {
 void Physics2D::UpdateEnabled(PhysicsBody& body) {
   // Disabling ends the body's solid contacts.
   body.inLibraryStep = body.simulated() && body.fixtures > 0;
-  body.body->SetEnabled(body.inLibraryStep);
+  if (body.body) body.body->SetEnabled(body.inLibraryStep);
   body.UpdateDrift();
 }
 
 void Physics2D::ApplyBodySettings(PhysicsBody& body) {
   body.TakeSettings();
-  b2Body& b = *body.body;
   const Rigidbody2D* rigidbody = body.rigidbody;
   const RigidbodyType2D type = body.type();
-  if (b.GetType() != LibraryType(type)) b.SetType(LibraryType(type));
-  b.SetFixedRotation(rigidbody && rigidbody->freezeRotation_);
+  if (b2Body* b = body.body) {
+    if (b->GetType() != LibraryType(type)) b->SetType(LibraryType(type));
+    b->SetFixedRotation(rigidbody && rigidbody->freezeRotation_);
+  } else if (type == RigidbodyType2D::Static) {  // as the library does for a body made static
+    body.ownVelocity = {0, 0};
+    body.ownAngularVelocity = 0;
+  }
   // Full kinematic contacts taken up or given up: the solids move between the library and the engine.
   for (Collider* collider : body.colliders) {
     if (!collider->link_.shape.IsEmpty() && !BuiltAsAsked(*collider)) {
@@ -615,8 +625,8 @@ void Physics2D::ApplyBodySettings(PhysicsBody& body) {
     for (Collider* collider : body.colliders) triggerPairs_.EndPairsOf(*collider, *dispatcher_);
   }
   if (rigidbody && type != RigidbodyType2D::Static) {
-    b.SetLinearVelocity(ToB2(rigidbody->velocity_));
-    b.SetAngularVelocity(rigidbody->freezeRotation_ ? 0 : rigidbody->angularVelocity_ * kDegToRad);
+    body.SetLinearVelocity(ToB2(rigidbody->velocity_));
+    body.SetAngularVelocity(rigidbody->freezeRotation_ ? 0 : rigidbody->angularVelocity_ * kDegToRad);
   }
   body.UpdateDrift();
   ApplyMass(body);
@@ -625,8 +635,8 @@ void Physics2D::ApplyBodySettings(PhysicsBody& body) {
 
 // Every dynamic body weighs 1 whatever its shapes, as in the engine the game was written for.
 void Physics2D::ApplyMass(PhysicsBody& body) {
+  if (!body.body || body.body->GetType() != b2_dynamicBody) return;
   b2Body& b = *body.body;
-  if (b.GetType() != b2_dynamicBody) return;
   b.ResetMassData();
   b2MassData mass;
   b.GetMassData(&mass);
@@ -637,6 +647,7 @@ void Physics2D::ApplyMass(PhysicsBody& body) {
 }
 
 void Physics2D::Refilter(PhysicsBody& body) {
+  if (!body.body) return;
   b2Body& b = *body.body;
   for (b2Fixture* fixture = b.GetFixtureList(); fixture; fixture = fixture->GetNext()) {
     b2Filter filter = fixture->GetFilterData();

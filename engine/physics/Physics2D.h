@@ -83,6 +83,10 @@ class Physics2D {
   void RefreshRigidbody(Rigidbody2D& rigidbody);
 
   PhysicsBody& BodyFor(GameObject& object);
+  // The library's body, made for the first fixture where the body is, at its velocity; and given up
+  // with the last one, keeping the velocity.
+  void CreateLibraryBody(PhysicsBody& body);
+  void ReleaseLibraryBody(PhysicsBody& body);
   // Drops the body when nothing uses it any more; true when it was dropped.
   bool ReleaseIfUnused(PhysicsBody& body);
   // Builds the collider's shape for its body's scale: a fixture for a solid, nothing more for a
@@ -119,8 +123,7 @@ class Physics2D {
   // Bodies without solid shapes are left out of the library's step, where each would cost an island
   // of its own; they move by their velocities here.
   void MoveFreely(PhysicsBody& body, float seconds);
-  // Puts the body at a pose (`angle` in radians, `axis` its cosine and sine); the library hears of it
-  // when it holds the body's fixtures.
+  // Puts the body at a pose (`angle` in radians, `axis` its cosine and sine), its library body too.
   void SetPose(PhysicsBody& body, Vec2 position, float angle, Vec2 axis);
   void ApplyBodySettings(PhysicsBody& body);
   void ApplyMass(PhysicsBody& body);

@@ -15,8 +15,11 @@ namespace engine {
 class Collider;
 class GameObject;
 
-// The physics world's record of one object with colliders or a rigidbody: its Box2D body, and the
-// transform values the body was last brought in line with, so that a change on either side is seen.
+// The physics world's record of one object with colliders or a rigidbody: its pose and velocity,
+// its Box2D body while it has solid shapes there, and the transform values the body was last
+// brought in line with, so that a change on either side is seen. A body without fixtures is left out
+// of the library's world, whose every step walks all of its bodies; the engine alone moves and
+// places such a body.
 // It observes its object's transform and joins the world's list of bodies to bring in line when
 // the object's placement changes, so a sync costs what moved, not every body.
 struct PhysicsBody final : TransformObserver {
@@ -37,13 +40,14 @@ struct PhysicsBody final : TransformObserver {
   bool fullKinematicContacts = false;
   bool inLibraryStep = false;  // the library simulates it: it is simulated and has fixtures
   bool drifts = false;         // moved here by its velocity instead (see Physics2D::MoveFreely)
-  // The library is told the pose only while the body has fixtures; it never looks at the others,
-  // and their shapes are placed from here alone.
-  bool libraryPoseStale = false;
   int fixtures = 0;
   uint64_t order = 0;          // creation order
   uint64_t familyVersion = 0;  // re-parentings plus bodies made and dropped, when `underBody` was found
-  b2Body* body = nullptr;
+  b2Body* body = nullptr;      // while it has fixtures
+  // The velocity while there is no library body (radians per second for the turn); a static body
+  // has none.
+  b2Vec2 ownVelocity{0, 0};
+  float ownAngularVelocity = 0;
   Rigidbody2D* rigidbody = nullptr;  // the live one, if any
   std::vector<Collider*> colliders;  // the live ones, in the order they came
   Collider* leadCollider = nullptr;  // the first of them: the walks over every body ask for it ahead
@@ -73,11 +77,29 @@ struct PhysicsBody final : TransformObserver {
     isSimulated = !rigidbody || rigidbody->simulated();
     fullKinematicContacts = rigidbody && rigidbody->useFullKinematicContacts();
   }
-  // After anything that may change the library's velocities or whether it simulates the body.
+  b2Vec2 linearVelocity() const { return body ? body->GetLinearVelocity() : ownVelocity; }
+  float angularVelocity() const { return body ? body->GetAngularVelocity() : ownAngularVelocity; }
+  void SetLinearVelocity(b2Vec2 velocity) {
+    if (body) {
+      body->SetLinearVelocity(velocity);  // a static body ignores it
+    } else if (bodyType != RigidbodyType2D::Static) {
+      ownVelocity = velocity;
+    }
+    UpdateDrift();
+  }
+  void SetAngularVelocity(float radiansPerSecond) {
+    if (body) {
+      body->SetAngularVelocity(radiansPerSecond);
+    } else if (bodyType != RigidbodyType2D::Static) {
+      ownAngularVelocity = radiansPerSecond;
+    }
+    UpdateDrift();
+  }
+  // After anything that may change the velocities or whether the library simulates the body.
   void UpdateDrift() {
-    const b2Vec2 velocity = body->GetLinearVelocity();
+    const b2Vec2 velocity = linearVelocity();
     drifts = bodyType != RigidbodyType2D::Static && isSimulated && !inLibraryStep &&
-             (velocity.x != 0 || velocity.y != 0 || body->GetAngularVelocity() != 0);
+             (velocity.x != 0 || velocity.y != 0 || angularVelocity() != 0);
   }
 };
 

@@ -182,6 +182,20 @@ INSTANTIATE_TEST_SUITE_P(Bodies, TakingUpASolid,
                            return std::string("MovedWithFullContacts");
                          });
 
+TEST_F(PhysicsTest, AStaticBodyHasNoVelocityWithOrWithoutSolidShapes) {
+  for (const bool trigger : {false, true}) {
+    GameObject* block = Box(trigger ? "Trigger" : "Solid", {0, 0}, {1, 1}, RigidbodyType2D::Kinematic, trigger);
+    auto* body = block->GetComponent<Rigidbody2D>();
+    body->SetVelocity({3, 0});
+    body->SetBodyType(RigidbodyType2D::Static);
+    EXPECT_EQ(body->velocity(), Vec2{}) << block->name();
+    body->SetVelocity({1, 0});
+    EXPECT_EQ(body->velocity(), Vec2{}) << block->name();
+    world.StepSeconds(1);
+    EXPECT_NEAR(block->transform().position().x, 0, kTolerance) << block->name();
+  }
+}
+
 TEST_F(PhysicsTest, ABodyWhoseLastSolidBecomesATriggerGoesOnAtItsSpeed) {
   GameObject* block = Box("Block", {0, 0}, {1, 1}, RigidbodyType2D::Kinematic);
   block->GetComponent<Rigidbody2D>()->SetVelocity({3, 0});
