@@ -346,7 +346,7 @@ void Physics2D::SetPose(PhysicsBody& body, Vec2 position, float angle, Vec2 axis
   body.posePosition = position;
   body.poseAngle = angle;
   body.poseAxis = axis;
-  if (body.body) body.body->SetTransform(ToB2(position), angle);
+  if (body.inLibraryWorld) body.body->SetTransform(ToB2(position), angle);
 }
 
 void Physics2D::PlaceColliders(const PhysicsBody& body) {
@@ -515,6 +515,7 @@ void Physics2D::CreateLibraryBody(PhysicsBody& body) {
   definition.gravityScale = 0;
   definition.userData.pointer = reinterpret_cast<uintptr_t>(&body);
   body.body = world_->CreateBody(&definition);
+  body.inLibraryWorld = true;
 }
 
 void Physics2D::ReleaseLibraryBody(PhysicsBody& body) {
@@ -522,6 +523,7 @@ void Physics2D::ReleaseLibraryBody(PhysicsBody& body) {
   body.ownAngularVelocity = body.body->GetAngularVelocity();
   world_->DestroyBody(body.body);
   body.body = nullptr;
+  body.inLibraryWorld = false;
 }
 
 void Physics2D::BuildShape(Collider& collider) {

@@ -22,47 +22,51 @@ class GameObject;
 // places such a body.
 // It observes its object's transform and joins the world's list of bodies to bring in line when
 // the object's placement changes, so a sync costs what moved, not every body.
-struct PhysicsBody final : TransformObserver {
+struct alignas(64) PhysicsBody final : TransformObserver {
   void PlacementChanged() override {
     if (queued || writingBack) return;
     queued = true;
     moved->push_back(this);
   }
 
+  // What the walks over every body read comes first, in two cache lines (the body is aligned to
+  // them); the rest is read when a body changes.
   GameObject* object = nullptr;
   std::vector<PhysicsBody*>* moved = nullptr;  // the world's list of bodies to bring in line
-  bool queued = false;                         // in that list
-  bool writingBack = false;                    // the step is putting its pose into the transform
-  // The rigidbody's settings as last taken up (see TakeSettings): the walks over every body read
-  // them here rather than from the component.
-  RigidbodyType2D bodyType = RigidbodyType2D::Static;
-  bool isSimulated = true;
-  bool fullKinematicContacts = false;
-  bool inLibraryStep = false;  // the library simulates it: it is simulated and has fixtures
-  bool drifts = false;         // moved here by its velocity instead (see Physics2D::MoveFreely)
-  int fixtures = 0;
-  uint64_t order = 0;          // creation order
-  uint64_t familyVersion = 0;  // re-parentings plus bodies made and dropped, when `underBody` was found
-  b2Body* body = nullptr;      // while it has fixtures
-  // The velocity while there is no library body (radians per second for the turn); a static body
-  // has none.
-  b2Vec2 ownVelocity{0, 0};
-  float ownAngularVelocity = 0;
-  Rigidbody2D* rigidbody = nullptr;  // the live one, if any
-  std::vector<Collider*> colliders;  // the live ones, in the order they came
-  Collider* leadCollider = nullptr;  // the first of them: the walks over every body ask for it ahead
+  std::vector<Collider*> colliders;            // the live ones, in the order they came
+  Collider* leadCollider = nullptr;            // the first of them: the walks ask for it ahead
+  uint64_t familyVersion = 0;                  // re-parentings plus bodies made and dropped, when `underBody` was found
 
   // The body's pose.
   Vec2 posePosition;
-  float poseAngle = 0;  // radians
   Vec2 poseAxis{1, 0};  // the body's x axis in the world: the angle's (cos, sin)
+  float poseAngle = 0;  // radians
 
   Vec2 position;       // transform world position, as last synced
   float rotation = 0;  // transform world rotation in degrees, as last synced
   Vec2 scale{1, 1};    // transform world scale the shapes were built for
-  int layer = 0;
   const GameObject* parent = nullptr;
-  bool underBody = false;  // an ancestor object has a body too, as of the last sync
+  int layer = 0;
+  // The rigidbody's settings as last taken up (see TakeSettings), read here rather than from the
+  // component.
+  RigidbodyType2D bodyType = RigidbodyType2D::Static;
+  bool isSimulated = true;
+  bool fullKinematicContacts = false;
+  bool queued = false;          // in the world's list of bodies to bring in line
+  bool writingBack = false;     // the step is putting its pose into the transform
+  bool inLibraryWorld = false;  // has a library body, `body`
+  bool inLibraryStep = false;   // the library simulates it: it is simulated and has fixtures
+  bool drifts = false;          // moved here by its velocity instead (see Physics2D::MoveFreely)
+  bool underBody = false;       // an ancestor object has a body too, as of the last sync
+
+  b2Body* body = nullptr;  // while it has fixtures
+  int fixtures = 0;
+  uint64_t order = 0;                // creation order
+  Rigidbody2D* rigidbody = nullptr;  // the live one, if any
+  // The velocity while there is no library body (radians per second for the turn); a static body
+  // has none.
+  b2Vec2 ownVelocity{0, 0};
+  float ownAngularVelocity = 0;
 
   RigidbodyType2D type() const { return bodyType; }
   bool simulated() const { return isSimulated; }
