@@ -17,6 +17,7 @@
 #include <box2d/b2_world.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 namespace engine {
@@ -45,6 +46,25 @@ b2BodyType LibraryType(RigidbodyType2D type) {
 }
 
 bool BySequence(const Collider* a, const Collider* b) { return a->sequence() < b->sequence(); }
+
+// The walks over every body ask the memory for a body this many bodies before its turn, and for
+// what it will read elsewhere (its object, its first collider) half as far ahead, once the body
+// itself has arrived: bodies, objects and colliders lie scattered over the heap.
+constexpr size_t kPrefetchAhead = 8;
+
+// What a sync reads of an object (its world, transform, layer and parent) lies in its first lines.
+constexpr uintptr_t kObjectBytesRead = std::min<uintptr_t>(sizeof(GameObject), 4 * 64);
+
+// Asks for the cache lines of `bytes` (at most four lines' worth) from `at`, without reading them.
+template <uintptr_t bytes>
+void PrefetchLines(const void* at) {
+  static_assert(bytes > 0 && bytes <= 4 * 64);
+  const auto from = reinterpret_cast<uintptr_t>(at);
+  __builtin_prefetch(reinterpret_cast<const void*>(from));
+  if constexpr (bytes > 64) __builtin_prefetch(reinterpret_cast<const void*>(from + 64));
+  if constexpr (bytes > 128) __builtin_prefetch(reinterpret_cast<const void*>(from + 128));
+  __builtin_prefetch(reinterpret_cast<const void*>(from + bytes - 1));
+}
 
 void FillBox(b2PolygonShape& box, const ColliderShape& shape) {
   box.SetAsBox(std::max(shape.halfSize.x, kThinnestHalfSize), std::max(shape.halfSize.y, kThinnestHalfSize),
@@ -108,9 +128,15 @@ void Physics2D::IgnoreLayerCollision(int a, int b, bool ignore) {
 
 // ---- placed shapes ----
 
+void Physics2D::PrefetchCollider(const PhysicsBody& body) {
+  if (!body.leadCollider) return;
+  __builtin_prefetch(body.colliders.data());
+  PrefetchLines<sizeof(Collider::Link)>(&body.leadCollider->link_);
+}
+
 PlacedShape Physics2D::Placed(const Collider& collider) const {
-  const b2Transform& pose = collider.link_.body->body->GetTransform();
-  return PlacedShape::Place(collider.link_.shape, ToVec2(pose.p), {pose.q.c, pose.q.s});
+  const PhysicsBody& body = *collider.link_.body;
+  return PlacedShape::Place(collider.link_.shape, body.posePosition, body.poseAxis);
 }
 
 template <typename Visit>
@@ -246,8 +272,22 @@ void Physics2D::SyncMoved() {
     if (SyncToBody(body) && ownShapesIndexed_) Reindex(body);
   };
   if (moved_.size() * 8 >= bodies_.size()) {  // most of them: a walk in order beats a sort
-    for (auto& body : bodies_) {
-      if (body->queued) sync(*body);
+    const size_t count = bodies_.size();
+    for (size_t i = 0; i < count; ++i) {
+      if (i + 2 * kPrefetchAhead < count) PrefetchLines<sizeof(PhysicsBody)>(bodies_[i + 2 * kPrefetchAhead].get());
+      if (i + kPrefetchAhead < count) {
+        const PhysicsBody& soon = *bodies_[i + kPrefetchAhead];
+        if (soon.queued) {
+          PrefetchLines<kObjectBytesRead>(soon.object);
+          PrefetchCollider(soon);
+        }
+      }
+      // Where the index keeps the first collider: its link has arrived by now.
+      if (i + kPrefetchAhead / 2 < count && ownShapesIndexed_) {
+        const PhysicsBody& sooner = *bodies_[i + kPrefetchAhead / 2];
+        if (sooner.queued && sooner.leadCollider) ownShapes_.Prefetch(*sooner.leadCollider);
+      }
+      if (bodies_[i]->queued) sync(*bodies_[i]);
     }
   } else {
     std::sort(moved_.begin(), moved_.end(),
@@ -278,43 +318,51 @@ void Physics2D::Step(float seconds) {
   dispatcher_->Hold();
   SyncMoved();
   world_->Step(seconds, kVelocityIterations, kPositionIterations);
-  MoveFreeBodies(seconds);
-  for (auto& body : bodies_) {
-    if (SyncFromBody(*body) && ownShapesIndexed_) Reindex(*body);
+  // One walk of the bodies after the library's: each is moved, written back, re-indexed and placed.
+  placed_.clear();
+  const size_t count = bodies_.size();
+  for (size_t i = 0; i < count; ++i) {
+    if (i + 2 * kPrefetchAhead < count) PrefetchLines<sizeof(PhysicsBody)>(bodies_[i + 2 * kPrefetchAhead].get());
+    if (i + kPrefetchAhead < count) PrefetchCollider(*bodies_[i + kPrefetchAhead]);
+    PhysicsBody& body = *bodies_[i];
+    if (!body.simulated()) continue;
+    if (SyncFromBody(body, seconds) && ownShapesIndexed_) Reindex(body);
+    PlaceColliders(body);
   }
-  PlaceColliders();
   placedCurrent_ = true;
   triggerPairs_.Update(placed_, *rules_, *dispatcher_);
   dispatcher_->Release();
   dispatcher_->DeliverStep();
 }
 
-void Physics2D::MoveFreeBodies(float seconds) {
-  for (auto& body : bodies_) {
-    b2Body& b = *body->body;
-    if (body->type() == RigidbodyType2D::Static || !body->simulated() || b.IsEnabled()) continue;
-    const b2Vec2 velocity = b.GetLinearVelocity();
-    const float angularVelocity = b.GetAngularVelocity();
-    if (velocity.x == 0 && velocity.y == 0 && angularVelocity == 0) continue;
-    b.SetTransform(b.GetPosition() + seconds * velocity, b.GetAngle() + seconds * angularVelocity);
-  }
+void Physics2D::MoveFreely(PhysicsBody& body, float seconds) {
+  const b2Vec2 velocity = body.linearVelocity();
+  const float angle = body.poseAngle + seconds * body.angularVelocity();
+  const Vec2 axis = std::bit_cast<uint32_t>(angle) == std::bit_cast<uint32_t>(body.poseAngle)
+                        ? body.poseAxis
+                        : Vec2{std::cos(angle), std::sin(angle)};
+  SetPose(body, {body.posePosition.x + seconds * velocity.x, body.posePosition.y + seconds * velocity.y}, angle, axis);
 }
 
-void Physics2D::PlaceColliders() {
-  placed_.clear();
-  for (auto& body : bodies_) {
-    if (!body->simulated()) continue;
-    for (Collider* collider : body->colliders) {
-      if (collider->link_.shape.IsEmpty()) continue;
-      const PlacedShape shape = Placed(*collider);
-      const bool swept = collider->link_.swept;
-      Bounds2D bounds = shape.bounds();
-      if (swept) {  // the library's skin: shapes with a box among them touch a little before they overlap
-        const Vec2 skin{SolidContact::Skin(), SolidContact::Skin()};
-        bounds = {bounds.min - skin, bounds.max + skin};
-      }
-      placed_.push_back({collider, body.get(), shape, bounds, collider->link_.trigger, swept, body->layer});
+void Physics2D::SetPose(PhysicsBody& body, Vec2 position, float angle, Vec2 axis) {
+  body.posePosition = position;
+  body.poseAngle = angle;
+  body.poseAxis = axis;
+  if (body.inLibraryWorld) body.body->SetTransform(ToB2(position), angle);
+}
+
+void Physics2D::PlaceColliders(const PhysicsBody& body) {
+  for (Collider* collider : body.colliders) {
+    if (collider->link_.shape.IsEmpty()) continue;
+    const PlacedShape shape = Placed(*collider);
+    const bool swept = collider->link_.swept;
+    Bounds2D bounds = shape.bounds();
+    if (swept) {  // the library's skin: shapes with a box among them touch a little before they overlap
+      const Vec2 skin{SolidContact::Skin(), SolidContact::Skin()};
+      bounds = {bounds.min - skin, bounds.max + skin};
     }
+    placed_.push_back(
+        {collider, &body, shape, bounds, collider->link_.trigger, swept, body.meetsEveryType(), body.layer});
   }
 }
 
@@ -376,28 +424,33 @@ bool Physics2D::SyncToBody(PhysicsBody& body) {
   if ((position != body.position || rotation != body.rotation) && IsFinite(position) && std::isfinite(rotation)) {
     body.position = position;
     body.rotation = rotation;
-    body.body->SetTransform(ToB2(position), rotation * kDegToRad);
-    body.bodyPosition = body.body->GetPosition();
-    body.bodyAngle = body.body->GetAngle();
+    SetPose(body, position, rotation * kDegToRad, transform.right());
     shapesMoved = true;
   }
   return shapesMoved;
 }
 
-bool Physics2D::SyncFromBody(PhysicsBody& body) {
-  b2Body& b = *body.body;
+bool Physics2D::SyncFromBody(PhysicsBody& body, float seconds) {
   if (body.type() == RigidbodyType2D::Static || !body.simulated()) return false;
-  const b2Vec2 position = b.GetPosition();
-  const float angle = b.GetAngle();
-  if (position == body.bodyPosition && angle == body.bodyAngle) return false;
+  const Vec2 before = body.posePosition;
+  const float angleBefore = body.poseAngle;
+  if (body.inLibraryStep) {
+    const b2Transform& pose = body.body->GetTransform();
+    body.posePosition = ToVec2(pose.p);
+    body.poseAngle = body.body->GetAngle();
+    body.poseAxis = {pose.q.c, pose.q.s};
+  } else if (body.drifts) {
+    MoveFreely(body, seconds);
+  }
+  const Vec2 position = body.posePosition;
+  const float angle = body.poseAngle;
+  if (position == before && angle == angleBefore) return false;
   Transform& transform = body.object->transform();
   // The body already is where it puts its transform: only the bodies below it need a sync for this.
   body.writingBack = true;
-  if (position != body.bodyPosition) transform.SetPosition({position.x, position.y, transform.position().z});
-  if (angle != body.bodyAngle) transform.SetRotation(angle * kRadToDeg);
+  if (position != before) transform.SetPosition({position.x, position.y, transform.position().z});
+  if (angle != angleBefore) transform.SetRotation(angle * kRadToDeg);
   body.writingBack = false;
-  body.bodyPosition = position;
-  body.bodyAngle = angle;
   // What the transform reads back, so that only a move by the game counts as a change next time.
   body.position = transform.position().xy();
   body.rotation = transform.rotation();
@@ -417,17 +470,11 @@ PhysicsBody& Physics2D::BodyFor(GameObject& object) {
   body.scale = transform.lossyScale().xy();
   body.layer = object.layer();
   body.parent = object.parent();
-  b2BodyDef definition;
-  definition.type = b2_staticBody;
   if (IsFinite(body.position) && std::isfinite(body.rotation)) {
-    definition.position = ToB2(body.position);
-    definition.angle = body.rotation * kDegToRad;
+    body.posePosition = body.position;
+    body.poseAngle = body.rotation * kDegToRad;
+    body.poseAxis = transform.right();
   }
-  definition.gravityScale = 0;
-  definition.userData.pointer = reinterpret_cast<uintptr_t>(&body);
-  body.body = world_->CreateBody(&definition);
-  body.bodyPosition = body.body->GetPosition();
-  body.bodyAngle = body.body->GetAngle();
   body.moved = &moved_;
   body.order = nextBodyOrder_++;
   bodyOf_[&object] = &body;
@@ -440,7 +487,6 @@ PhysicsBody& Physics2D::BodyFor(GameObject& object) {
 
 bool Physics2D::ReleaseIfUnused(PhysicsBody& body) {
   if (!body.colliders.empty() || body.rigidbody) return false;
-  world_->DestroyBody(body.body);
   GameObject& object = *body.object;
   object.transform().SetObserver(nullptr);
   if (body.queued) std::erase(moved_, &body);
@@ -457,6 +503,29 @@ void Physics2D::QueueBodiesBelow(const GameObject& object) {
     if (auto found = bodyOf_.find(&below); found != bodyOf_.end()) found->second->PlacementChanged();
     return true;
   });
+}
+
+void Physics2D::CreateLibraryBody(PhysicsBody& body) {
+  b2BodyDef definition;
+  definition.type = LibraryType(body.type());
+  definition.position = ToB2(body.posePosition);
+  definition.angle = body.poseAngle;
+  definition.linearVelocity = body.ownVelocity;
+  definition.angularVelocity = body.ownAngularVelocity;
+  definition.fixedRotation = body.rigidbody && body.rigidbody->freezeRotation_;
+  definition.enabled = body.simulated();
+  definition.gravityScale = 0;
+  definition.userData.pointer = reinterpret_cast<uintptr_t>(&body);
+  body.body = world_->CreateBody(&definition);
+  body.inLibraryWorld = true;
+}
+
+void Physics2D::ReleaseLibraryBody(PhysicsBody& body) {
+  body.ownVelocity = body.body->GetLinearVelocity();
+  body.ownAngularVelocity = body.body->GetAngularVelocity();
+  world_->DestroyBody(body.body);
+  body.body = nullptr;
+  body.inLibraryWorld = false;
 }
 
 void Physics2D::BuildShape(Collider& collider) {
@@ -482,15 +551,19 @@ void Physics2D::BuildShape(Collider& collider) {
   definition.density = 1;
   definition.userData.pointer = reinterpret_cast<uintptr_t>(&collider);
   definition.filter.groupIndex = static_cast<int16_t>(body.layer);
+  if (!body.body) CreateLibraryBody(body);
   collider.link_.fixture = body.body->CreateFixture(&definition);
+  ++body.fixtures;
   CountFixtures(body.layer, 1);
 }
 
 void Physics2D::DropShape(Collider& collider) {
   if (collider.link_.fixture) {
-    collider.link_.body->body->DestroyFixture(collider.link_.fixture);  // the library reports the ends
+    PhysicsBody& body = *collider.link_.body;
+    body.body->DestroyFixture(collider.link_.fixture);  // the library reports the ends
     collider.link_.fixture = nullptr;
-    CountFixtures(collider.link_.body->layer, -1);
+    if (--body.fixtures == 0) ReleaseLibraryBody(body);
+    CountFixtures(body.layer, -1);
   }
   triggerPairs_.EndPairsOf(collider, *dispatcher_);
   collider.link_.shape = {};
@@ -528,15 +601,22 @@ bool Physics2D::BuiltAsAsked(const Collider& collider) {
 
 void Physics2D::UpdateEnabled(PhysicsBody& body) {
   // Disabling ends the body's solid contacts.
-  body.body->SetEnabled(body.simulated() && body.body->GetFixtureList() != nullptr);
+  body.inLibraryStep = body.simulated() && body.fixtures > 0;
+  if (body.body) body.body->SetEnabled(body.inLibraryStep);
+  body.UpdateDrift();
 }
 
 void Physics2D::ApplyBodySettings(PhysicsBody& body) {
-  b2Body& b = *body.body;
+  body.TakeSettings();
   const Rigidbody2D* rigidbody = body.rigidbody;
   const RigidbodyType2D type = body.type();
-  if (b.GetType() != LibraryType(type)) b.SetType(LibraryType(type));
-  b.SetFixedRotation(rigidbody && rigidbody->freezeRotation_);
+  if (b2Body* b = body.body) {
+    if (b->GetType() != LibraryType(type)) b->SetType(LibraryType(type));
+    b->SetFixedRotation(rigidbody && rigidbody->freezeRotation_);
+  } else if (type == RigidbodyType2D::Static) {  // as the library does for a body made static
+    body.ownVelocity = {0, 0};
+    body.ownAngularVelocity = 0;
+  }
   // Full kinematic contacts taken up or given up: the solids move between the library and the engine.
   for (Collider* collider : body.colliders) {
     if (!collider->link_.shape.IsEmpty() && !BuiltAsAsked(*collider)) {
@@ -549,17 +629,18 @@ void Physics2D::ApplyBodySettings(PhysicsBody& body) {
     for (Collider* collider : body.colliders) triggerPairs_.EndPairsOf(*collider, *dispatcher_);
   }
   if (rigidbody && type != RigidbodyType2D::Static) {
-    b.SetLinearVelocity(ToB2(rigidbody->velocity_));
-    b.SetAngularVelocity(rigidbody->freezeRotation_ ? 0 : rigidbody->angularVelocity_ * kDegToRad);
+    body.SetLinearVelocity(ToB2(rigidbody->velocity_));
+    body.SetAngularVelocity(rigidbody->freezeRotation_ ? 0 : rigidbody->angularVelocity_ * kDegToRad);
   }
+  body.UpdateDrift();
   ApplyMass(body);
   Refilter(body);
 }
 
 // Every dynamic body weighs 1 whatever its shapes, as in the engine the game was written for.
 void Physics2D::ApplyMass(PhysicsBody& body) {
+  if (!body.body || body.body->GetType() != b2_dynamicBody) return;
   b2Body& b = *body.body;
-  if (b.GetType() != b2_dynamicBody) return;
   b.ResetMassData();
   b2MassData mass;
   b.GetMassData(&mass);
@@ -570,6 +651,7 @@ void Physics2D::ApplyMass(PhysicsBody& body) {
 }
 
 void Physics2D::Refilter(PhysicsBody& body) {
+  if (!body.body) return;
   b2Body& b = *body.body;
   for (b2Fixture* fixture = b.GetFixtureList(); fixture; fixture = fixture->GetNext()) {
     b2Filter filter = fixture->GetFilterData();
@@ -588,6 +670,7 @@ void Physics2D::AddCollider(Collider& collider) {
   PhysicsBody& body = BodyFor(collider.gameObject());
   collider.link_.body = &body;
   body.colliders.push_back(&collider);
+  body.leadCollider = body.colliders.front();
   BuildShape(collider);
   UpdateEnabled(body);
   ApplyMass(body);
@@ -602,6 +685,7 @@ void Physics2D::RemoveCollider(Collider& collider, bool deliver) {
   dispatcher_->Hold();
   DropShape(collider);
   std::erase(body.colliders, &collider);
+  body.leadCollider = body.colliders.empty() ? nullptr : body.colliders.front();
   collider.link_.body = nullptr;
   if (!ReleaseIfUnused(body)) {
     UpdateEnabled(body);

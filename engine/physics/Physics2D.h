@@ -83,6 +83,10 @@ class Physics2D {
   void RefreshRigidbody(Rigidbody2D& rigidbody);
 
   PhysicsBody& BodyFor(GameObject& object);
+  // The library's body, made for the first fixture where the body is, at its velocity; and given up
+  // with the last one, keeping the velocity.
+  void CreateLibraryBody(PhysicsBody& body);
+  void ReleaseLibraryBody(PhysicsBody& body);
   // Drops the body when nothing uses it any more; true when it was dropped.
   bool ReleaseIfUnused(PhysicsBody& body);
   // Builds the collider's shape for its body's scale: a fixture for a solid, nothing more for a
@@ -94,11 +98,14 @@ class Physics2D {
   static bool BuiltAsAsked(const Collider& collider);
   void RebuildShape(Collider& collider);
   PlacedShape Placed(const Collider& collider) const;
+  // Asks the memory for what the walks over every body read of the body's first collider.
+  static void PrefetchCollider(const PhysicsBody& body);
   // Every built shape of an enabled body that the library does not hold: triggers, and the solids
   // of bodies with full kinematic contacts.
   template <typename Visit>
   void ForEachOwnShape(Visit visit);
-  void PlaceColliders();
+  // Adds the body's built shapes, placed where it is, to the step's placed shapes.
+  void PlaceColliders(const PhysicsBody& body);
   // Brings the bodies whose objects' placement changed in line, in creation order.
   void SyncMoved();
   // Queues the bodies of the objects below `object`: whether they hang below a body changed.
@@ -115,14 +122,17 @@ class Physics2D {
   void UpdateEnabled(PhysicsBody& body);
   // Bodies without solid shapes are left out of the library's step, where each would cost an island
   // of its own; they move by their velocities here.
-  void MoveFreeBodies(float seconds);
+  void MoveFreely(PhysicsBody& body, float seconds);
+  // Puts the body at a pose (`angle` in radians, `axis` its cosine and sine), its library body too.
+  void SetPose(PhysicsBody& body, Vec2 position, float angle, Vec2 axis);
   void ApplyBodySettings(PhysicsBody& body);
   void ApplyMass(PhysicsBody& body);
   void Refilter(PhysicsBody& body);
   // True when the body's shapes moved, changed or changed layer.
   bool SyncToBody(PhysicsBody& body);
-  // True when the step moved the body.
-  bool SyncFromBody(PhysicsBody& body);
+  // Takes the step's move of the body, the library's or its own by velocity (a step of `seconds`),
+  // into its transform; true when it moved.
+  bool SyncFromBody(PhysicsBody& body, float seconds);
   int CollectOverlaps(const PlacedShape& query, int layerMask, std::span<Collider*> results);
   // The library's fixtures are counted by layer, so that queries of layers without any skip the library.
   void CountFixtures(int layer, int change);

@@ -40,23 +40,23 @@ void Rigidbody2D::SetBodyType(RigidbodyType2D type) {
 
 Vec2 Rigidbody2D::velocity() const {
   if (!link_.body) return velocity_;
-  const b2Vec2 v = link_.body->body->GetLinearVelocity();
+  const b2Vec2 v = link_.body->linearVelocity();
   return {v.x, v.y};
 }
 
 void Rigidbody2D::SetVelocity(Vec2 velocity) {
   velocity_ = velocity;
-  if (link_.body) link_.body->body->SetLinearVelocity({velocity.x, velocity.y});  // a static body ignores it
+  if (link_.body) link_.body->SetLinearVelocity({velocity.x, velocity.y});
 }
 
 float Rigidbody2D::angularVelocity() const {
   if (!link_.body) return angularVelocity_;
-  return link_.body->body->GetAngularVelocity() * kRadToDeg;
+  return link_.body->angularVelocity() * kRadToDeg;
 }
 
 void Rigidbody2D::SetAngularVelocity(float degreesPerSecond) {
   angularVelocity_ = degreesPerSecond;
-  if (link_.body) link_.body->body->SetAngularVelocity(degreesPerSecond * kDegToRad);
+  if (link_.body) link_.body->SetAngularVelocity(degreesPerSecond * kDegToRad);
 }
 
 void Rigidbody2D::SetSimulated(bool simulated) {

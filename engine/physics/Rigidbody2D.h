@@ -3,13 +3,15 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 
+#include <cstdint>
+
 namespace engine {
 
 class ComponentRegistry;
 struct PhysicsBody;
 
 // Values as the templates write them.
-enum class RigidbodyType2D { Dynamic = 0, Kinematic = 1, Static = 2 };
+enum class RigidbodyType2D : uint8_t { Dynamic = 0, Kinematic = 1, Static = 2 };
 
 // Makes its object a physics body; there is no gravity. The object's colliders belong to it.
 // - Dynamic: moved by its velocity and pushed out of solid colliders; the transform follows it after

@@ -29,6 +29,13 @@ bool ShapeIndex::Holds(const Collider& collider) const {
   return slot < shapes.size() && shapes[slot].collider == &collider;
 }
 
+void ShapeIndex::Prefetch(const Collider& collider) const {
+  if (!Holds(collider)) return;
+  const Shape& shape = layers_[static_cast<size_t>(collider.link_.indexLayer)].shapes[collider.link_.indexSlot];
+  __builtin_prefetch(&shape);
+  __builtin_prefetch(reinterpret_cast<const char*>(&shape + 1) - 1);
+}
+
 void ShapeIndex::Put(int layer, Collider& collider, const PlacedShape& placed) {
   if (Holds(collider) && collider.link_.indexLayer == layer) {
     Layer& own = layers_[static_cast<size_t>(layer)];

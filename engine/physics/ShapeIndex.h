@@ -25,6 +25,8 @@ class ShapeIndex {
   // Puts `collider` on `layer` placed so, wherever it was before; layers out of range hold nothing.
   void Put(int layer, Collider& collider, const PlacedShape& placed);
   void Erase(const Collider& collider);
+  // Asks the memory for where `collider` is kept, ahead of a Put.
+  void Prefetch(const Collider& collider) const;
 
   // Hands `visit(collider, placed, sequence)` every shape on a layer of the mask whose bounds meet
   // `bounds`, each once, in no particular order.

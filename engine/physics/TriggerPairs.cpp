@@ -136,8 +136,7 @@ void TriggerPairs::FindTouching(std::span<const Entry> entries, const ContactRul
     const Entry& entry = entries[i];
     if (!PhysicsLayers::IsValid(entry.layer)) continue;  // meets nothing
     const Bounds2D& b = entry.bounds;
-    const uint32_t kind =
-        (entry.trigger || entry.swept ? kOwn : 0) | (entry.body->meetsEveryType() ? kMeetsEveryType : 0);
+    const uint32_t kind = (entry.trigger || entry.swept ? kOwn : 0) | (entry.meetsEveryType ? kMeetsEveryType : 0);
     layerItems_[static_cast<size_t>(entry.layer)][kind].push_back({layout.Lead(b), layout.Trail(b), layout.CrossMin(b),
                                                                    layout.CrossMax(b), key, i,
                                                                    static_cast<uint32_t>(key >> 56)});

@@ -35,7 +35,8 @@ class TriggerPairs {
     Bounds2D bounds;
     bool trigger = false;
     bool swept = false;
-    int layer = 0;  // the body's
+    bool meetsEveryType = false;  // the body's
+    int layer = 0;                // the body's
   };
 
   // Up to 2^24 entries.

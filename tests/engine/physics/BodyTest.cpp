@@ -115,6 +115,100 @@ TEST_F(PhysicsTest, ASettingsChangeKeepsTheSpeedTheBodyHasNow) {
   EXPECT_NEAR(body->velocity().y, 1, kTolerance);
 }
 
+// The physics library is told a body's pose only while it holds a solid shape of the body. A body
+// that moved while it held none, by its transform or by its velocity, takes up a solid where it is:
+// the library's queries and contacts find it there, and a moving one goes on from there.
+enum class Before { MovedAsATrigger, DriftedAsATrigger, MovedWithFullContacts };
+
+class TakingUpASolid : public PhysicsTest, public ::testing::WithParamInterface<Before> {};
+
+TEST_P(TakingUpASolid, PutsItWhereTheBodyIsNow) {
+  GameObject* block = world.CreateObject("Block");
+  block->transform().SetPosition({-5, 0, 0});
+  Rigidbody2D* body = nullptr;
+  if (GetParam() != Before::MovedAsATrigger) {
+    body = block->AddComponent<Rigidbody2D>();
+    body->SetBodyType(RigidbodyType2D::Kinematic);
+  }
+  auto* collider = block->AddComponent<engine::BoxCollider2D>();
+  collider->SetIsTrigger(GetParam() != Before::MovedWithFullContacts);
+  if (GetParam() == Before::MovedWithFullContacts) body->SetUseFullKinematicContacts(true);
+  world.StepFrames(1);
+  if (GetParam() == Before::DriftedAsATrigger) {
+    body->SetVelocity({10, 0});
+    world.time().timeScale = 0.5f;
+    world.StepSeconds(1);  // half a second of play
+    world.time().timeScale = 1;
+    ASSERT_NEAR(block->transform().position().x, 0, kTolerance);
+  } else {
+    block->transform().SetPosition({0, 0, 0});
+    world.StepFrames(1);
+  }
+
+  if (GetParam() == Before::MovedWithFullContacts) {
+    body->SetUseFullKinematicContacts(false);
+  } else {
+    collider->SetIsTrigger(false);
+  }
+  std::array<Collider*, 2> found{};
+  EXPECT_EQ(physics.OverlapCircle({0, 0}, 0.1f, Physics2D::kAllLayers, found), 1);
+  EXPECT_EQ(physics.OverlapCircle({-5, 0}, 0.1f, Physics2D::kAllLayers, found), 0);
+  std::array<engine::RaycastHit2D, 2> hits{};
+  ASSERT_EQ(physics.LineCast({0, 3}, {0, -3}, Physics2D::kAllLayers, hits), 1);
+  EXPECT_NEAR(hits[0].point.y, 0.5f, kTolerance);
+
+  GameObject* ball = Circle("Ball", {0.9f, 0}, 0.5f, RigidbodyType2D::Dynamic);
+  Listen(ball);
+  world.StepFrames(1);
+  EXPECT_EQ(Count("Ball CollisionEnter Block"), 1);
+  if (GetParam() == Before::DriftedAsATrigger) {
+    world.StepSeconds(1);
+    EXPECT_NEAR(block->transform().position().x, 10, 0.25f) << "on from where it took up the solid";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Bodies, TakingUpASolid,
+                         ::testing::Values(Before::MovedAsATrigger, Before::DriftedAsATrigger,
+                                           Before::MovedWithFullContacts),
+                         [](const auto& info) {
+                           switch (info.param) {
+                             case Before::MovedAsATrigger:
+                               return std::string("MovedAsATrigger");
+                             case Before::DriftedAsATrigger:
+                               return std::string("DriftedAsATrigger");
+                             case Before::MovedWithFullContacts:
+                               break;
+                           }
+                           return std::string("MovedWithFullContacts");
+                         });
+
+TEST_F(PhysicsTest, AStaticBodyHasNoVelocityWithOrWithoutSolidShapes) {
+  for (const bool trigger : {false, true}) {
+    GameObject* block = Box(trigger ? "Trigger" : "Solid", {0, 0}, {1, 1}, RigidbodyType2D::Kinematic, trigger);
+    auto* body = block->GetComponent<Rigidbody2D>();
+    body->SetVelocity({3, 0});
+    body->SetBodyType(RigidbodyType2D::Static);
+    EXPECT_EQ(body->velocity(), Vec2{}) << block->name();
+    body->SetVelocity({1, 0});
+    EXPECT_EQ(body->velocity(), Vec2{}) << block->name();
+    world.StepSeconds(1);
+    EXPECT_NEAR(block->transform().position().x, 0, kTolerance) << block->name();
+  }
+}
+
+TEST_F(PhysicsTest, ABodyWhoseLastSolidBecomesATriggerGoesOnAtItsSpeed) {
+  GameObject* block = Box("Block", {0, 0}, {1, 1}, RigidbodyType2D::Kinematic);
+  block->GetComponent<Rigidbody2D>()->SetVelocity({3, 0});
+  world.StepSeconds(1);
+  ASSERT_NEAR(block->transform().position().x, 3, kTolerance);
+  block->GetComponent<engine::BoxCollider2D>()->SetIsTrigger(true);
+  world.StepSeconds(1);
+  EXPECT_NEAR(block->transform().position().x, 6, kTolerance);
+  block->GetComponent<engine::BoxCollider2D>()->SetIsTrigger(false);
+  world.StepSeconds(1);
+  EXPECT_NEAR(block->transform().position().x, 9, kTolerance);
+}
+
 TEST_F(PhysicsTest, AColliderThatGrowsAtRunTimeStartsTouchingWithoutAnExitFirst) {
   GameObject* venom = Circle("Venom", {0, 0}, 0.58f, RigidbodyType2D::Dynamic);
   Circle("Other", {1.5f, 0}, 0.5f, RigidbodyType2D::Kinematic, true);
