@@ -2,6 +2,8 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "tests/game/battle/venom/KindsFixture.h"
 
+#include <vector>
+
 namespace drovelGame::testing {
 namespace {
 
@@ -77,6 +79,39 @@ TEST_F(VenomScannerTest, AnObjectDestroyedWhileInsideIsNotReportedAsLeaving) {
   EXPECT_EQ(Step().stays, 2);
   world.DestroyImmediate(craft);
   EXPECT_EQ(Step(), (Frame{1, 0, 1}));
+}
+
+// From scan to scan some findings stay, some leave and some come: each finding is reported at
+// every scan, and each leaver once, whichever of them the last scan had found.
+TEST_F(VenomScannerTest, AFieldThatChangesFromScanToScanReportsWhatIsFoundAndWhatLeft) {
+  std::vector<engine::GameObject*> stayed, left;
+  scanner->EventOnTargetStay.Add([&](engine::GameObject* object) { stayed.push_back(object); });
+  scanner->EventOnRemoveTarget.Add([&](engine::GameObject* object) { left.push_back(object); });
+  engine::GameObject* a = Body({1, 0, 0});
+  engine::GameObject* b = Body({-1, 0, 0});
+  engine::GameObject* c = Body({5, 0, 0});
+  using Objects = std::vector<engine::GameObject*>;
+  struct Case {
+    engine::Vec3 a, b, c;
+    Objects stays, leaves;
+  };
+  const Case timeline[] = {
+      {{1, 0, 0}, {-1, 0, 0}, {5, 0, 0}, {a, b}, {}},    {{5, 0, 0}, {-1, 0, 0}, {0.5f, 0, 0}, {b, c}, {a}},
+      {{5, 0, 0}, {-1, 0, 0}, {0.5f, 0, 0}, {b, c}, {}}, {{0, 1, 0}, {5, 0, 0}, {0.5f, 0, 0}, {a, c}, {b}},
+      {{5, 0, 0}, {5, 0, 0}, {5, 0, 0}, {}, {a, c}},
+  };
+  int index = 0;
+  for (const Case& step : timeline) {
+    a->transform().SetPosition(step.a);
+    b->transform().SetPosition(step.b);
+    c->transform().SetPosition(step.c);
+    stayed.clear();
+    left.clear();
+    Step();
+    EXPECT_EQ(stayed, step.stays) << "frame " << index;
+    EXPECT_EQ(left, step.leaves) << "frame " << index;
+    ++index;
+  }
 }
 
 }  // namespace
