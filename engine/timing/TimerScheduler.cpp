@@ -63,18 +63,35 @@ Timer TimerScheduler::Register(float duration, bool repeating, Callback onFire, 
 void TimerScheduler::Update() {
   if (updating_) return;  // an update from inside a callback would run timers twice in one frame
   updating_ = true;
-  timers_.insert(timers_.end(), std::make_move_iterator(joining_.begin()), std::make_move_iterator(joining_.end()));
+  for (auto& timer : joining_) {
+    const TimeMode mode = timer->mode;
+    timers_.push_back({std::move(timer), mode});
+  }
   joining_.clear();
   // Timers registered by callbacks go to joining_, so this pass covers exactly the ones above.
   const size_t count = timers_.size();
+  bool anyDone = false;
   for (size_t i = 0; i < count; ++i) {
-    // A raw pointer: callbacks do not touch timers_, but keep the loop independent of its storage.
-    detail::TimerState* timer = timers_[i].get();
-    if (timer->OwnerGone()) timer->Cancel();  // keeps its elapsed time for the queries
-    if (!timer->Done() && !timer->paused) Run(*timer);
+    Waiting& waiting = timers_[i];
+    if ((waiting.mode == TimeMode::Unscaled ? clock_->unscaledTime : clock_->time) < waiting.wakeAt) continue;
+    detail::TimerState& timer = *waiting.state;
+    if (timer.OwnerGone()) timer.Cancel();  // keeps its elapsed time for the queries
+    if (!timer.Done() && !timer.paused) Run(timer);
+    waiting.wakeAt = WakeAt(timer);
+    anyDone = anyDone || timer.Done();
   }
   updating_ = false;
-  DropDone();
+  if (anyDone) DropDone();
+}
+
+// Never later than the timer could next call back: a pause, a resume and a cancel only put that off.
+double TimerScheduler::WakeAt(const detail::TimerState& timer) {
+  if (timer.Done()) return INFINITY;
+  if (timer.onUpdate) return -INFINITY;
+  // A margin over the due test's own tolerance, so that rounding never makes a timer late.
+  const double margin = 2 * kDueTolerance;
+  if (timer.paused) return timer.Now() + (timer.duration - timer.frozenElapsed) - margin;
+  return timer.periodStart + timer.duration - margin;
 }
 
 void TimerScheduler::Run(detail::TimerState& timer) {
@@ -94,33 +111,35 @@ void TimerScheduler::Run(detail::TimerState& timer) {
 }
 
 void TimerScheduler::DropDone() {
-  std::erase_if(timers_, [](const std::shared_ptr<detail::TimerState>& timer) {
-    if (!timer->Done()) return false;
+  // Only the timers found done: one cancelled through its handle goes when it would have woken.
+  std::erase_if(timers_, [](Waiting& waiting) {
+    if (waiting.wakeAt != INFINITY) return false;
     // Handles may keep the record; what the callbacks captured is let go now.
-    timer->onFire = nullptr;
-    timer->onUpdate = nullptr;
+    waiting.state->onFire = nullptr;
+    waiting.state->onUpdate = nullptr;
     return true;
   });
 }
 
 void TimerScheduler::CancelOwnedBy(std::span<const Object* const> owners) {
-  auto cancelOwned = [&](const std::shared_ptr<detail::TimerState>& timer) {
-    if (timer->ownerId && std::binary_search(owners.begin(), owners.end(), timer->ownerId, std::less<const Object*>()))
-      timer->Cancel();
+  auto cancelOwned = [&](detail::TimerState& timer) {
+    if (timer.ownerId && std::binary_search(owners.begin(), owners.end(), timer.ownerId, std::less<const Object*>()))
+      timer.Cancel();
   };
-  std::for_each(timers_.begin(), timers_.end(), cancelOwned);
-  std::for_each(joining_.begin(), joining_.end(), cancelOwned);
+  for (Waiting& waiting : timers_) cancelOwned(*waiting.state);
+  for (auto& timer : joining_) cancelOwned(*timer);
 }
 
 void TimerScheduler::CancelAll() {
-  for (auto& timer : timers_) timer->Cancel();
+  for (Waiting& waiting : timers_) waiting.state->Cancel();
   for (auto& timer : joining_) timer->Cancel();
 }
 
 int TimerScheduler::activeCount() const {
-  auto live = [](const std::shared_ptr<detail::TimerState>& timer) { return !timer->Done(); };
-  return static_cast<int>(std::count_if(timers_.begin(), timers_.end(), live) +
-                          std::count_if(joining_.begin(), joining_.end(), live));
+  auto live = [](const detail::TimerState& timer) { return !timer.Done(); };
+  return static_cast<int>(
+      std::count_if(timers_.begin(), timers_.end(), [&](const Waiting& waiting) { return live(*waiting.state); }) +
+      std::count_if(joining_.begin(), joining_.end(), [&](const auto& timer) { return live(*timer); }));
 }
 
 namespace {

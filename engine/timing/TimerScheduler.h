@@ -6,6 +6,7 @@
 #include "engine/timing/TimeMode.h"
 #include "engine/timing/Timer.h"
 
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <span>
@@ -57,11 +58,20 @@ class TimerScheduler {
  private:
   Timer Register(float duration, bool repeating, Callback onFire, UpdateCallback onUpdate, const Object* owner,
                  TimeMode mode);
+  // A registered timer, and the clock reading before which it has nothing to do: no update
+  // callback to call and not due yet. Most timers wait seconds to fire; their records are not read
+  // in the meantime.
+  struct Waiting {
+    std::shared_ptr<detail::TimerState> state;
+    TimeMode mode = TimeMode::Scaled;
+    double wakeAt = -INFINITY;
+  };
+  static double WakeAt(const detail::TimerState& timer);
   void Run(detail::TimerState& timer);
   void DropDone();
 
   const Time* clock_;
-  std::vector<std::shared_ptr<detail::TimerState>> timers_;
+  std::vector<Waiting> timers_;
   std::vector<std::shared_ptr<detail::TimerState>> joining_;  // registered since the last update began
   bool updating_ = false;
 };
