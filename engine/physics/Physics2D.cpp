@@ -9,6 +9,7 @@
 #include "engine/physics/PhysicsBody.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/physics/SolidContact.h"
+#include "engine/util/Prefetch.h"
 
 #include <box2d/b2_circle_shape.h>
 #include <box2d/b2_collision.h>
@@ -54,17 +55,6 @@ constexpr size_t kPrefetchAhead = 8;
 
 // What a sync reads of an object (its world, transform, layer and parent) lies in its first lines.
 constexpr uintptr_t kObjectBytesRead = std::min<uintptr_t>(sizeof(GameObject), 4 * 64);
-
-// Asks for the cache lines of `bytes` (at most four lines' worth) from `at`, without reading them.
-template <uintptr_t bytes>
-void PrefetchLines(const void* at) {
-  static_assert(bytes > 0 && bytes <= 4 * 64);
-  const auto from = reinterpret_cast<uintptr_t>(at);
-  __builtin_prefetch(reinterpret_cast<const void*>(from));
-  if constexpr (bytes > 64) __builtin_prefetch(reinterpret_cast<const void*>(from + 64));
-  if constexpr (bytes > 128) __builtin_prefetch(reinterpret_cast<const void*>(from + 128));
-  __builtin_prefetch(reinterpret_cast<const void*>(from + bytes - 1));
-}
 
 void FillBox(b2PolygonShape& box, const ColliderShape& shape) {
   box.SetAsBox(std::max(shape.halfSize.x, kThinnestHalfSize), std::max(shape.halfSize.y, kThinnestHalfSize),

@@ -1,6 +1,7 @@
 #include "engine/physics/ShapeIndex.h"
 
 #include "engine/physics/Collider.h"
+#include "engine/util/Prefetch.h"
 
 #include <algorithm>
 #include <utility>
@@ -32,8 +33,7 @@ bool ShapeIndex::Holds(const Collider& collider) const {
 void ShapeIndex::Prefetch(const Collider& collider) const {
   if (!Holds(collider)) return;
   const Shape& shape = layers_[static_cast<size_t>(collider.link_.indexLayer)].shapes[collider.link_.indexSlot];
-  __builtin_prefetch(&shape);
-  __builtin_prefetch(reinterpret_cast<const char*>(&shape + 1) - 1);
+  PrefetchLines<sizeof(Shape)>(&shape);
 }
 
 void ShapeIndex::Put(int layer, Collider& collider, const PlacedShape& placed) {
