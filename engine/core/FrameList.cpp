@@ -38,11 +38,6 @@ void FrameList::Erase(uint64_t order) {
   ++gaps_;
 }
 
-bool FrameList::Holds(uint64_t order) const {
-  const auto at = Find(entries_, order);
-  return at != entries_.end() && at->order == order && at->component;
-}
-
 void FrameList::CloseGaps() {
   std::erase_if(entries_, [](const Entry& entry) { return !entry.component; });
   gaps_ = 0;

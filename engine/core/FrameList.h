@@ -15,10 +15,10 @@ class Component;
 // idle) is called in it only when its place lies ahead of the pass.
 class FrameList {
  public:
-  // `order` is the component's place among the live ones, greater for later ones.
+  // `order` is the component's place among the live ones, greater for later ones. Inserting one
+  // already listed leaves it where it is.
   void Insert(Component& component, uint64_t order);
   void Erase(uint64_t order);
-  bool Holds(uint64_t order) const;
 
   // Calls `call(component)` for every component listed when the pass began, in order; `ahead` is
   // told of the component a few places further on, to fetch it early.

@@ -183,7 +183,7 @@ void World::RefreshLiveHooks(Component& component) {
   for (Component::Hook hook : {Component::kFixedUpdateHook, Component::kUpdateHook, Component::kLateUpdateHook}) {
     FrameList& list = FrameListOf(hook);
     if (component.LiveHooks() & hook) {
-      if (!list.Holds(component.liveOrder_)) list.Insert(component, component.liveOrder_);
+      list.Insert(component, component.liveOrder_);
     } else {
       list.Erase(component.liveOrder_);
     }
