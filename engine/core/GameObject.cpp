@@ -102,6 +102,7 @@ std::unique_ptr<GameObject> GameObject::DetachChild(GameObject& child) {
   std::unique_ptr<GameObject> owned = std::move(*found);
   children_.erase(found);
   owned->parent_ = nullptr;
+  transform_.ForgetChild(owned->transform_);
   return owned;
 }
 

@@ -7,6 +7,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -31,11 +32,31 @@ void Transform::ResetLocal() {
 void Transform::MarkDue() {
   due_ = true;
   NotifyObserver();
-  // Children nobody has read since they were last marked are due already: the walk, a read of
-  // every child, is spared (a virus moves every frame and its parts are rarely read).
-  if (childrenDue_) return;
-  for (const auto& child : owner_->children()) child->transform_.Moved();
-  childrenDue_ = true;
+  // Children nobody has read since they were last marked are due already: they are not touched
+  // (a virus moves every frame and its parts are rarely read).
+  const ChildrenRead read = std::exchange(childrenRead_, ChildrenRead::kNone);
+  const Transform* one = std::exchange(readChild_, nullptr);
+  if (read == ChildrenRead::kOne) {
+    const_cast<Transform*>(one)->Moved();  // a child of ours, as it was read
+  } else if (read == ChildrenRead::kSeveral) {
+    for (const auto& child : owner_->children()) child->transform_.Moved();
+  }
+}
+
+void Transform::NoteChildRead(const Transform& child) const {
+  if (childrenRead_ == ChildrenRead::kNone) {
+    childrenRead_ = ChildrenRead::kOne;
+    readChild_ = &child;
+  } else if (childrenRead_ == ChildrenRead::kOne && readChild_ != &child) {
+    childrenRead_ = ChildrenRead::kSeveral;
+  }
+}
+
+void Transform::ForgetChild(const Transform& child) {
+  if (childrenRead_ == ChildrenRead::kOne && readChild_ == &child) {
+    childrenRead_ = ChildrenRead::kNone;
+    readChild_ = nullptr;
+  }
 }
 
 // The same sums, in the same order, as walking the chain from the top each time.
@@ -44,7 +65,7 @@ void Transform::Refresh() const {
   const float rotationBefore = worldRotation_;
   if (const Transform* up = parent()) {
     up->Refresh();
-    up->childrenDue_ = false;
+    up->NoteChildRead(*this);
     const Vec3 scale = up->worldScale_;
     const float x = localPosition_.x * scale.x, y = localPosition_.y * scale.y;
     worldPosition_ = {up->worldPosition_.x + (x * up->worldCos_ - y * up->worldSin_),

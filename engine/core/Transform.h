@@ -2,6 +2,7 @@
 
 #include "engine/core/Math.h"
 
+#include <cstdint>
 #include <string_view>
 
 namespace engine {
@@ -26,7 +27,9 @@ class TransformObserver {
 // The world values are kept once worked out, until a local value up the chain or the parent
 // changes: a change marks the transform and everything below it as due again (stopping where a
 // transform already is, since below a due one everything is due), so reading a deep object's
-// position costs one step per due ancestor rather than a walk of the whole chain each time.
+// position costs one step per due ancestor rather than a walk of the whole chain each time. A
+// transform remembers which of its children were read since it last marked them, and marks only
+// those: the others are due already.
 class Transform {
  public:
   explicit Transform(GameObject& owner) : owner_(&owner) {}
@@ -101,6 +104,10 @@ class Transform {
   void MarkDue();
   // Works out the world values if they are due, the parent's first.
   void Refresh() const;
+  // `child` has its world values: the next change here must mark it due again.
+  void NoteChildRead(const Transform& child) const;
+  // `child` leaves: it is no longer marked from here.
+  void ForgetChild(const Transform& child);
 
   GameObject* owner_;
   TransformObserver* observer_ = nullptr;
@@ -109,8 +116,12 @@ class Transform {
   Vec3 localScale_{1, 1, 1};
   // The world values, valid while not `due_`.
   mutable bool due_ = true;
-  // Every child is due as well (then, as below a due transform, everything below is).
-  mutable bool childrenDue_ = true;
+  // The children read since they were last marked: none (every child is due, and then, as below
+  // a due transform, everything below is), one (`readChild_`), or several. A moving virus has
+  // a handful of parts, and most frames only one of them is read.
+  enum class ChildrenRead : uint8_t { kNone, kOne, kSeveral };
+  mutable ChildrenRead childrenRead_ = ChildrenRead::kNone;
+  mutable const Transform* readChild_ = nullptr;
   mutable Vec3 worldPosition_{};
   mutable float worldRotation_ = 0;
   mutable float worldCos_ = 1, worldSin_ = 0;

@@ -164,4 +164,53 @@ TEST_F(TransformTest, AnUnreadPartFollowsEveryMoveAndIsToldOncePerRead) {
   part->transform().SetObserver(nullptr);
 }
 
+// A mover marks only the parts read since its last move; a part that was read and then left (to
+// another parent, back to its place among its siblings, or destroyed) is never marked from here,
+// and the parts still there follow every move.
+TEST_F(TransformTest, AMoveReachesEveryPartReadSinceTheLastWhicheverLeft) {
+  engine::GameObject* other = world.CreateObject("Other");
+  struct Case {
+    const char* what;
+    std::function<void(engine::GameObject& a, engine::GameObject& b)> between;  // after a was read
+    bool aStays;
+  };
+  const std::vector<Case> cases{
+      {"only one part read", [](engine::GameObject&, engine::GameObject&) {}, true},
+      {"both parts read", [](engine::GameObject&, engine::GameObject& b) { (void)b.transform().position(); }, true},
+      {"the read part moved among its siblings",
+       [](engine::GameObject& a, engine::GameObject&) { a.transform().SetAsLastSibling(); }, true},
+      {"the read part left and came back",
+       [&](engine::GameObject& a, engine::GameObject&) {
+         a.transform().SetParent(&other->transform(), false);
+         a.transform().SetParent(&child->transform(), false);
+       },
+       true},
+      {"the read part left for good, the other was read",
+       [&](engine::GameObject& a, engine::GameObject& b) {
+         (void)b.transform().position();
+         world.DestroyImmediate(&a);
+       },
+       false},
+      {"the read part left for good", [&](engine::GameObject& a, engine::GameObject&) { world.DestroyImmediate(&a); },
+       false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    engine::GameObject* a = world.CreateObject("A", &child->transform());
+    engine::GameObject* b = world.CreateObject("B", &child->transform());
+    a->transform().SetLocalPosition({0, 1, 0});
+    b->transform().SetLocalPosition({0, 2, 0});
+    child->transform().SetLocalPosition({0, 0, 0});
+    (void)a->transform().position();
+    c.between(*a, *b);
+    for (float x : {1.f, 2.f}) {
+      child->transform().SetLocalPosition({x, 0, 0});
+      ExpectNear(b->transform().position(), {x, 2, 0});
+      if (c.aStays) ExpectNear(a->transform().position(), {x, 1, 0});
+    }
+    if (c.aStays) world.DestroyImmediate(a);
+    world.DestroyImmediate(b);
+  }
+}
+
 }  // namespace
