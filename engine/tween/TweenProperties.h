@@ -24,12 +24,12 @@ class TargetOf {
   explicit TargetOf(T& target) : ref_(&target), raw_(&target) {}
   bool Alive() const { return ref_.IsAlive(); }
   const Object* TargetId() const { return raw_; }
-  // What Alive and a Get or Set read, elsewhere in memory: the life token (its counts lie beside
-  // its value) and the target's values. Asked while the target is alive.
+  // What Alive and a Get or Set read, elsewhere in memory: the target's life count and its values.
+  // Asked while the target is alive.
   PrefetchHints Hints() const {
     const void* values = raw_;
     if constexpr (std::is_same_v<T, GameObject>) values = &raw_->transform();
-    return {raw_->LifeToken().lock().get(), values};
+    return {Lives::Where(raw_->lifeSlot()), values};
   }
 
  protected:

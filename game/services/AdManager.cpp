@@ -38,8 +38,8 @@ void AdManager::ShowVideo(const std::string& id, const std::string& scene, Compl
                           const engine::Object& owner) {
   Completion bound;
   if (onComplete) {
-    bound = [life = owner.LifeToken(), onComplete = std::move(onComplete)](bool watched) {
-      if (!life.expired()) onComplete(watched);
+    bound = [life = engine::Ref<const engine::Object>(&owner), onComplete = std::move(onComplete)](bool watched) {
+      if (life) onComplete(watched);
     };
   }
   ShowVideo(id, scene, std::move(bound));
