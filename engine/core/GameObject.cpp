@@ -102,12 +102,15 @@ std::unique_ptr<GameObject> GameObject::DetachChild(GameObject& child) {
   std::unique_ptr<GameObject> owned = std::move(*found);
   children_.erase(found);
   owned->parent_ = nullptr;
+  owned->transform_.parent_ = nullptr;
   transform_.ForgetChild(owned->transform_);
   return owned;
 }
 
 void GameObject::AdoptChild(std::unique_ptr<GameObject> child, int index) {
   child->parent_ = this;
+  // The scene root places nothing: its children's world values are their own.
+  child->transform_.parent_ = this == world_->root_.get() ? nullptr : &transform_;
   child->transform_.Moved();
   ++world_->hierarchyVersion_;
   index = std::clamp(index, 0, static_cast<int>(children_.size()));

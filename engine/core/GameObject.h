@@ -139,7 +139,9 @@ class GameObject : public Object {
 
   World* world_;
   int instanceId_;
-  Transform transform_;
+  // On cache lines of its own: a moved part's local values and marks are one line, its world
+  // values the next, whatever the objects around it.
+  alignas(64) Transform transform_;
   std::string name_;
   std::string tag_ = "Untagged";
   int layer_ = 0;

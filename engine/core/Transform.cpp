@@ -87,11 +87,6 @@ void Transform::Refresh() const {
   due_ = false;
 }
 
-Transform* Transform::parent() const {
-  GameObject* parentObject = owner_->parent();
-  return parentObject ? &parentObject->transform() : nullptr;
-}
-
 Vec3 Transform::position() const {
   Refresh();
   return worldPosition_;

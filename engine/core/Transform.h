@@ -70,7 +70,7 @@ class Transform {
   Vec3 TransformPoint(Vec3 local) const;
   Vec3 InverseTransformPoint(Vec3 world) const;
 
-  Transform* parent() const;
+  Transform* parent() const { return parent_; }
   // Re-parents under `parent` (nullptr: the scene root). With `worldPositionStays` the world
   // position, rotation and scale are kept; otherwise the local values are.
   void SetParent(Transform* parent, bool worldPositionStays = true);
@@ -111,6 +111,8 @@ class Transform {
 
   GameObject* owner_;
   TransformObserver* observer_ = nullptr;
+  // The parent object's transform, kept by the owner: null under the scene root.
+  Transform* parent_ = nullptr;
   Vec3 localPosition_{};
   float localRotation_ = 0;
   Vec3 localScale_{1, 1, 1};
