@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -72,4 +73,35 @@ TEST(Event, RemoveAllOrDestroyDuringARaiseStopsTheRest) {
   owned->Raise();
   EXPECT_EQ(calls, 1);
   EXPECT_EQ(owned, nullptr);
+}
+
+// A raise inside a raise, a removal in the inner one and a listener that throws: the list is
+// closed up once the outermost raise ends, however it ends, and the event is usable after.
+TEST(Event, NestedRaisesAndAThrowingListenerLeaveTheListWhole) {
+  Event<int> event;
+  std::vector<std::string> heard;
+  Event<int>::Id last = 0;
+  event.Add([&](int depth) {
+    heard.push_back("outer" + std::to_string(depth));
+    if (depth == 0) event.Raise(1);
+  });
+  event.Add([&](int depth) {
+    heard.push_back("middle" + std::to_string(depth));
+    if (depth == 1) event.Remove(last);
+  });
+  last = event.Add([&](int depth) { heard.push_back("last" + std::to_string(depth)); });
+  event.Raise(0);
+  EXPECT_EQ(heard, (std::vector<std::string>{"outer0", "outer1", "middle1", "middle0"}));
+  EXPECT_EQ(event.Count(), 2u);
+
+  const auto thrower = event.Add([](int) { throw std::runtime_error("listener failed"); });
+  EXPECT_THROW(event.Raise(2), std::runtime_error);
+  EXPECT_TRUE(event.Remove(thrower));
+  const auto token = std::make_shared<int>(0);
+  EXPECT_TRUE(event.Remove(event.Add([token](int) {})));
+  EXPECT_EQ(token.use_count(), 1) << "no raise is under way: a removed listener is let go at once";
+  heard.clear();
+  event.Raise(3);
+  EXPECT_EQ(heard, (std::vector<std::string>{"outer3", "middle3"}));
+  EXPECT_EQ(event.Count(), 2u);
 }
