@@ -120,7 +120,7 @@ void Physics2D::IgnoreLayerCollision(int a, int b, bool ignore) {
 
 void Physics2D::PrefetchCollider(const PhysicsBody& body) {
   if (!body.leadCollider) return;
-  __builtin_prefetch(body.colliders.data());
+  if (body.colliders.size() > 1) __builtin_prefetch(body.colliders.data());
   PrefetchLines<sizeof(Collider::Link)>(&body.leadCollider->link_);
 }
 
@@ -264,7 +264,9 @@ void Physics2D::SyncMoved() {
   if (moved_.size() * 8 >= bodies_.size()) {  // most of them: a walk in order beats a sort
     const size_t count = bodies_.size();
     for (size_t i = 0; i < count; ++i) {
-      if (i + 2 * kPrefetchAhead < count) PrefetchLines<sizeof(PhysicsBody)>(bodies_[i + 2 * kPrefetchAhead].get());
+      if (i + 2 * kPrefetchAhead < count) {
+        PrefetchLines<PhysicsBody::kWalkedBytes>(bodies_[i + 2 * kPrefetchAhead].get());
+      }
       if (i + kPrefetchAhead < count) {
         const PhysicsBody& soon = *bodies_[i + kPrefetchAhead];
         if (soon.queued) {
@@ -288,7 +290,7 @@ void Physics2D::SyncMoved() {
 }
 
 void Physics2D::Reindex(const PhysicsBody& body) {
-  for (Collider* collider : body.colliders) {
+  for (Collider* collider : body.liveColliders()) {
     const Collider::Link& link = collider->link_;
     if (body.simulated() && (link.trigger || link.swept) && !link.shape.IsEmpty()) {
       ownShapes_.Put(body.layer, *collider, Placed(*collider));
@@ -312,8 +314,13 @@ void Physics2D::Step(float seconds) {
   placed_.clear();
   const size_t count = bodies_.size();
   for (size_t i = 0; i < count; ++i) {
-    if (i + 2 * kPrefetchAhead < count) PrefetchLines<sizeof(PhysicsBody)>(bodies_[i + 2 * kPrefetchAhead].get());
-    if (i + kPrefetchAhead < count) PrefetchCollider(*bodies_[i + kPrefetchAhead]);
+    if (i + 2 * kPrefetchAhead < count) PrefetchLines<PhysicsBody::kWalkedBytes>(bodies_[i + 2 * kPrefetchAhead].get());
+    if (i + kPrefetchAhead < count) {
+      const PhysicsBody& soon = *bodies_[i + kPrefetchAhead];
+      PrefetchCollider(soon);
+      if (soon.walksPastHotLines())
+        __builtin_prefetch(reinterpret_cast<const char*>(&soon) + PhysicsBody::kWalkedBytes);
+    }
     PhysicsBody& body = *bodies_[i];
     if (!body.simulated()) continue;
     if (SyncFromBody(body, seconds) && ownShapesIndexed_) Reindex(body);
@@ -342,7 +349,7 @@ void Physics2D::SetPose(PhysicsBody& body, Vec2 position, float angle, Vec2 axis
 }
 
 void Physics2D::PlaceColliders(const PhysicsBody& body) {
-  for (Collider* collider : body.colliders) {
+  for (Collider* collider : body.liveColliders()) {
     if (collider->link_.shape.IsEmpty()) continue;
     const PlacedShape shape = Placed(*collider);
     const bool swept = collider->link_.swept;
