@@ -200,13 +200,14 @@ int TriggerPairs::CrowdLayer(std::span<const Entry> entries, const ContactRules&
 void TriggerPairs::CrowdGrid::Build(const std::vector<CrowdItem>& items) {
   byCell_.clear();
   everywhere_.clear();
-  // Where the lower corners lie, and how large the shapes are.
+  // Where the lower corners lie, and how large the shapes are. One sum stands for the four values'
+  // test: it is not finite when one of them is not (or when they are beyond any field).
   double sumX = 0, sumY = 0, squaresX = 0, squaresY = 0, sizes = 0;
   size_t finite = 0;
   Vec2 low{INFINITY, INFINITY}, high{-INFINITY, -INFINITY};
   for (const CrowdItem& item : items) {
     const Vec2 at = item.bounds.min, size = item.bounds.max - item.bounds.min;
-    if (!(std::isfinite(at.x) && std::isfinite(at.y) && std::isfinite(size.x) && std::isfinite(size.y))) continue;
+    if (!std::isfinite(at.x + at.y + size.x + size.y)) continue;
     ++finite;
     sizes += std::max(size.x, size.y);
     sumX += at.x;
@@ -239,30 +240,30 @@ void TriggerPairs::CrowdGrid::Build(const std::vector<CrowdItem>& items) {
   columns_ = static_cast<uint32_t>(std::floor((toX - fromX) / cellSize)) + 1;
   rows_ = static_cast<uint32_t>(std::floor((toY - fromY) / cellSize)) + 1;
 
-  // Counted into their cells, then put there in one pass.
-  auto inCells = [&](const CrowdItem& item) {
-    const Vec2 size = item.bounds.max - item.bounds.min;
-    return size.x <= largest && size.y <= largest && std::isfinite(item.bounds.min.x) &&
-           std::isfinite(item.bounds.min.y);
-  };
-  auto cellOf = [&](const CrowdItem& item) { return Row(item.bounds.min.y) * columns_ + Column(item.bounds.min.x); };
-  const uint32_t cells = columns_ * rows_;
-  cellStart_.assign(cells + 1, 0);
+  // Counted into their cells, then put there in one pass. The counts sit two places on, so that
+  // after the pass that puts the shapes, which moves each start up by its cell's shapes, every
+  // cell's start is where it belongs.
+  constexpr uint32_t kNoCell = ~0u;
+  cellOf_.resize(items.size());
+  cellStart_.assign(static_cast<size_t>(columns_) * rows_ + 2, 0);
   reach_ = {0, 0};
-  for (const CrowdItem& item : items) {
-    if (!inCells(item)) {
-      everywhere_.push_back(item);
+  for (size_t i = 0; i < items.size(); ++i) {
+    const Bounds2D& bounds = items[i].bounds;
+    const Vec2 size = bounds.max - bounds.min;
+    if (!(size.x <= largest && size.y <= largest && std::isfinite(bounds.min.x + bounds.min.y))) {
+      everywhere_.push_back(items[i]);
+      cellOf_[i] = kNoCell;
       continue;
     }
-    reach_ = {std::max(reach_.x, item.bounds.max.x - item.bounds.min.x),
-              std::max(reach_.y, item.bounds.max.y - item.bounds.min.y)};
-    ++cellStart_[cellOf(item) + 1];
+    reach_ = {std::max(reach_.x, size.x), std::max(reach_.y, size.y)};
+    const uint32_t cell = Row(bounds.min.y) * columns_ + Column(bounds.min.x);
+    cellOf_[i] = cell;
+    ++cellStart_[cell + 2];
   }
-  for (uint32_t c = 0; c < cells; ++c) cellStart_[c + 1] += cellStart_[c];
+  for (size_t c = 2; c < cellStart_.size(); ++c) cellStart_[c] += cellStart_[c - 1];
   byCell_.resize(items.size() - everywhere_.size());
-  fill_.assign(cellStart_.begin(), cellStart_.end() - 1);
-  for (const CrowdItem& item : items) {
-    if (inCells(item)) byCell_[fill_[cellOf(item)]++] = item;
+  for (size_t i = 0; i < items.size(); ++i) {
+    if (cellOf_[i] != kNoCell) byCell_[cellStart_[cellOf_[i] + 1]++] = items[i];
   }
 }
 

@@ -98,8 +98,8 @@ class TriggerPairs {
     uint32_t Row(float y) const;
 
     std::vector<CrowdItem> byCell_, everywhere_;
-    std::vector<uint32_t> cellStart_;  // into `byCell_`, one more than there are cells
-    std::vector<uint32_t> fill_;       // scratch of a build
+    std::vector<uint32_t> cellStart_;  // into `byCell_`, two more than there are cells
+    std::vector<uint32_t> cellOf_;     // scratch of a build: each item's cell
     Vec2 origin_, reach_;              // reach: the largest size of a shape in the cells
     float perCell_ = 0;                // cells per world unit
     uint32_t columns_ = 1, rows_ = 1;
