@@ -111,6 +111,7 @@ void Physics2D::IgnoreLayerCollision(int a, int b, bool ignore) {
   if (valid && layers_->GetIgnoreLayerCollision(a, b) == ignore) return;
   layers_->IgnoreLayerCollision(a, b, ignore);  // logs an invalid layer
   if (!valid) return;
+  RemoveReleasedBodies();
   for (auto& body : bodies_) {
     if (body->layer == a || body->layer == b) Refilter(*body);
   }
@@ -131,6 +132,7 @@ PlacedShape Physics2D::Placed(const Collider& collider) const {
 
 template <typename Visit>
 void Physics2D::ForEachOwnShape(Visit visit) {
+  RemoveReleasedBodies();
   for (auto& body : bodies_) {
     if (!body->simulated()) continue;
     for (Collider* collider : body->colliders) {
@@ -258,6 +260,7 @@ void Physics2D::SyncTransforms() {
 void Physics2D::SyncMoved() {
   if (moved_.empty()) return;
   placedCurrent_ = false;
+  RemoveReleasedBodies();
   auto sync = [&](PhysicsBody& body) {
     if (SyncToBody(body) && ownShapesIndexed_) Reindex(body);
   };
@@ -312,6 +315,7 @@ void Physics2D::Step(float seconds) {
   world_->Step(seconds, kVelocityIterations, kPositionIterations);
   // One walk of the bodies after the library's: each is moved, written back, re-indexed and placed.
   placed_.clear();
+  RemoveReleasedBodies();
   const size_t count = bodies_.size();
   for (size_t i = 0; i < count; ++i) {
     if (i + 2 * kPrefetchAhead < count) PrefetchLines<PhysicsBody::kWalkedBytes>(bodies_[i + 2 * kPrefetchAhead].get());
@@ -488,11 +492,30 @@ bool Physics2D::ReleaseIfUnused(PhysicsBody& body) {
   object.transform().SetObserver(nullptr);
   if (body.queued) std::erase(moved_, &body);
   bodyOf_.erase(&object);
-  std::erase_if(bodies_, [&](const auto& kept) { return kept.get() == &body; });
+  // Left in place until the next walk: bodies dropped in a frame (bullets, viruses) cost one pass
+  // over the list together, rather than one each. It is found by its creation order.
+  const auto at = std::lower_bound(bodies_.begin(), bodies_.end(), body.order,
+                                   [](const auto& kept, uint64_t order) { return kept->order < order; });
+  released_.push_back(static_cast<size_t>(at - bodies_.begin()));
   ++bodyChanges_;
   placedCurrent_ = false;
   QueueBodiesBelow(object);
   return true;
+}
+
+void Physics2D::RemoveReleasedBodies() {
+  if (released_.empty()) return;
+  std::sort(released_.begin(), released_.end());
+  size_t kept = released_.front(), next = 0;
+  for (size_t i = kept; i < bodies_.size(); ++i) {
+    if (next < released_.size() && released_[next] == i) {
+      ++next;
+    } else {
+      bodies_[kept++] = std::move(bodies_[i]);
+    }
+  }
+  bodies_.resize(kept);
+  released_.clear();
 }
 
 void Physics2D::QueueBodiesBelow(const GameObject& object) {

@@ -89,6 +89,8 @@ class Physics2D {
   void ReleaseLibraryBody(PhysicsBody& body);
   // Drops the body when nothing uses it any more; true when it was dropped.
   bool ReleaseIfUnused(PhysicsBody& body);
+  // Takes the bodies dropped since out of the list of bodies, in one pass: before any walk of it.
+  void RemoveReleasedBodies();
   // Builds the collider's shape for its body's scale: a fixture for a solid, nothing more for a
   // trigger or a solid of a body with full kinematic contacts.
   void BuildShape(Collider& collider);
@@ -145,6 +147,7 @@ class Physics2D {
   TriggerPairs triggerPairs_;
   std::vector<TriggerPairs::Entry> placed_;           // scratch of a step
   std::vector<std::unique_ptr<PhysicsBody>> bodies_;  // in creation order
+  std::vector<size_t> released_;                      // places in `bodies_` of bodies dropped since the last walk
   std::unordered_map<const GameObject*, PhysicsBody*> bodyOf_;
   uint64_t nextSequence_ = 1;
   std::vector<RaycastHit2D> rayScratch_;
