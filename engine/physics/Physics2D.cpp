@@ -385,8 +385,8 @@ bool Physics2D::SyncToBody(PhysicsBody& body) {
   bool shapesMoved = false;
   const GameObject& object = *body.object;
   const Transform& transform = object.transform();
-  // Both counts only grow, so their sum moves whenever either does.
-  const uint64_t family = object.world().hierarchyVersion() + bodyChanges_;
+  // Re-parentings anywhere; a body made or dropped above marks the bodies below it itself.
+  const uint64_t family = object.world().hierarchyVersion();
   if (body.familyVersion != family) {
     body.familyVersion = family;
     body.underBody = false;
@@ -480,7 +480,6 @@ PhysicsBody& Physics2D::BodyFor(GameObject& object) {
   body.order = nextBodyOrder_++;
   bodyOf_[&object] = &body;
   bodies_.push_back(std::move(created));
-  ++bodyChanges_;
   object.transform().SetObserver(&body);
   QueueBodiesBelow(object);  // itself included
   return body;
@@ -497,7 +496,6 @@ bool Physics2D::ReleaseIfUnused(PhysicsBody& body) {
   const auto at = std::lower_bound(bodies_.begin(), bodies_.end(), body.order,
                                    [](const auto& kept, uint64_t order) { return kept->order < order; });
   released_.push_back(static_cast<size_t>(at - bodies_.begin()));
-  ++bodyChanges_;
   placedCurrent_ = false;
   QueueBodiesBelow(object);
   return true;
@@ -520,7 +518,10 @@ void Physics2D::RemoveReleasedBodies() {
 
 void Physics2D::QueueBodiesBelow(const GameObject& object) {
   object.VisitSubtree(true, [&](const GameObject& below) {
-    if (auto found = bodyOf_.find(&below); found != bodyOf_.end()) found->second->PlacementChanged();
+    if (auto found = bodyOf_.find(&below); found != bodyOf_.end()) {
+      found->second->familyVersion = PhysicsBody::kFamilyDue;
+      found->second->PlacementChanged();
+    }
     return true;
   });
 }

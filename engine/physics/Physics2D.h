@@ -110,7 +110,8 @@ class Physics2D {
   void PlaceColliders(const PhysicsBody& body);
   // Brings the bodies whose objects' placement changed in line, in creation order.
   void SyncMoved();
-  // Queues the bodies of the objects below `object`: whether they hang below a body changed.
+  // Queues the bodies of the objects below `object`, itself included: whether they hang below a
+  // body changed.
   void QueueBodiesBelow(const GameObject& object);
   // The own shapes placed at their bodies' current poses, for queries: built on first use, and from
   // then on kept up to date as shapes come, go and move (Reindex).
@@ -158,7 +159,6 @@ class Physics2D {
   std::vector<Overlap> overlapScratch_;
   std::vector<PhysicsBody*> moved_;  // bodies whose objects' placement changed since the last sync
   uint64_t nextBodyOrder_ = 0;
-  uint64_t bodyChanges_ = 0;  // bodies made and dropped so far
   ShapeIndex ownShapes_;
   bool ownShapesIndexed_ = false;  // by the first query, and kept up to date from then on
   bool placedCurrent_ = false;     // `placed_` still shows every shape where it is

@@ -34,10 +34,11 @@ struct alignas(64) PhysicsBody final : TransformObserver {
   // them, see kWalkedBytes); the rest is read when a body changes, or moves by its velocity.
   static constexpr uintptr_t kWalkedBytes = 128;
   GameObject* object = nullptr;
-  std::vector<PhysicsBody*>* moved = nullptr;  // the world's list of bodies to bring in line
-  std::vector<Collider*> colliders;            // the live ones, in the order they came
-  Collider* leadCollider = nullptr;            // the first of them: the walks ask for it ahead
-  uint64_t familyVersion = 0;                  // re-parentings plus bodies made and dropped, when `underBody` was found
+  std::vector<PhysicsBody*>* moved = nullptr;           // the world's list of bodies to bring in line
+  std::vector<Collider*> colliders;                     // the live ones, in the order they came
+  Collider* leadCollider = nullptr;                     // the first of them: the walks ask for it ahead
+  uint64_t familyVersion = kFamilyDue;                  // the world's re-parentings when `underBody` was found
+  static constexpr uint64_t kFamilyDue = ~uint64_t{0};  // `underBody` is to be found again
 
   // The body's pose.
   Vec2 posePosition;
