@@ -22,6 +22,9 @@ constexpr uint32_t kSmallestCrowd = 128;
 // either side of the mean; shapes this many times larger than the mean are kept out of the cells.
 constexpr double kMostCellsPerShape = 4, kFewestCells = 64, kSpreadsCovered = 3, kLargestInShapes = 8;
 constexpr double kSmallestCell = 1e-2;
+// The grid is laid out again after this many steps, or when the crowd grew or shrank by a quarter;
+// where it lies only decides how many shapes a lookup looks at, never what it finds.
+constexpr uint32_t kBuildsPerFit = 16;
 
 // Sorts the keys by their bits above the entry index, keeping the order of keys that tie there. The
 // keys come in the order of their indices, so this is their order as whole numbers, in a few
@@ -200,6 +203,17 @@ int TriggerPairs::CrowdLayer(std::span<const Entry> entries, const ContactRules&
 void TriggerPairs::CrowdGrid::Build(const std::vector<CrowdItem>& items) {
   byCell_.clear();
   everywhere_.clear();
+  const size_t count = items.size();
+  if (perCell_ == 0 || ++buildsSinceFit_ >= kBuildsPerFit || count * 4 < fittedItems_ * 3 ||
+      count * 4 > fittedItems_ * 5) {
+    Fit(items);
+  }
+  PutIntoCells(items);
+}
+
+void TriggerPairs::CrowdGrid::Fit(const std::vector<CrowdItem>& items) {
+  buildsSinceFit_ = 0;
+  fittedItems_ = items.size();
   // Where the lower corners lie, and how large the shapes are. One sum stands for the four values'
   // test: it is not finite when one of them is not (or when they are beyond any field).
   double sumX = 0, sumY = 0, squaresX = 0, squaresY = 0, sizes = 0;
@@ -219,7 +233,7 @@ void TriggerPairs::CrowdGrid::Build(const std::vector<CrowdItem>& items) {
   }
   const double n = static_cast<double>(std::max<size_t>(finite, 1));
   const double meanSize = sizes / n;
-  const float largest = static_cast<float>(meanSize * kLargestInShapes);
+  largest_ = static_cast<float>(meanSize * kLargestInShapes);
   // Cells about as wide as the shapes, over the shapes but for the few far from the rest.
   auto span = [&](double sum, double squares, float lowest, float highest) {
     const double mean = sum / n;
@@ -239,7 +253,9 @@ void TriggerPairs::CrowdGrid::Build(const std::vector<CrowdItem>& items) {
   perCell_ = static_cast<float>(1 / cellSize);
   columns_ = static_cast<uint32_t>(std::floor((toX - fromX) / cellSize)) + 1;
   rows_ = static_cast<uint32_t>(std::floor((toY - fromY) / cellSize)) + 1;
+}
 
+void TriggerPairs::CrowdGrid::PutIntoCells(const std::vector<CrowdItem>& items) {
   // Counted into their cells, then put there in one pass. The counts sit two places on, so that
   // after the pass that puts the shapes, which moves each start up by its cell's shapes, every
   // cell's start is where it belongs.
@@ -250,7 +266,7 @@ void TriggerPairs::CrowdGrid::Build(const std::vector<CrowdItem>& items) {
   for (size_t i = 0; i < items.size(); ++i) {
     const Bounds2D& bounds = items[i].bounds;
     const Vec2 size = bounds.max - bounds.min;
-    if (!(size.x <= largest && size.y <= largest && std::isfinite(bounds.min.x + bounds.min.y))) {
+    if (!(size.x <= largest_ && size.y <= largest_ && std::isfinite(bounds.min.x + bounds.min.y))) {
       everywhere_.push_back(items[i]);
       cellOf_[i] = kNoCell;
       continue;

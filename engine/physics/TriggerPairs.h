@@ -94,6 +94,9 @@ class TriggerPairs {
     void ForEach(const Bounds2D& bounds, Visit visit) const;
 
    private:
+    // Lays the grid out over where the shapes are now.
+    void Fit(const std::vector<CrowdItem>& items);
+    void PutIntoCells(const std::vector<CrowdItem>& items);
     uint32_t Column(float x) const;
     uint32_t Row(float y) const;
 
@@ -101,7 +104,10 @@ class TriggerPairs {
     std::vector<uint32_t> cellStart_;  // into `byCell_`, two more than there are cells
     std::vector<uint32_t> cellOf_;     // scratch of a build: each item's cell
     Vec2 origin_, reach_;              // reach: the largest size of a shape in the cells
-    float perCell_ = 0;                // cells per world unit
+    float perCell_ = 0;                // cells per world unit; 0 before the first fit
+    float largest_ = 0;                // shapes larger than this are looked at by every lookup
+    size_t fittedItems_ = 0;           // the grid was laid out for this many shapes,
+    uint32_t buildsSinceFit_ = 0;      // this many builds ago
     uint32_t columns_ = 1, rows_ = 1;
   };
 

@@ -180,7 +180,8 @@ TEST_F(PhysicsTest, TakingUpAndGivingUpFullContactsKeepsMeetingTheWall) {
 // layer that ignores itself, as the game's viruses are (a large crowd, looked up in a grid), against
 // the same bodies split over two layers that ignore themselves and each other (two smaller crowds,
 // swept). They bounce off turned boxes and circles, are crossed by bullets and met by balls, some
-// are parked far away and one is far larger than the rest; the time scale changes halfway.
+// are parked far away, some race across the field and one is far larger than the rest; the time
+// scale changes halfway.
 std::vector<std::string> PlayCrowd(bool oneLayer) {
   constexpr int kCrowdA = 8, kCrowdB = 13;
   PhysicsScene scene;
@@ -219,7 +220,8 @@ std::vector<std::string> PlayCrowd(bool oneLayer) {
     mover->transform().SetRotation(next() * 360);
     mover->GetComponent<engine::Rigidbody2D>()->SetFreezeRotation(true);
     MakeFullKinematic(mover);
-    mover->AddComponent<Mover>(Vec2{(next() - 0.5f) * 8, (next() - 0.5f) * 8});
+    const float speed = i % 10 == 5 ? 60.f : 8.f;  // a few cross the field in a few steps
+    mover->AddComponent<Mover>(Vec2{(next() - 0.5f) * speed, (next() - 0.5f) * speed});
     mover->AddComponent<Bouncer>();
     mover->SetLayer(oneLayer || i % 2 == 0 ? kCrowdA : kCrowdB);
     heard.push_back(mover);
