@@ -98,6 +98,8 @@ void ContactDispatcher::Silence() {
   pending_.clear();
   stepReports_.clear();
   pairs_.clear();
+  begun_.clear();
+  endedPairs_ = 0;
 }
 
 void ContactDispatcher::DrainPending() {
@@ -114,7 +116,15 @@ void ContactDispatcher::Deliver(const Report& report) {
   if (report.begin) {
     // A collider that went away before its begin was delivered never began.
     if (!first || !second || !first->IsActiveAndEnabled() || !second->IsActiveAndEnabled()) return;
-    if (!pairs_.try_emplace(report.key, Pair{report.first, report.second, report.trigger}).second) return;
+    if (FindPair(report.key)) return;
+    Pair begun{report.key, report.first, report.second, report.trigger};
+    if (begun_.empty() || begun_.back().key < report.key) {
+      begun_.push_back(std::move(begun));
+    } else {  // not in a step's order (never seen in play, but kept sorted all the same)
+      const auto at = std::lower_bound(begun_.begin(), begun_.end(), report.key,
+                                       [](const Pair& pair, const PairKey& key) { return pair.key < key; });
+      begun_.insert(at, std::move(begun));
+    }
     if (report.trigger) {
       DeliverTrigger(report.first, report.second, &Component::OnTriggerEnter, "OnTriggerEnter");
       DeliverTrigger(report.second, report.first, &Component::OnTriggerEnter, "OnTriggerEnter");
@@ -124,10 +134,11 @@ void ContactDispatcher::Deliver(const Report& report) {
     }
     return;
   }
-  auto found = pairs_.find(report.key);
-  if (found == pairs_.end()) return;
-  const bool trigger = found->second.trigger;
-  pairs_.erase(found);
+  Pair* found = FindPair(report.key);
+  if (!found) return;
+  const bool trigger = found->trigger;
+  found->ended = true;
+  ++endedPairs_;
   if (trigger) {
     DeliverTrigger(report.first, report.second, &Component::OnTriggerExit, "OnTriggerExit");
     DeliverTrigger(report.second, report.first, &Component::OnTriggerExit, "OnTriggerExit");
@@ -138,20 +149,45 @@ void ContactDispatcher::Deliver(const Report& report) {
   }
 }
 
-// Pairs end only when queued reports are drained, so a pair stays put while its two sides hear.
+ContactDispatcher::Pair* ContactDispatcher::FindPair(const PairKey& key) {
+  for (std::vector<Pair>* pairs : {&pairs_, &begun_}) {
+    const auto at = std::lower_bound(pairs->begin(), pairs->end(), key,
+                                     [](const Pair& pair, const PairKey& wanted) { return pair.key < wanted; });
+    // A pair that ended may have begun again since: the live one is among the begun.
+    if (at != pairs->end() && at->key == key && !at->ended) return &*at;
+  }
+  return nullptr;
+}
+
+void ContactDispatcher::MergePairs() {
+  if (begun_.empty() && endedPairs_ == 0) return;
+  mergeScratch_.clear();
+  mergeScratch_.reserve(pairs_.size() + begun_.size());
+  auto old = pairs_.begin();
+  auto take = [&](Pair& pair) {
+    if (!pair.ended) mergeScratch_.push_back(std::move(pair));
+  };
+  for (Pair& begun : begun_) {
+    for (; old != pairs_.end() && old->key < begun.key; ++old) take(*old);
+    take(begun);
+  }
+  for (; old != pairs_.end(); ++old) take(*old);
+  pairs_.swap(mergeScratch_);
+  mergeScratch_.clear();
+  begun_.clear();
+  endedPairs_ = 0;
+}
+
+// Pairs end only when queued reports are drained, and only by being marked: the list stays put while
+// a pair's two sides hear, and a pair that ends meanwhile hears no more stays.
 void ContactDispatcher::DeliverStays() {
-  for (auto it = pairs_.begin(); it != pairs_.end();) {
-    if (it->second.trigger) {
-      const PairKey key = it->first;
-      DeliverTrigger(it->second.first, it->second.second, &Component::OnTriggerStay, "OnTriggerStay");
-      DeliverTrigger(it->second.second, it->second.first, &Component::OnTriggerStay, "OnTriggerStay");
-      if (!pending_.empty()) {
-        DrainPending();
-        it = pairs_.upper_bound(key);
-        continue;
-      }
-    }
-    ++it;
+  MergePairs();
+  for (size_t i = 0; i < pairs_.size(); ++i) {
+    const Pair& pair = pairs_[i];
+    if (!pair.trigger || pair.ended) continue;
+    DeliverTrigger(pair.first, pair.second, &Component::OnTriggerStay, "OnTriggerStay");
+    DeliverTrigger(pair.second, pair.first, &Component::OnTriggerStay, "OnTriggerStay");
+    if (!pending_.empty()) DrainPending();
   }
 }
 

@@ -7,7 +7,6 @@
 
 #include <array>
 #include <cstdint>
-#include <map>
 #include <utility>
 #include <vector>
 
@@ -60,8 +59,10 @@ class ContactDispatcher : public b2ContactListener {
     std::array<ContactPoint2D, 2> points{};
   };
   struct Pair {
+    PairKey key;
     Ref<Collider> first, second;
     bool trigger = false;
+    bool ended = false;  // its end was delivered; it is dropped at the next merge
   };
 
   // The pair in creation order.
@@ -71,6 +72,10 @@ class ContactDispatcher : public b2ContactListener {
   void DrainPending();
   void Deliver(const Report& report);
   void DeliverStays();
+  // The touching pair of `key` whose end was not delivered yet, if any.
+  Pair* FindPair(const PairKey& key);
+  // Takes the pairs begun since the last merge into `pairs_`, and drops those that ended.
+  void MergePairs();
   // Calls `call(component, self, other)` for every component of `self`'s object that `wants` it,
   // while both colliders live and the object is active.
   template <typename Wants, typename Call>
@@ -82,7 +87,11 @@ class ContactDispatcher : public b2ContactListener {
 
   std::vector<Report> pending_;
   std::vector<Report> stepReports_;
-  std::map<PairKey, Pair> pairs_;  // touching pairs whose begin was delivered
+  // Touching pairs whose begin was delivered, by key: those of earlier steps, and those begun since
+  // (in the order delivered, which is the keys' in a step). A plain sorted list is walked for the
+  // stays every step, where a tree would be chased node by node.
+  std::vector<Pair> pairs_, begun_, mergeScratch_;
+  size_t endedPairs_ = 0;  // of `pairs_` and `begun_`, not dropped yet
   int holds_ = 0;
   bool delivering_ = false;
   bool silenced_ = false;

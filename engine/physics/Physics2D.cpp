@@ -111,6 +111,7 @@ void Physics2D::IgnoreLayerCollision(int a, int b, bool ignore) {
   if (valid && layers_->GetIgnoreLayerCollision(a, b) == ignore) return;
   layers_->IgnoreLayerCollision(a, b, ignore);  // logs an invalid layer
   if (!valid) return;
+  RemoveReleasedBodies();
   for (auto& body : bodies_) {
     if (body->layer == a || body->layer == b) Refilter(*body);
   }
@@ -120,7 +121,7 @@ void Physics2D::IgnoreLayerCollision(int a, int b, bool ignore) {
 
 void Physics2D::PrefetchCollider(const PhysicsBody& body) {
   if (!body.leadCollider) return;
-  __builtin_prefetch(body.colliders.data());
+  if (body.colliders.size() > 1) __builtin_prefetch(body.colliders.data());
   PrefetchLines<sizeof(Collider::Link)>(&body.leadCollider->link_);
 }
 
@@ -131,6 +132,7 @@ PlacedShape Physics2D::Placed(const Collider& collider) const {
 
 template <typename Visit>
 void Physics2D::ForEachOwnShape(Visit visit) {
+  RemoveReleasedBodies();
   for (auto& body : bodies_) {
     if (!body->simulated()) continue;
     for (Collider* collider : body->colliders) {
@@ -258,13 +260,16 @@ void Physics2D::SyncTransforms() {
 void Physics2D::SyncMoved() {
   if (moved_.empty()) return;
   placedCurrent_ = false;
+  RemoveReleasedBodies();
   auto sync = [&](PhysicsBody& body) {
     if (SyncToBody(body) && ownShapesIndexed_) Reindex(body);
   };
   if (moved_.size() * 8 >= bodies_.size()) {  // most of them: a walk in order beats a sort
     const size_t count = bodies_.size();
     for (size_t i = 0; i < count; ++i) {
-      if (i + 2 * kPrefetchAhead < count) PrefetchLines<sizeof(PhysicsBody)>(bodies_[i + 2 * kPrefetchAhead].get());
+      if (i + 2 * kPrefetchAhead < count) {
+        PrefetchLines<PhysicsBody::kWalkedBytes>(bodies_[i + 2 * kPrefetchAhead].get());
+      }
       if (i + kPrefetchAhead < count) {
         const PhysicsBody& soon = *bodies_[i + kPrefetchAhead];
         if (soon.queued) {
@@ -288,7 +293,7 @@ void Physics2D::SyncMoved() {
 }
 
 void Physics2D::Reindex(const PhysicsBody& body) {
-  for (Collider* collider : body.colliders) {
+  for (Collider* collider : body.liveColliders()) {
     const Collider::Link& link = collider->link_;
     if (body.simulated() && (link.trigger || link.swept) && !link.shape.IsEmpty()) {
       ownShapes_.Put(body.layer, *collider, Placed(*collider));
@@ -310,10 +315,16 @@ void Physics2D::Step(float seconds) {
   world_->Step(seconds, kVelocityIterations, kPositionIterations);
   // One walk of the bodies after the library's: each is moved, written back, re-indexed and placed.
   placed_.clear();
+  RemoveReleasedBodies();
   const size_t count = bodies_.size();
   for (size_t i = 0; i < count; ++i) {
-    if (i + 2 * kPrefetchAhead < count) PrefetchLines<sizeof(PhysicsBody)>(bodies_[i + 2 * kPrefetchAhead].get());
-    if (i + kPrefetchAhead < count) PrefetchCollider(*bodies_[i + kPrefetchAhead]);
+    if (i + 2 * kPrefetchAhead < count) PrefetchLines<PhysicsBody::kWalkedBytes>(bodies_[i + 2 * kPrefetchAhead].get());
+    if (i + kPrefetchAhead < count) {
+      const PhysicsBody& soon = *bodies_[i + kPrefetchAhead];
+      PrefetchCollider(soon);
+      if (soon.walksPastHotLines())
+        __builtin_prefetch(reinterpret_cast<const char*>(&soon) + PhysicsBody::kWalkedBytes);
+    }
     PhysicsBody& body = *bodies_[i];
     if (!body.simulated()) continue;
     if (SyncFromBody(body, seconds) && ownShapesIndexed_) Reindex(body);
@@ -342,7 +353,7 @@ void Physics2D::SetPose(PhysicsBody& body, Vec2 position, float angle, Vec2 axis
 }
 
 void Physics2D::PlaceColliders(const PhysicsBody& body) {
-  for (Collider* collider : body.colliders) {
+  for (Collider* collider : body.liveColliders()) {
     if (collider->link_.shape.IsEmpty()) continue;
     const PlacedShape shape = Placed(*collider);
     const bool swept = collider->link_.swept;
@@ -374,8 +385,8 @@ bool Physics2D::SyncToBody(PhysicsBody& body) {
   bool shapesMoved = false;
   const GameObject& object = *body.object;
   const Transform& transform = object.transform();
-  // Both counts only grow, so their sum moves whenever either does.
-  const uint64_t family = object.world().hierarchyVersion() + bodyChanges_;
+  // Re-parentings anywhere; a body made or dropped above marks the bodies below it itself.
+  const uint64_t family = object.world().hierarchyVersion();
   if (body.familyVersion != family) {
     body.familyVersion = family;
     body.underBody = false;
@@ -469,7 +480,6 @@ PhysicsBody& Physics2D::BodyFor(GameObject& object) {
   body.order = nextBodyOrder_++;
   bodyOf_[&object] = &body;
   bodies_.push_back(std::move(created));
-  ++bodyChanges_;
   object.transform().SetObserver(&body);
   QueueBodiesBelow(object);  // itself included
   return body;
@@ -481,16 +491,37 @@ bool Physics2D::ReleaseIfUnused(PhysicsBody& body) {
   object.transform().SetObserver(nullptr);
   if (body.queued) std::erase(moved_, &body);
   bodyOf_.erase(&object);
-  std::erase_if(bodies_, [&](const auto& kept) { return kept.get() == &body; });
-  ++bodyChanges_;
+  // Left in place until the next walk: bodies dropped in a frame (bullets, viruses) cost one pass
+  // over the list together, rather than one each. It is found by its creation order.
+  const auto at = std::lower_bound(bodies_.begin(), bodies_.end(), body.order,
+                                   [](const auto& kept, uint64_t order) { return kept->order < order; });
+  released_.push_back(static_cast<size_t>(at - bodies_.begin()));
   placedCurrent_ = false;
   QueueBodiesBelow(object);
   return true;
 }
 
+void Physics2D::RemoveReleasedBodies() {
+  if (released_.empty()) return;
+  std::sort(released_.begin(), released_.end());
+  size_t kept = released_.front(), next = 0;
+  for (size_t i = kept; i < bodies_.size(); ++i) {
+    if (next < released_.size() && released_[next] == i) {
+      ++next;
+    } else {
+      bodies_[kept++] = std::move(bodies_[i]);
+    }
+  }
+  bodies_.resize(kept);
+  released_.clear();
+}
+
 void Physics2D::QueueBodiesBelow(const GameObject& object) {
   object.VisitSubtree(true, [&](const GameObject& below) {
-    if (auto found = bodyOf_.find(&below); found != bodyOf_.end()) found->second->PlacementChanged();
+    if (auto found = bodyOf_.find(&below); found != bodyOf_.end()) {
+      found->second->familyVersion = PhysicsBody::kFamilyDue;
+      found->second->PlacementChanged();
+    }
     return true;
   });
 }

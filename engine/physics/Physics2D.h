@@ -89,6 +89,8 @@ class Physics2D {
   void ReleaseLibraryBody(PhysicsBody& body);
   // Drops the body when nothing uses it any more; true when it was dropped.
   bool ReleaseIfUnused(PhysicsBody& body);
+  // Takes the bodies dropped since out of the list of bodies, in one pass: before any walk of it.
+  void RemoveReleasedBodies();
   // Builds the collider's shape for its body's scale: a fixture for a solid, nothing more for a
   // trigger or a solid of a body with full kinematic contacts.
   void BuildShape(Collider& collider);
@@ -108,7 +110,8 @@ class Physics2D {
   void PlaceColliders(const PhysicsBody& body);
   // Brings the bodies whose objects' placement changed in line, in creation order.
   void SyncMoved();
-  // Queues the bodies of the objects below `object`: whether they hang below a body changed.
+  // Queues the bodies of the objects below `object`, itself included: whether they hang below a
+  // body changed.
   void QueueBodiesBelow(const GameObject& object);
   // The own shapes placed at their bodies' current poses, for queries: built on first use, and from
   // then on kept up to date as shapes come, go and move (Reindex).
@@ -145,6 +148,7 @@ class Physics2D {
   TriggerPairs triggerPairs_;
   std::vector<TriggerPairs::Entry> placed_;           // scratch of a step
   std::vector<std::unique_ptr<PhysicsBody>> bodies_;  // in creation order
+  std::vector<size_t> released_;                      // places in `bodies_` of bodies dropped since the last walk
   std::unordered_map<const GameObject*, PhysicsBody*> bodyOf_;
   uint64_t nextSequence_ = 1;
   std::vector<RaycastHit2D> rayScratch_;
@@ -155,7 +159,6 @@ class Physics2D {
   std::vector<Overlap> overlapScratch_;
   std::vector<PhysicsBody*> moved_;  // bodies whose objects' placement changed since the last sync
   uint64_t nextBodyOrder_ = 0;
-  uint64_t bodyChanges_ = 0;  // bodies made and dropped so far
   ShapeIndex ownShapes_;
   bool ownShapesIndexed_ = false;  // by the first query, and kept up to date from then on
   bool placedCurrent_ = false;     // `placed_` still shows every shape where it is

@@ -8,6 +8,7 @@
 #include <box2d/b2_fixture.h>
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 namespace engine {
@@ -30,12 +31,14 @@ struct alignas(64) PhysicsBody final : TransformObserver {
   }
 
   // What the walks over every body read comes first, in two cache lines (the body is aligned to
-  // them); the rest is read when a body changes.
+  // them, see kWalkedBytes); the rest is read when a body changes, or moves by its velocity.
+  static constexpr uintptr_t kWalkedBytes = 128;
   GameObject* object = nullptr;
-  std::vector<PhysicsBody*>* moved = nullptr;  // the world's list of bodies to bring in line
-  std::vector<Collider*> colliders;            // the live ones, in the order they came
-  Collider* leadCollider = nullptr;            // the first of them: the walks ask for it ahead
-  uint64_t familyVersion = 0;                  // re-parentings plus bodies made and dropped, when `underBody` was found
+  std::vector<PhysicsBody*>* moved = nullptr;           // the world's list of bodies to bring in line
+  std::vector<Collider*> colliders;                     // the live ones, in the order they came
+  Collider* leadCollider = nullptr;                     // the first of them: the walks ask for it ahead
+  uint64_t familyVersion = kFamilyDue;                  // the world's re-parentings when `underBody` was found
+  static constexpr uint64_t kFamilyDue = ~uint64_t{0};  // `underBody` is to be found again
 
   // The body's pose.
   Vec2 posePosition;
@@ -67,6 +70,14 @@ struct alignas(64) PhysicsBody final : TransformObserver {
   // has none.
   b2Vec2 ownVelocity{0, 0};
   float ownAngularVelocity = 0;
+
+  // The live colliders. Most bodies have one, read from `leadCollider` without the list's own line.
+  std::span<Collider* const> liveColliders() const {
+    if (colliders.size() == 1) return {&leadCollider, 1};
+    return colliders;
+  }
+  // Whether a walk reads past the first two lines: the library's body or the body's own velocity.
+  bool walksPastHotLines() const { return inLibraryStep || drifts; }
 
   RigidbodyType2D type() const { return bodyType; }
   bool simulated() const { return isSimulated; }

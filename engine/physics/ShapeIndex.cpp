@@ -12,6 +12,9 @@ namespace {
 constexpr float kSmallestCell = 1e-2f;
 constexpr uint32_t kMostCellsPerShape = 4, kFewestCells = 64;
 constexpr double kSpreadsCovered = 3;  // the grid reaches this many deviations either side of the mean
+// A grid is kept for this many sorts (the crowded field sorts twice a frame), or while the number
+// of shapes stays within a quarter of what it was fitted to.
+constexpr uint32_t kSortsPerFit = 16;
 
 }  // namespace
 
@@ -85,6 +88,24 @@ void ShapeIndex::Place(Layer& layer, Shape& shape) {
 void ShapeIndex::SortIntoCells(Layer& layer) {
   layer.unsorted = false;
   if (layer.shapes.empty()) return;
+  const size_t count = layer.shapes.size();
+  if (layer.grid.perCell == 0 || ++layer.sortsSinceFit >= kSortsPerFit || count * 4 < layer.fittedShapes * 3 ||
+      count * 4 > layer.fittedShapes * 5) {
+    FitGrid(layer);
+  }
+  const Grid& grid = layer.grid;
+  const uint32_t cells = grid.columns * grid.rows;
+  counts_.assign(cells + 1, 0);
+  for (const Shape& shape : layer.shapes) ++counts_[shape.cell + 1];
+  for (uint32_t c = 0; c < cells; ++c) counts_[c + 1] += counts_[c];
+  layer.cellStart = counts_;
+  layer.byCell.resize(count);
+  for (uint32_t slot = 0; slot < count; ++slot) layer.byCell[counts_[layer.shapes[slot].cell]++] = slot;
+}
+
+void ShapeIndex::FitGrid(Layer& layer) {
+  layer.sortsSinceFit = 0;
+  layer.fittedShapes = layer.shapes.size();
   // Where the shapes are, how large they are, and how far the largest reaches.
   double extents = 0, sumX = 0, sumY = 0, squaresX = 0, squaresY = 0;
   size_t finite = 0;
@@ -130,16 +151,7 @@ void ShapeIndex::SortIntoCells(Layer& layer) {
     grid.rows = static_cast<uint32_t>(std::floor((toY - fromY) / cellSize)) + 1;
   }
 
-  const uint32_t cells = grid.columns * grid.rows;
-  counts_.assign(cells + 1, 0);
-  for (Shape& shape : layer.shapes) {
-    shape.cell = grid.CellOf(shape.center);
-    ++counts_[shape.cell + 1];
-  }
-  for (uint32_t c = 0; c < cells; ++c) counts_[c + 1] += counts_[c];
-  layer.cellStart = counts_;
-  layer.byCell.resize(layer.shapes.size());
-  for (uint32_t slot = 0; slot < layer.shapes.size(); ++slot) layer.byCell[counts_[layer.shapes[slot].cell]++] = slot;
+  for (Shape& shape : layer.shapes) shape.cell = grid.CellOf(shape.center);
 }
 
 }  // namespace engine

@@ -64,11 +64,18 @@ class ShapeIndex {
     Grid grid;
     Vec2 reach;             // at least the largest half extent of a shape, each way
     bool unsorted = false;  // a shape came, went or changed cell since the layer was sorted into cells
+    // The grid was fitted to this many shapes, this many sorts ago.
+    size_t fittedShapes = 0;
+    uint32_t sortsSinceFit = 0;
   };
 
   // Works out the shape's centre, half extents and cell, and widens the layer's reach for it.
   static void Place(Layer& layer, Shape& shape);
   // Fits the grid to the shapes there are now, and the reach.
+  static void FitGrid(Layer& layer);
+  // Sorts the shapes into their cells; the grid is fitted again first when the shapes grew or
+  // shrank in number, or after a number of sorts, as the field drifts. Where the grid lies only
+  // decides how many shapes a query looks at, never what it finds.
   void SortIntoCells(Layer& layer);
 
   std::array<Layer, PhysicsLayers::kCount> layers_;

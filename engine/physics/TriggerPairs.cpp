@@ -16,6 +16,15 @@ namespace {
 
 constexpr int kMostColumns = 64;
 constexpr float kColumnWidthInShapes = 4;  // a column is about four average shapes wide
+// Below this many shapes a crowd is swept like any other layer: the grid would not pay for itself.
+constexpr uint32_t kSmallestCrowd = 128;
+// A crowd's grid: at most this many cells a shape (and a few more), reaching this many deviations
+// either side of the mean; shapes this many times larger than the mean are kept out of the cells.
+constexpr double kMostCellsPerShape = 4, kFewestCells = 64, kSpreadsCovered = 3, kLargestInShapes = 8;
+constexpr double kSmallestCell = 1e-2;
+// The grid is laid out again after this many steps, or when the crowd grew or shrank by a quarter;
+// where it lies only decides how many shapes a lookup looks at, never what it finds.
+constexpr uint32_t kBuildsPerFit = 16;
 
 // Sorts the keys by their bits above the entry index, keeping the order of keys that tie there. The
 // keys come in the order of their indices, so this is their order as whole numbers, in a few
@@ -116,14 +125,20 @@ void TriggerPairs::FindTouching(std::span<const Entry> entries, const ContactRul
   contacts_.clear();
   if (entries.size() < 2) return;
   const Layout layout(entries);
+  const int crowd = CrowdLayer(entries, rules);
   // Sorting plain numbers (column, lead, index) is several times quicker than sorting items.
   keys_.clear();
+  crowdItems_.clear();
   for (uint32_t i = 0; i < entries.size(); ++i) {
     const Bounds2D& bounds = entries[i].bounds;
-    const uint64_t lead = OrderedBits(layout.Lead(bounds));
+    const uint32_t lead = OrderedBits(layout.Lead(bounds));
+    if (entries[i].layer == crowd) {
+      crowdItems_.push_back({bounds, lead, i, KindOf(entries[i])});
+      continue;
+    }
     const uint32_t last = layout.ColumnOf(layout.CrossMax(bounds));
     for (uint64_t column = layout.ColumnOf(layout.CrossMin(bounds)); column <= last; ++column) {
-      keys_.push_back(column << 56 | lead << 24 | i);
+      keys_.push_back(column << 56 | uint64_t{lead} << 24 | i);
     }
   }
   SortAboveIndex(keys_, sortScratch_);
@@ -136,10 +151,9 @@ void TriggerPairs::FindTouching(std::span<const Entry> entries, const ContactRul
     const Entry& entry = entries[i];
     if (!PhysicsLayers::IsValid(entry.layer)) continue;  // meets nothing
     const Bounds2D& b = entry.bounds;
-    const uint32_t kind = (entry.trigger || entry.swept ? kOwn : 0) | (entry.meetsEveryType ? kMeetsEveryType : 0);
-    layerItems_[static_cast<size_t>(entry.layer)][kind].push_back({layout.Lead(b), layout.Trail(b), layout.CrossMin(b),
-                                                                   layout.CrossMax(b), key, i,
-                                                                   static_cast<uint32_t>(key >> 56)});
+    layerItems_[static_cast<size_t>(entry.layer)][KindOf(entry)].push_back({layout.Lead(b), layout.Trail(b),
+                                                                            layout.CrossMin(b), layout.CrossMax(b), key,
+                                                                            i, static_cast<uint32_t>(key >> 56)});
     occupied |= 1u << entry.layer;
   }
   for (int a = 0; a < PhysicsLayers::kCount; ++a) {
@@ -148,7 +162,156 @@ void TriggerPairs::FindTouching(std::span<const Entry> entries, const ContactRul
       if ((occupied >> b & 1u) && rules.LayersMeet(a, b)) SweepLayers(a, b, entries, rules, layout);
     }
   }
+  if (crowd >= 0) {
+    crowd_.Build(crowdItems_);
+    for (uint32_t i = 0; i < entries.size(); ++i) {
+      const Entry& entry = entries[i];
+      if (entry.layer == crowd || !rules.LayersMeet(entry.layer, crowd)) continue;
+      const uint32_t kind = KindOf(entry);
+      const uint32_t lead = OrderedBits(layout.Lead(entry.bounds));
+      crowd_.ForEach(entry.bounds, [&](const CrowdItem& item) {
+        if (!KindsMeet(kind, item.kind)) return;
+        // From the one that comes first along the sweep (by lead, then by entry), as the sweep tests it.
+        if (lead < item.lead || (lead == item.lead && i < item.index)) {
+          TestEntries(i, item.index, entries, rules);
+        } else {
+          TestEntries(item.index, i, entries, rules);
+        }
+      });
+    }
+  }
   std::sort(found_.begin(), found_.end());
+}
+
+int TriggerPairs::CrowdLayer(std::span<const Entry> entries, const ContactRules& rules) {
+  entriesOnLayer_.fill(0);
+  for (const Entry& entry : entries) {
+    if (PhysicsLayers::IsValid(entry.layer)) ++entriesOnLayer_[static_cast<size_t>(entry.layer)];
+  }
+  int crowd = -1;
+  uint32_t most = kSmallestCrowd - 1;
+  for (int layer = 0; layer < PhysicsLayers::kCount; ++layer) {
+    const uint32_t count = entriesOnLayer_[static_cast<size_t>(layer)];
+    if (count > most && !rules.LayersMeet(layer, layer)) {
+      crowd = layer;
+      most = count;
+    }
+  }
+  return crowd;
+}
+
+void TriggerPairs::CrowdGrid::Build(const std::vector<CrowdItem>& items) {
+  byCell_.clear();
+  everywhere_.clear();
+  const size_t count = items.size();
+  if (perCell_ == 0 || ++buildsSinceFit_ >= kBuildsPerFit || count * 4 < fittedItems_ * 3 ||
+      count * 4 > fittedItems_ * 5) {
+    Fit(items);
+  }
+  PutIntoCells(items);
+}
+
+void TriggerPairs::CrowdGrid::Fit(const std::vector<CrowdItem>& items) {
+  buildsSinceFit_ = 0;
+  fittedItems_ = items.size();
+  // Where the lower corners lie, and how large the shapes are. One sum stands for the four values'
+  // test: it is not finite when one of them is not (or when they are beyond any field).
+  double sumX = 0, sumY = 0, squaresX = 0, squaresY = 0, sizes = 0;
+  size_t finite = 0;
+  Vec2 low{INFINITY, INFINITY}, high{-INFINITY, -INFINITY};
+  for (const CrowdItem& item : items) {
+    const Vec2 at = item.bounds.min, size = item.bounds.max - item.bounds.min;
+    if (!std::isfinite(at.x + at.y + size.x + size.y)) continue;
+    ++finite;
+    sizes += std::max(size.x, size.y);
+    sumX += at.x;
+    sumY += at.y;
+    squaresX += static_cast<double>(at.x) * at.x;
+    squaresY += static_cast<double>(at.y) * at.y;
+    low = {std::min(low.x, at.x), std::min(low.y, at.y)};
+    high = {std::max(high.x, at.x), std::max(high.y, at.y)};
+  }
+  const double n = static_cast<double>(std::max<size_t>(finite, 1));
+  const double meanSize = sizes / n;
+  largest_ = static_cast<float>(meanSize * kLargestInShapes);
+  // Cells about as wide as the shapes, over the shapes but for the few far from the rest.
+  auto span = [&](double sum, double squares, float lowest, float highest) {
+    const double mean = sum / n;
+    const double deviation = std::sqrt(std::max(squares / n - mean * mean, 0.0)) * kSpreadsCovered;
+    return std::pair{std::max(static_cast<double>(lowest), mean - deviation),
+                     std::min(static_cast<double>(highest), mean + deviation)};
+  };
+  const auto [fromX, toX] = finite ? span(sumX, squaresX, low.x, high.x) : std::pair{0.0, 0.0};
+  const auto [fromY, toY] = finite ? span(sumY, squaresY, low.y, high.y) : std::pair{0.0, 0.0};
+  double cellSize = std::max(meanSize, kSmallestCell);
+  const double mostCells = kMostCellsPerShape * static_cast<double>(items.size()) + kFewestCells;
+  auto cellsFor = [&](double size) {
+    return (std::floor((toX - fromX) / size) + 1) * (std::floor((toY - fromY) / size) + 1);
+  };
+  while (cellsFor(cellSize) > mostCells) cellSize *= 1.5;
+  origin_ = {static_cast<float>(fromX), static_cast<float>(fromY)};
+  perCell_ = static_cast<float>(1 / cellSize);
+  columns_ = static_cast<uint32_t>(std::floor((toX - fromX) / cellSize)) + 1;
+  rows_ = static_cast<uint32_t>(std::floor((toY - fromY) / cellSize)) + 1;
+}
+
+void TriggerPairs::CrowdGrid::PutIntoCells(const std::vector<CrowdItem>& items) {
+  // Counted into their cells, then put there in one pass. The counts sit two places on, so that
+  // after the pass that puts the shapes, which moves each start up by its cell's shapes, every
+  // cell's start is where it belongs.
+  constexpr uint32_t kNoCell = ~0u;
+  cellOf_.resize(items.size());
+  cellStart_.assign(static_cast<size_t>(columns_) * rows_ + 2, 0);
+  reach_ = {0, 0};
+  for (size_t i = 0; i < items.size(); ++i) {
+    const Bounds2D& bounds = items[i].bounds;
+    const Vec2 size = bounds.max - bounds.min;
+    if (!(size.x <= largest_ && size.y <= largest_ && std::isfinite(bounds.min.x + bounds.min.y))) {
+      everywhere_.push_back(items[i]);
+      cellOf_[i] = kNoCell;
+      continue;
+    }
+    reach_ = {std::max(reach_.x, size.x), std::max(reach_.y, size.y)};
+    const uint32_t cell = Row(bounds.min.y) * columns_ + Column(bounds.min.x);
+    cellOf_[i] = cell;
+    ++cellStart_[cell + 2];
+  }
+  for (size_t c = 2; c < cellStart_.size(); ++c) cellStart_[c] += cellStart_[c - 1];
+  byCell_.resize(items.size() - everywhere_.size());
+  for (size_t i = 0; i < items.size(); ++i) {
+    if (cellOf_[i] != kNoCell) byCell_[cellStart_[cellOf_[i] + 1]++] = items[i];
+  }
+}
+
+uint32_t TriggerPairs::CrowdGrid::Column(float x) const {
+  const float cell = (x - origin_.x) * perCell_;
+  if (!(cell >= 0)) return 0;  // NaN included
+  return cell < static_cast<float>(columns_) ? static_cast<uint32_t>(cell) : columns_ - 1;
+}
+
+uint32_t TriggerPairs::CrowdGrid::Row(float y) const {
+  const float cell = (y - origin_.y) * perCell_;
+  if (!(cell >= 0)) return 0;
+  return cell < static_cast<float>(rows_) ? static_cast<uint32_t>(cell) : rows_ - 1;
+}
+
+template <typename Visit>
+void TriggerPairs::CrowdGrid::ForEach(const Bounds2D& bounds, Visit visit) const {
+  for (const CrowdItem& item : everywhere_) {
+    if (item.bounds.Overlaps(bounds)) visit(item);
+  }
+  if (byCell_.empty()) return;
+  // A shape lies in the cell of its lower corner, at most its size below and left of what it meets;
+  // a little more than that, for the rounding.
+  auto widened = [](float reach, float at) { return reach + 1e-4f * (1 + reach + std::abs(at)); };
+  const uint32_t left = Column(bounds.min.x - widened(reach_.x, bounds.min.x)), right = Column(bounds.max.x);
+  const uint32_t bottom = Row(bounds.min.y - widened(reach_.y, bounds.min.y)), top = Row(bounds.max.y);
+  for (uint32_t row = bottom; row <= top; ++row) {
+    const uint32_t last = cellStart_[row * columns_ + right + 1];
+    for (uint32_t k = cellStart_[row * columns_ + left]; k < last; ++k) {
+      if (byCell_[k].bounds.Overlaps(bounds)) visit(byCell_[k]);
+    }
+  }
 }
 
 void TriggerPairs::SweepLayers(int a, int b, std::span<const Entry> entries, const ContactRules& rules,
@@ -192,8 +355,13 @@ void TriggerPairs::Test(const SweepItem& a, const SweepItem& b, std::span<const 
                         const ContactRules& rules, const Layout& layout) {
   // Bounds that share several columns are taken in the one that holds the larger of their cross starts.
   if (layout.ColumnOf(std::max(a.crossMin, b.crossMin)) != a.column) return;
-  const Entry& one = entries[a.index];
-  const Entry& other = entries[b.index];
+  TestEntries(a.index, b.index, entries, rules);
+}
+
+void TriggerPairs::TestEntries(uint32_t oneIndex, uint32_t otherIndex, std::span<const Entry> entries,
+                               const ContactRules& rules) {
+  const Entry& one = entries[oneIndex];
+  const Entry& other = entries[otherIndex];
   if (!rules.Meet(*one.collider, *one.body, *other.collider, *other.body)) return;
   const bool trigger = one.trigger || other.trigger;
   std::optional<SolidContact> contact;

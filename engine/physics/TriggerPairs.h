@@ -24,8 +24,11 @@ struct PhysicsBody;
 // here. The field is cut into columns across the axis the shapes spread most on; within
 // a column the bounds are sorted along that axis and swept for overlaps, and the shapes of
 // overlapping bounds are tested exactly. Each layer is swept only against the layers it touches,
-// so a crowd on a layer that ignores itself costs what it meets, not what lies near it. Pairs that
-// begin or end against the last step are queued on the dispatcher.
+// so a crowd on a layer that ignores itself costs what it meets, not what lies near it. The largest
+// such crowd is not swept at all: its shapes are dropped into a grid, in which each shape of the
+// layers it meets (a few hundred bullets against thousands of viruses) looks up its neighbours.
+// Either way a pair is tested from the shape that comes first along the sweep, so the contacts are
+// the same. Pairs that begin or end against the last step are queued on the dispatcher.
 class TriggerPairs {
  public:
   struct Entry {
@@ -73,8 +76,48 @@ class TriggerPairs {
   // The items of one layer by kind, each in sweep order.
   using LayerItems = std::array<std::vector<SweepItem>, kKinds>;
   class Layout;
+  // A shape of the crowd, in the grid.
+  struct CrowdItem {
+    Bounds2D bounds;
+    uint32_t lead = 0;  // the ordered bits of its lead along the sweep
+    uint32_t index = 0;
+    uint32_t kind = 0;
+  };
+  // The crowd's shapes by cell, each in the cell of its bounds' lower corner; the cells are about a
+  // shape wide, over where most of the shapes are (those beyond fall into the edge cells). Shapes
+  // much larger than the rest, or with bounds that are not finite, are looked at by every lookup.
+  class CrowdGrid {
+   public:
+    void Build(const std::vector<CrowdItem>& items);
+    // Hands `visit` every shape whose bounds meet `bounds`, each once.
+    template <typename Visit>
+    void ForEach(const Bounds2D& bounds, Visit visit) const;
+
+   private:
+    // Lays the grid out over where the shapes are now.
+    void Fit(const std::vector<CrowdItem>& items);
+    void PutIntoCells(const std::vector<CrowdItem>& items);
+    uint32_t Column(float x) const;
+    uint32_t Row(float y) const;
+
+    std::vector<CrowdItem> byCell_, everywhere_;
+    std::vector<uint32_t> cellStart_;  // into `byCell_`, two more than there are cells
+    std::vector<uint32_t> cellOf_;     // scratch of a build: each item's cell
+    Vec2 origin_, reach_;              // reach: the largest size of a shape in the cells
+    float perCell_ = 0;                // cells per world unit; 0 before the first fit
+    float largest_ = 0;                // shapes larger than this are looked at by every lookup
+    size_t fittedItems_ = 0;           // the grid was laid out for this many shapes,
+    uint32_t buildsSinceFit_ = 0;      // this many builds ago
+    uint32_t columns_ = 1, rows_ = 1;
+  };
 
   void FindTouching(std::span<const Entry> entries, const ContactRules& rules);
+  // The layer whose pairs are found through the grid: the one with the most entries among those
+  // that ignore themselves, if it has enough of them to be worth a grid; -1 for none.
+  int CrowdLayer(std::span<const Entry> entries, const ContactRules& rules);
+  static uint32_t KindOf(const Entry& entry) {
+    return (entry.trigger || entry.swept ? kOwn : 0) | (entry.meetsEveryType ? kMeetsEveryType : 0);
+  }
   // Sweeps the items of layers `a` and `b` (perhaps the same) against each other, kind by kind.
   void SweepLayers(int a, int b, std::span<const Entry> entries, const ContactRules& rules, const Layout& layout);
   // Each item of `ones` with the later items of `others` in its column that it reaches along the
@@ -90,6 +133,8 @@ class TriggerPairs {
   // The pair of two near items, the earlier in the sweep first, when their entries touch.
   void Test(const SweepItem& earlier, const SweepItem& later, std::span<const Entry> entries, const ContactRules& rules,
             const Layout& layout);
+  // The pair of entries `one` and `other`, from `one`, when they meet and touch.
+  void TestEntries(uint32_t one, uint32_t other, std::span<const Entry> entries, const ContactRules& rules);
   static constexpr uint32_t kTrigger = ~0u;
 
   // A begin (with its contact for a solid pair, from this step) or an end.
@@ -100,6 +145,9 @@ class TriggerPairs {
   std::vector<SolidContact> contacts_;  // of the solid pairs found in this step
   std::vector<uint64_t> keys_, sortScratch_;
   std::array<LayerItems, PhysicsLayers::kCount> layerItems_;
+  std::array<uint32_t, PhysicsLayers::kCount> entriesOnLayer_{};
+  std::vector<CrowdItem> crowdItems_;
+  CrowdGrid crowd_;
 };
 
 }  // namespace engine

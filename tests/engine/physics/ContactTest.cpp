@@ -609,5 +609,54 @@ TEST_F(PhysicsTest, ReportsOfAStepFollowTheCollidersCreationOrder) {
                                       "1 Sensor TriggerStay D", "1 Sensor TriggerStay B"}));
 }
 
+// Turns a collider off once, from the stay with `with`.
+class SwitchOffOnStay : public engine::Component {
+ public:
+  SwitchOffOnStay(std::string with, engine::Collider* victim) : with_(std::move(with)), victim_(victim) {}
+  void OnTriggerStay(Collider& other) override {
+    if (other.gameObject().name() != with_ || !victim_) return;
+    victim_->SetEnabled(false);
+    victim_ = nullptr;
+  }
+
+ private:
+  std::string with_;
+  engine::Collider* victim_;
+};
+
+// Pairs that end and begin again, in a stay, between steps or for good, leave the stays of the others
+// in creation order; a pair ended by an earlier pair's stay hears no stay of its own.
+TEST_F(PhysicsTest, PairsEndedAndBegunAgainKeepTheStaysInCreationOrder) {
+  GameObject* sensor = Circle("Sensor", {0, 0}, 2, RigidbodyType2D::Dynamic, true);
+  Listen(sensor);
+  for (const auto& [name, x] : {std::pair{"A", -1.f}, {"B", 0.f}, {"C", 1.f}, {"D", 1.5f}}) {
+    Circle(name, {x, 0}, 0.2f, std::nullopt);
+  }
+  auto collider = [&](const char* name) { return world.Find(name)->GetComponent<engine::CircleCollider2D>(); };
+  world.StepFrames(1);
+  Take();
+
+  sensor->AddComponent<SwitchOffOnStay>("A", collider("C"));
+  world.StepFrames(1);
+  EXPECT_EQ(Take(), (std::vector<std::string>{"2 Sensor TriggerStay A", "2 Sensor TriggerExit C",
+                                              "2 Sensor TriggerStay B", "2 Sensor TriggerStay D"}));
+
+  collider("C")->SetEnabled(true);
+  collider("B")->SetEnabled(false);
+  collider("B")->SetEnabled(true);
+  collider("A")->SetEnabled(false);
+  world.StepFrames(1);
+  EXPECT_EQ(Take(),
+            (std::vector<std::string>{"2 Sensor TriggerExit B", "2 Sensor TriggerExit A", "3 Sensor TriggerEnter B",
+                                      "3 Sensor TriggerEnter C", "3 Sensor TriggerStay B", "3 Sensor TriggerStay C",
+                                      "3 Sensor TriggerStay D"}));
+
+  collider("A")->SetEnabled(true);
+  world.StepFrames(1);
+  EXPECT_EQ(Take(),
+            (std::vector<std::string>{"4 Sensor TriggerEnter A", "4 Sensor TriggerStay A", "4 Sensor TriggerStay B",
+                                      "4 Sensor TriggerStay C", "4 Sensor TriggerStay D"}));
+}
+
 }  // namespace
 }  // namespace physics_test

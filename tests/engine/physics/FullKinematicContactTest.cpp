@@ -1,6 +1,8 @@
 #include "PhysicsFixture.h"
 
+#include <algorithm>
 #include <array>
+#include <cstdio>
 
 namespace physics_test {
 namespace {
@@ -172,6 +174,91 @@ TEST_F(PhysicsTest, TakingUpAndGivingUpFullContactsKeepsMeetingTheWall) {
   EXPECT_EQ(Count("A CollisionEnter Wall"), Count("A CollisionExit Wall"));
   EXPECT_GE(Count("A CollisionEnter Wall"), 1);
   EXPECT_EQ(lines.back().substr(lines.back().find(' ') + 1), "A CollisionExit Wall");
+}
+
+// What a crowd hears must not depend on how its pairs are found: bodies with full contacts on one
+// layer that ignores itself, as the game's viruses are (a large crowd, looked up in a grid), against
+// the same bodies split over two layers that ignore themselves and each other (two smaller crowds,
+// swept). They bounce off turned boxes and circles, are crossed by bullets and met by balls, some
+// are parked far away, some race across the field and one is far larger than the rest; the time
+// scale changes halfway.
+std::vector<std::string> PlayCrowd(bool oneLayer) {
+  constexpr int kCrowdA = 8, kCrowdB = 13;
+  PhysicsScene scene;
+  for (const auto& [a, b] : {std::pair{kCrowdA, kCrowdA}, {kCrowdB, kCrowdB}, {kCrowdA, kCrowdB}}) {
+    scene.physics.IgnoreLayerCollision(a, b);
+  }
+  uint32_t seed = 4242;
+  auto next = [&] {
+    seed = seed * 1664525u + 1013904223u;
+    return static_cast<float>(seed >> 8) / static_cast<float>(1u << 24);
+  };
+  auto place = [&] { return Vec2{(next() - 0.5f) * 12, (next() - 0.5f) * 20}; };
+  for (int i = 0; i < 12; ++i) {
+    const Vec2 size{0.3f + next() * 3, 0.3f + next() * 3};
+    scene.Box("Block" + std::to_string(i), place(), size, std::nullopt)->transform().SetRotation(next() * 360);
+  }
+  for (int i = 0; i < 6; ++i) scene.Circle("Post" + std::to_string(i), place(), 0.2f + next(), std::nullopt);
+  std::vector<GameObject*> heard;
+  for (int i = 0; i < 20; ++i) {
+    GameObject* shot = scene.Circle("Shot" + std::to_string(i), place(), 0.1f + next() * 0.2f, kDynamic, true);
+    shot->GetComponent<engine::Rigidbody2D>()->SetVelocity({(next() - 0.5f) * 4, 10 + next() * 10});
+    heard.push_back(shot);
+  }
+  for (int i = 0; i < 4; ++i) {
+    GameObject* ball = scene.Circle("Ball" + std::to_string(i), place(), 0.3f, kDynamic);
+    ball->GetComponent<engine::Rigidbody2D>()->SetVelocity({(next() - 0.5f) * 6, (next() - 0.5f) * 6});
+    heard.push_back(ball);
+  }
+  for (int i = 0; i < 200; ++i) {
+    const bool parked = i % 50 == 7, giant = i == 3;
+    const Vec2 at = parked ? Vec2{5000, 5000} : place();
+    const std::string name = "Mover" + std::to_string(i);
+    GameObject* mover = giant        ? scene.Box(name, at, {20, 1}, kDynamic)
+                        : i % 3 == 0 ? scene.Box(name, at, {0.3f + next() * 0.5f, 0.3f + next() * 0.5f}, kDynamic)
+                                     : scene.Circle(name, at, 0.15f + next() * 0.3f, kDynamic);
+    mover->transform().SetRotation(next() * 360);
+    mover->GetComponent<engine::Rigidbody2D>()->SetFreezeRotation(true);
+    MakeFullKinematic(mover);
+    const float speed = i % 10 == 5 ? 60.f : 8.f;  // a few cross the field in a few steps
+    mover->AddComponent<Mover>(Vec2{(next() - 0.5f) * speed, (next() - 0.5f) * speed});
+    mover->AddComponent<Bouncer>();
+    mover->SetLayer(oneLayer || i % 2 == 0 ? kCrowdA : kCrowdB);
+    heard.push_back(mover);
+  }
+  std::vector<ContactLog*> logs;
+  for (GameObject* object : heard) logs.push_back(scene.Listen(object));
+  for (int frame = 0; frame < 90; ++frame) {
+    scene.world.time().timeScale = frame < 45 ? 1.f : 0.5f;
+    scene.world.StepFrames(1);
+  }
+  std::vector<std::string> lines = scene.Take();
+  auto exactly = [](Vec2 v) {  // every bit
+    std::array<char, 64> text{};
+    std::snprintf(text.data(), text.size(), " %a %a", static_cast<double>(v.x), static_cast<double>(v.y));
+    return std::string(text.data());
+  };
+  for (size_t i = 0; i < logs.size(); ++i) {
+    for (const Collision& enter : logs[i]->enters) {
+      std::string line = heard[i]->name() + exactly(enter.normal);
+      for (int p = 0; p < enter.contactCount; ++p) line += exactly(enter.GetContact(p).point);
+      lines.push_back(line);
+    }
+  }
+  return lines;
+}
+
+TEST(FullKinematicContacts, ACrowdHearsWhatTwoSmallerCrowdsHear) {
+  const std::vector<std::string> one = PlayCrowd(true);
+  const std::vector<std::string> two = PlayCrowd(false);
+  auto count = [&](const std::string& part) {
+    return std::count_if(one.begin(), one.end(), [&](const std::string& line) { return line.find(part) != line.npos; });
+  };
+  EXPECT_GT(count("Mover3 CollisionEnter"), 0) << "the giant must touch";
+  EXPECT_GT(count("CollisionEnter Block"), 30) << "the crowd must bounce";
+  EXPECT_GT(count("CollisionEnter Ball"), 5);
+  EXPECT_GT(count("TriggerEnter Mover"), 30) << "the shots must cross the crowd";
+  EXPECT_EQ(one, two);
 }
 
 }  // namespace

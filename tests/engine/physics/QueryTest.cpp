@@ -328,6 +328,36 @@ INSTANTIATE_TEST_SUITE_P(Spreads, QueryScatter,
                                            QueryScatterCase{"OneRow", {30, 0.01f}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The query grid is not laid out again at every move: a field that drifts far from where it was
+// laid out, that thins out and fills up again, is still found whole.
+TEST_F(PhysicsTest, QueriesFollowAFieldThatDriftsAwayFromWhereItWas) {
+  std::vector<GameObject*> field;
+  for (int i = 0; i < 200; ++i) {
+    field.push_back(Circle("V" + std::to_string(i), {}, 0.2f, RigidbodyType2D::Kinematic, i % 2 == 0));
+    if (i % 2 == 1) field.back()->GetComponent<engine::Rigidbody2D>()->SetUseFullKinematicContacts(true);
+  }
+  auto home = [](size_t i) { return Vec2{static_cast<float>(i % 20) * 0.5f, static_cast<float>(i / 20) * 0.5f}; };
+  std::array<Collider*, 4> found{};
+  for (int round = 0; round < 40; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    const Vec2 drift{static_cast<float>(round) * 37, static_cast<float>(round * round) * -2};
+    for (size_t i = 0; i < field.size(); ++i) {
+      field[i]->SetActive(round % 12 < 8 || i % 3 != 0);  // a third leaves for a while
+      field[i]->transform().SetPosition(engine::Vec3(home(i) + drift));
+    }
+    for (size_t i = 0; i < field.size(); i += 7) {
+      const int count = physics.OverlapCircle(home(i) + drift, 0.05f, Physics2D::kAllLayers, found);
+      if (!field[i]->activeSelf()) {
+        EXPECT_EQ(count, 0);
+        continue;
+      }
+      ASSERT_EQ(count, 1) << field[i]->name();
+      EXPECT_EQ(&found[0]->gameObject(), field[i]);
+    }
+    if (round % 3 == 0) world.StepFrames(1);
+  }
+}
+
 TEST_F(PhysicsTest, LayerNamesAndMasks) {
   engine::PhysicsLayers& layers = physics.layers();
   EXPECT_EQ(layers.NameToLayer("Default"), 0);
