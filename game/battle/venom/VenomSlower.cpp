@@ -22,7 +22,7 @@ void VenomSlower::Awake() {
   _slowKey = "VenomSlower_" + std::to_string(gameObject().GetInstanceID());
   if (VenomScanner* scanner = Scanner.Get()) {
     _listeners = scanner->Listen([this](engine::GameObject* go) { OnTargetStay(go); },
-                                 [this](engine::GameObject* go) { OnRemoveTarget(go); }, [this] { OnProcessTarget(); });
+                                 [this](engine::GameObject* go) { OnRemoveTarget(go); });
   }
 }
 
@@ -65,7 +65,10 @@ void VenomSlower::OnDie() {
 
 void VenomSlower::OnTargetStay(engine::GameObject* go) {
   Player* player = go ? go->GetComponent<Player>() : nullptr;
-  if (player && _slowPlayer.Get() != player) _slowPlayer = player;  // told every frame it stays near
+  if (!player || _slowPlayer.Get() == player) return;  // told every frame it stays near
+  _slowPlayer = player;
+  _keyGiven = false;
+  ListenToFrames(true);
 }
 
 void VenomSlower::OnRemoveTarget(engine::GameObject* go) {
@@ -76,7 +79,10 @@ void VenomSlower::OnRemoveTarget(engine::GameObject* go) {
 void VenomSlower::OnProcessTarget() {
   Player* player = _slowPlayer.Get();
   if (!player || player->PlayerDead()) return;
-  player->SlowVenomDown(SlowKey());
+  if (!_keyGiven) {
+    player->SlowVenomDown(SlowKey());
+    _keyGiven = true;
+  }
   ShowLine(true);
   if (LineSprite* line = Line.Get()) {
     const engine::Vec2 from = transform().position().xy();
@@ -90,7 +96,20 @@ void VenomSlower::OnProcessTarget() {
 void VenomSlower::RecoverPlayerSpeed() {
   if (Player* player = _slowPlayer.Get()) player->RecoverSpeed(SlowKey());
   _slowPlayer.Reset();
+  _keyGiven = false;
+  ListenToFrames(false);
   ShowLine(false);
+}
+
+void VenomSlower::ListenToFrames(bool listen) {
+  VenomScanner* scanner = Scanner.Get();
+  if (!scanner || listen == (_listeners.process != 0)) return;
+  if (listen) {
+    _listeners.process = scanner->EventOnProcessTarget.Add([this] { OnProcessTarget(); });
+  } else {
+    scanner->EventOnProcessTarget.Remove(_listeners.process);
+    _listeners.process = 0;
+  }
 }
 
 void VenomSlower::ShowLine(bool shown) {
