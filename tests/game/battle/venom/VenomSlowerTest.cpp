@@ -87,6 +87,29 @@ TEST_F(VenomSlowerTest, AThawedSlowerTakesHoldAgain) {
   EXPECT_NEAR(SettledSpeed(), kFullSpeed * 0.07f, 0.01f);
 }
 
+// A freeze lasts two seconds of game time: the frozen slower holds nothing until it thaws, and
+// takes hold again the first frames after, however fast the game runs.
+TEST_F(VenomSlowerTest, AFrozenSlowerHoldsNothingForTwoSecondsOfGameTime) {
+  for (const float scale : {1.0f, 0.5f}) {
+    SCOPED_TRACE(scale);
+    world.time().timeScale = scale;
+    auto* slower = Put<VenomSlower>(kSlowerId, 10, {1, -2.5f, 0});
+    world.StepFrames(1);
+    ASSERT_TRUE(slower->IsSlowing());
+    slower->Slowing(0);
+    world.StepFrames(1);
+    EXPECT_FALSE(slower->IsSlowing());
+    EXPECT_EQ(ShownLines(*slower), 0);
+    world.StepSeconds(1.8 / scale);
+    EXPECT_FALSE(slower->IsSlowing());
+    world.StepSeconds(0.3 / scale);
+    EXPECT_TRUE(slower->IsSlowing());
+    EXPECT_EQ(ShownLines(*slower), 1);
+    world.DestroyImmediate(&slower->gameObject());
+  }
+  world.time().timeScale = 1;
+}
+
 TEST_F(VenomSlowerTest, TheLevelsEndLetsTheCraftGo) {
   auto* slower = dynamic_cast<VenomSlower*>(BallManger::Instance().CreateOne({1, -2.5f, 0}, kSlowerId, 10, 1));
   ASSERT_NE(slower, nullptr);
