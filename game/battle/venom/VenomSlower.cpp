@@ -113,8 +113,7 @@ void VenomSlower::ListenToFrames(bool listen) {
 }
 
 void VenomSlower::ShowLine(bool shown) {
-  engine::SpriteRenderer* renderer = Line ? Line->Renderer() : nullptr;
-  if (renderer) renderer->SetEnabled(shown);
+  if (LineSprite* line = Line.Get()) line->Show(shown);
 }
 
 float VenomSlower::ScanRadius(int divideCount) const {
