@@ -67,7 +67,7 @@ void VenomSlower::OnTargetStay(engine::GameObject* go) {
   Player* player = go ? go->GetComponent<Player>() : nullptr;
   if (!player || _slowPlayer.Get() == player) return;  // told every frame it stays near
   _slowPlayer = player;
-  _keyGiven = false;
+  _holdTold = false;
   ListenToFrames(true);
 }
 
@@ -79,12 +79,13 @@ void VenomSlower::OnRemoveTarget(engine::GameObject* go) {
 void VenomSlower::OnProcessTarget() {
   Player* player = _slowPlayer.Get();
   if (!player || player->PlayerDead()) return;
-  if (!_keyGiven) {
+  LineSprite* line = Line.Get();
+  if (!_holdTold) {
     player->SlowVenomDown(SlowKey());
-    _keyGiven = true;
+    if (line) line->Show(true);
+    _holdTold = true;
   }
-  ShowLine(true);
-  if (LineSprite* line = Line.Get()) {
+  if (line) {
     const engine::Vec2 from = transform().position().xy();
     const engine::GameObject* head = player->tranHead.Get();
     const engine::Vec3 nose = head ? head->transform().position() : player->transform().position();
@@ -96,7 +97,7 @@ void VenomSlower::OnProcessTarget() {
 void VenomSlower::RecoverPlayerSpeed() {
   if (Player* player = _slowPlayer.Get()) player->RecoverSpeed(SlowKey());
   _slowPlayer.Reset();
-  _keyGiven = false;
+  _holdTold = false;
   ListenToFrames(false);
   ShowLine(false);
 }

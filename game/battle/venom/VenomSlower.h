@@ -59,9 +59,9 @@ class VenomSlower : public VenomCommon {
   engine::Ref<Player> _slowPlayer;
   float _scanSmallestRadius = 2;
   std::string _slowKey;  // "VenomSlower_" and the instance id
-  // The held craft has this slower's key: only its own RecoverPlayerSpeed takes it back, so it is
-  // given once rather than looked up every frame.
-  bool _keyGiven = false;
+  // The held craft has this slower's key and the line shows: only RecoverPlayerSpeed takes them
+  // back, so they are given once rather than every frame.
+  bool _holdTold = false;
   VenomScanner::Listeners _listeners;
 };
 
