@@ -16,7 +16,16 @@ float Inverse(float scale) { return scale != 0 ? 1 / scale : 0; }
 
 void LineSprite::Register(engine::ComponentRegistry& registry) { registry.Register<LineSprite>("LineSprite"); }
 
-void LineSprite::Awake() { _spriteRenderer = gameObject().GetComponent<engine::SpriteRenderer>(); }
+void LineSprite::Awake() {
+  _spriteRenderer = gameObject().GetComponent<engine::SpriteRenderer>();
+  const engine::SpriteRenderer* renderer = _spriteRenderer.Get();
+  SetFrameIdle(!renderer || !renderer->enabled());
+}
+
+void LineSprite::Show(bool shown) {
+  if (engine::SpriteRenderer* renderer = _spriteRenderer.Get()) renderer->SetEnabled(shown);
+  SetFrameIdle(!shown);
+}
 
 void LineSprite::SetPosition(int index, engine::Vec3 point) {
   if (index < 0 || index >= static_cast<int>(Positions.size())) return;

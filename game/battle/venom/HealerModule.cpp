@@ -19,9 +19,7 @@ HealerModule::HealerModule(VenomHealer& master, VenomCommon& target, LineSprite*
     engine::GameObject& line = lineTran->gameObject();
     if (engine::GameObject* copy = line.world().Clone(line, line.transform().parent())) {
       _lineRenderer = copy->GetComponent<LineSprite>();
-      if (engine::SpriteRenderer* renderer = _lineRenderer ? _lineRenderer->Renderer() : nullptr) {
-        renderer->SetEnabled(true);
-      }
+      if (LineSprite* shown = _lineRenderer.Get()) shown->Show(true);
     }
   }
   UpdateLinePos();

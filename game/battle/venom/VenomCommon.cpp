@@ -382,13 +382,18 @@ void VenomCommon::SetScale(bool isAnim) {
 }
 
 void VenomCommon::UpdateHealParticle() {
-  // Worked out every frame, rarely changed: the particles are only reached for a new colour.
+  // Asked every frame, rarely changed: the colour is worked out again only for a new hit count
+  // (or red value), and the particles are only reached for a new colour.
+  const std::pair colorOf{_hitCount, GameGlobalData::BallRedValue};
+  if (colorOf == _healParticleColorOf) return;
   const engine::Color color = GetBallColor(_hitCount);
-  if (color == _healParticleColor) return;
-  if (ParticleSystemWidget* heal = _healParticle.Get()) {
+  if (color != _healParticleColor) {
+    ParticleSystemWidget* heal = _healParticle.Get();
+    if (!heal) return;
     heal->SetColor(color);
     _healParticleColor = color;
   }
+  _healParticleColorOf = colorOf;
 }
 
 void VenomCommon::OnCollideObstacleVenom(engine::Vec2 normal) { ChangeDirection(normal); }
@@ -712,6 +717,7 @@ ParticleSystemWidget* VenomCommon::GetHealParticle() {
     if (!copy) return nullptr;
     _healParticle = copy->GetComponent<ParticleSystemWidget>();
     _healParticleColor.reset();
+    _healParticleColorOf.reset();
   }
   return _healParticle.Get();
 }

@@ -204,7 +204,8 @@ class VenomCommon : public BarrierBase {
   bool _canImpact = true;
   engine::Color _colorCache = engine::Color::White();
   engine::Ref<ParticleSystemWidget> _healParticle;
-  std::optional<engine::Color> _healParticleColor;  // what it was last given
+  std::optional<engine::Color> _healParticleColor;              // what it was last given
+  std::optional<std::pair<float, float>> _healParticleColorOf;  // the hit count and red value it is of
   float _createItemLevelFactor = 0;
   bool _isTop = false;
   float _coinBulletCreateCoinPeriod = 0.1f;

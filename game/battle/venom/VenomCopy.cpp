@@ -46,7 +46,10 @@ void VenomCopy::Update() {
   _needlePulses.Advance(world().time().deltaTime);
   if (isMoveInit && _curMoveSpeed == engine::Vec3{}) NewDirection();
   // A circle query costs the whole field, so the copier only looks around while it may swallow.
-  if (VenomScanner* scanner = Scanner.Get()) scanner->SetEnabled(_isCanCopy && _stayListener != 0);
+  if (const bool scan = _isCanCopy && _stayListener != 0; scan != _scanning) {
+    if (VenomScanner* scanner = Scanner.Get()) scanner->SetEnabled(scan);
+    _scanning = scan;
+  }
 }
 
 void VenomCopy::KeepOwnSortingOrders(LayeredSortingOrders& orders) {
@@ -59,7 +62,9 @@ void VenomCopy::InitState(const BallVO& ballVO) {
   VenomCommon::InitState(ballVO);
   CancelTimers();
   ForgetSwallowed();
-  if (VenomScanner* scanner = Scanner.Get(); scanner && _circleCollider2D) {
+  VenomScanner* scanner = Scanner.Get();
+  _scanning = scanner && scanner->enabled();
+  if (scanner && _circleCollider2D) {
     const float reach = _circleCollider2D->radius() + _scanSmallestRadius;
     if (std::abs(scanner->Radius - reach) > 0.01f) scanner->Radius = reach;
   }

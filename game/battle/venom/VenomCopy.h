@@ -78,6 +78,9 @@ class VenomCopy : public VenomCommon {
   engine::Timer CopyStatTimer;
   engine::Timer CantCopyTimer;
   bool isMoveInit = false;
+  // Whether the scanner is on, as the copier alone turns it on and off: it is reached only to
+  // change that.
+  bool _scanning = false;
   PartPulses _needlePulses;
 
   engine::Event<>::Id _stayListener = 0;

@@ -41,8 +41,7 @@ void VenomScanner::LateUpdate() {
   if (_tempSinceTime > _delay) {
     int found = 0;
     if (!IsSuspended()) {
-      const engine::Vec2 center = transform().position().xy();
-      found = world().physics().OverlapCircle(center, Radius, ScanLayers, std::span(_scannerResults));
+      found = world().physics().OverlapCircle(Center(), Radius, ScanLayers, std::span(_scannerResults));
     }
     if (found > 0 || !_isUpdate) ProcessTargets(found);
     _isUpdate = found == 0;
@@ -56,6 +55,15 @@ void VenomScanner::OnDisable() {
   _cacheVenomObjects.clear();
   _tempSinceTime = 0;
   _isUpdate = false;
+}
+
+engine::Vec2 VenomScanner::Center() const {
+  // Worked out through the parent, so that the scanner's own world values are never read: the
+  // virus above it moves every frame, and each read of a child makes its next move walk all its
+  // children.
+  const engine::Transform& node = transform();
+  const engine::Transform* up = node.parent();
+  return (up ? up->TransformPoint(node.localPosition()) : node.localPosition()).xy();
 }
 
 bool VenomScanner::IsSuspended() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "game/battle/venom/EventHealerScannerProcessTarget.h"
 #include "game/battle/venom/EventHealerScannerRemoveTarget.h"
@@ -56,6 +57,8 @@ class VenomScanner : public engine::Component {
   void OnDisable() override;
 
  private:
+  // The world position of the circle's centre.
+  engine::Vec2 Center() const;
   // The virus is frozen: it holds on to nothing.
   bool IsSuspended() const;
   void ProcessTargets(int found);

@@ -22,7 +22,7 @@ void VenomSlower::Awake() {
   _slowKey = "VenomSlower_" + std::to_string(gameObject().GetInstanceID());
   if (VenomScanner* scanner = Scanner.Get()) {
     _listeners = scanner->Listen([this](engine::GameObject* go) { OnTargetStay(go); },
-                                 [this](engine::GameObject* go) { OnRemoveTarget(go); }, [this] { OnProcessTarget(); });
+                                 [this](engine::GameObject* go) { OnRemoveTarget(go); });
   }
 }
 
@@ -65,7 +65,10 @@ void VenomSlower::OnDie() {
 
 void VenomSlower::OnTargetStay(engine::GameObject* go) {
   Player* player = go ? go->GetComponent<Player>() : nullptr;
-  if (player && _slowPlayer.Get() != player) _slowPlayer = player;  // told every frame it stays near
+  if (!player || _slowPlayer.Get() == player) return;  // told every frame it stays near
+  _slowPlayer = player;
+  _holdTold = false;
+  ListenToFrames(true);
 }
 
 void VenomSlower::OnRemoveTarget(engine::GameObject* go) {
@@ -76,9 +79,13 @@ void VenomSlower::OnRemoveTarget(engine::GameObject* go) {
 void VenomSlower::OnProcessTarget() {
   Player* player = _slowPlayer.Get();
   if (!player || player->PlayerDead()) return;
-  player->SlowVenomDown(SlowKey());
-  ShowLine(true);
-  if (LineSprite* line = Line.Get()) {
+  LineSprite* line = Line.Get();
+  if (!_holdTold) {
+    player->SlowVenomDown(SlowKey());
+    if (line) line->Show(true);
+    _holdTold = true;
+  }
+  if (line) {
     const engine::Vec2 from = transform().position().xy();
     const engine::GameObject* head = player->tranHead.Get();
     const engine::Vec3 nose = head ? head->transform().position() : player->transform().position();
@@ -90,12 +97,24 @@ void VenomSlower::OnProcessTarget() {
 void VenomSlower::RecoverPlayerSpeed() {
   if (Player* player = _slowPlayer.Get()) player->RecoverSpeed(SlowKey());
   _slowPlayer.Reset();
+  _holdTold = false;
+  ListenToFrames(false);
   ShowLine(false);
 }
 
+void VenomSlower::ListenToFrames(bool listen) {
+  VenomScanner* scanner = Scanner.Get();
+  if (!scanner || listen == (_listeners.process != 0)) return;
+  if (listen) {
+    _listeners.process = scanner->EventOnProcessTarget.Add([this] { OnProcessTarget(); });
+  } else {
+    scanner->EventOnProcessTarget.Remove(_listeners.process);
+    _listeners.process = 0;
+  }
+}
+
 void VenomSlower::ShowLine(bool shown) {
-  engine::SpriteRenderer* renderer = Line ? Line->Renderer() : nullptr;
-  if (renderer) renderer->SetEnabled(shown);
+  if (LineSprite* line = Line.Get()) line->Show(shown);
 }
 
 float VenomSlower::ScanRadius(int divideCount) const {

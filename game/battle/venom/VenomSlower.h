@@ -39,7 +39,8 @@ class VenomSlower : public VenomCommon {
 
   virtual void OnTargetStay(engine::GameObject* go);
   virtual void OnRemoveTarget(engine::GameObject* go);
-  // Every frame after the scan: a held, living craft is slowed and the line drawn to its nose.
+  // Every frame after the scan while a craft is held: a living one is slowed and the line drawn to
+  // its nose.
   virtual void OnProcessTarget();
   virtual void RecoverPlayerSpeed();
 
@@ -49,12 +50,18 @@ class VenomSlower : public VenomCommon {
 
  private:
   void ShowLine(bool shown);
+  // The scanner's every-frame call, taken only while a craft is held: most slowers of a crowded
+  // field hold nothing, and would be called for nothing every frame.
+  void ListenToFrames(bool listen);
   // 3.5 for the smallest, 5 for split level 2, and twice the level from 3 up.
   float ScanRadius(int divideCount) const;
 
   engine::Ref<Player> _slowPlayer;
   float _scanSmallestRadius = 2;
-  std::string _slowKey;  // "VenomSlower_" and the instance id, asked for every frame while it slows the craft
+  std::string _slowKey;  // "VenomSlower_" and the instance id
+  // The held craft has this slower's key and the line shows: only RecoverPlayerSpeed takes them
+  // back, so they are given once rather than every frame.
+  bool _holdTold = false;
   VenomScanner::Listeners _listeners;
 };
 

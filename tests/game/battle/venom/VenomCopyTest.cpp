@@ -124,5 +124,36 @@ TEST_F(VenomCopyTest, ACopierTakenOffTheFieldMidCopyMakesNothingLater) {
   EXPECT_FALSE(copier->IsCopying());
 }
 
+// A copier looks around (its scanner on) only from two seconds of game time after each release,
+// however its last life ended, at full speed and in slow motion.
+TEST_F(VenomCopyTest, APooledCopierLooksAroundAgainTwoSecondsAfterEachRelease) {
+  for (const float scale : {1.0f, 0.5f}) {
+    SCOPED_TRACE(scale);
+    world.time().timeScale = scale;
+    copier = Put<VenomCopy>(kCopyId + 1, 30, {0, 0, 0});
+    auto release = [&] {
+      copier->Clean();
+      copier->gameObject().SetActive(true);
+      copier->Spawn(Record(kCopyId + 1, 30, {0, 0, 0}));
+      copier->SetMoveSpeed(0, {0, 0});
+    };
+    world.StepSeconds(2.3 / scale);  // nothing within reach
+    ASSERT_TRUE(copier->Scanner->enabled());
+    for (const char* lastLife : {"ended while looking around", "ended mid-copy"}) {
+      SCOPED_TRACE(lastLife);
+      release();
+      victim = Put(kPlainId, 12, {0.8f, 0, 0});
+      world.StepSeconds(1.9 / scale);
+      EXPECT_FALSE(copier->Scanner->enabled());
+      EXPECT_FALSE(copier->IsCopying());
+      world.StepSeconds(0.4 / scale);
+      EXPECT_TRUE(copier->IsCopying());
+      EXPECT_TRUE(victim->GetIsCopyProess());
+    }
+    copier->Clean();
+  }
+  world.time().timeScale = 1;
+}
+
 }  // namespace
 }  // namespace drovelGame::testing

@@ -27,6 +27,39 @@ std::map<std::string, int> Orders(const VenomCommon& venom) {
   return orders;
 }
 
+// The heal particles take the colour of the hit count whatever changes it: a hit, a heal, the
+// next level's red value, a pooled virus's next life.
+TEST_F(VenomLookTest, TheHealParticlesTakeTheColourOfTheHitCount) {
+  VenomCommon* venom = Put(kPlainId, 90, {0, 4, 0});
+  struct Case {
+    const char* what;
+    std::function<void()> change;
+  };
+  const Case cases[] = {
+      {"released", [] {}},
+      {"hit", [&] { venom->Hitting(50); }},
+      {"healed", [&] { venom->AddHP(30); }},
+      {"a new red value", [] { GameGlobalData::BallRedValue = 300; }},
+      {"its next life",
+       [&] {
+         venom->Clean();
+         venom->gameObject().SetActive(true);
+         venom->Spawn(Record(kPlainId, 20, {0, 4, 0}));
+       }},
+  };
+  engine::Color before = engine::Color::Clear();
+  for (const Case& c : cases) {
+    c.change();
+    world.StepFrames(1);
+    const engine::Color expected = VenomCommon::GetBallColor(venom->HitCountLeft());
+    EXPECT_NE(expected, before) << c.what;  // each change shows
+    ParticleSystemWidget* particles = venom->GetHealParticle();
+    ASSERT_TRUE(particles && !particles->systems().empty());
+    EXPECT_EQ(particles->systems().front()->startColor(), expected) << c.what;
+    before = expected;
+  }
+}
+
 // A pooled virus is put under its layer every time it comes back: its sprites sit at their
 // template's order plus the layer's depth however often that happens.
 TEST_F(VenomLookTest, EveryKindsSpritesStayAtTheirLayerWhenAPooledVirusComesBack) {

@@ -1,5 +1,6 @@
 #include "tests/game/battle/venom/KindsFixture.h"
 
+#include <cmath>
 #include <functional>
 
 namespace drovelGame::testing {
@@ -85,6 +86,52 @@ TEST_F(VenomSlowerTest, AThawedSlowerTakesHoldAgain) {
   world.StepSeconds(1.9);  // a freeze lasts 2 s
   EXPECT_NEAR(craft.approachSpeed(), kFullSpeed, 0.5f);
   EXPECT_NEAR(SettledSpeed(), kFullSpeed * 0.07f, 0.01f);
+}
+
+// The line is placed from the first frame it shows: at the middle between the slower and the
+// craft's nose, turned toward the nose.
+TEST_F(VenomSlowerTest, TheLineSpansSlowerAndNoseFromTheFrameTheCraftComesNear) {
+  craft.transform().SetLocalPosition({0, 8, 0});
+  auto* slower = Put<VenomSlower>(kSlowerId, 10, {1, -2.5f, 0});
+  world.StepFrames(2);
+  ASSERT_EQ(ShownLines(*slower), 0);
+  for (const engine::Vec3 at : {engine::Vec3{0, -2.5f, 0}, engine::Vec3{3, -1, 0}}) {
+    craft.transform().SetLocalPosition(at);
+    world.StepFrames(1);
+    ASSERT_EQ(ShownLines(*slower), 1);
+    const engine::Vec3 from = slower->transform().position();
+    const engine::Vec3 nose = craft.tranHead->transform().position();
+    const engine::Transform& line = slower->Line->transform();
+    EXPECT_NEAR(line.position().x, (from.x + nose.x) / 2, 1e-4);
+    EXPECT_NEAR(line.position().y, (from.y + nose.y) / 2, 1e-4);
+    EXPECT_NEAR(line.rotation(), std::atan2(nose.y - from.y, nose.x - from.x) * engine::kRadToDeg, 1e-2);
+    craft.transform().SetLocalPosition({0, 8, 0});  // gone again: the line hides
+    world.StepFrames(1);
+    EXPECT_EQ(ShownLines(*slower), 0);
+  }
+}
+
+// A freeze lasts two seconds of game time: the frozen slower holds nothing until it thaws, and
+// takes hold again the first frames after, however fast the game runs.
+TEST_F(VenomSlowerTest, AFrozenSlowerHoldsNothingForTwoSecondsOfGameTime) {
+  for (const float scale : {1.0f, 0.5f}) {
+    SCOPED_TRACE(scale);
+    world.time().timeScale = scale;
+    auto* slower = Put<VenomSlower>(kSlowerId, 10, {1, -2.5f, 0});
+    world.StepFrames(1);
+    ASSERT_TRUE(slower->IsSlowing());
+    slower->Slowing(0);
+    world.StepFrames(1);
+    EXPECT_FALSE(slower->IsSlowing());
+    EXPECT_EQ(ShownLines(*slower), 0);
+    world.StepSeconds(1.8 / scale);
+    EXPECT_FALSE(slower->IsSlowing());
+    world.StepSeconds(0.3 / scale);
+    EXPECT_TRUE(slower->IsSlowing());
+    EXPECT_EQ(ShownLines(*slower), 1);
+    world.DestroyImmediate(&slower->gameObject());
+  }
+  world.time().timeScale = 1;
 }
 
 TEST_F(VenomSlowerTest, TheLevelsEndLetsTheCraftGo) {
