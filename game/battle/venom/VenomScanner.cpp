@@ -59,8 +59,7 @@ void VenomScanner::OnDisable() {
 
 engine::Vec2 VenomScanner::Center() const {
   // Worked out through the parent, so that the scanner's own world values are never read: the
-  // virus above it moves every frame, and each read of a child makes its next move walk all its
-  // children.
+  // virus above it moves every frame, and each move marks again the children read since the last.
   const engine::Transform& node = transform();
   const engine::Transform* up = node.parent();
   return (up ? up->TransformPoint(node.localPosition()) : node.localPosition()).xy();
