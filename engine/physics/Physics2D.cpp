@@ -211,9 +211,20 @@ int Physics2D::CollectOverlaps(const PlacedShape& query, int layerMask, std::spa
   SyncTransforms();
   overlapScratch_.clear();
   const Bounds2D bounds = query.bounds();
-  // The index hands over only shapes on the mask's layers whose bounds meet the query's.
+  const auto bySequence = [](const Overlap& a, const Overlap& b) { return a.sequence < b.sequence; };
+  // Only the first ones by creation order fit. Once twice as many are found, the later half is
+  // dropped, and a shape made after the last one kept is no longer tested: a scan of a crowd
+  // meets ten times what it keeps.
+  const size_t wanted = results.size();
+  uint64_t lastKept = UINT64_MAX;
   auto consider = [&](Collider& collider, const PlacedShape& placed, uint64_t sequence) {
-    if (Overlaps(query, placed)) overlapScratch_.push_back({sequence, &collider});
+    if (sequence > lastKept || !Overlaps(query, placed)) return;
+    overlapScratch_.push_back({sequence, &collider});
+    if (overlapScratch_.size() < 2 * wanted) return;
+    const auto last = overlapScratch_.begin() + static_cast<std::ptrdiff_t>(wanted - 1);
+    std::nth_element(overlapScratch_.begin(), last, overlapScratch_.end(), bySequence);
+    lastKept = last->sequence;
+    overlapScratch_.resize(wanted);
   };
   FixtureQuery solids([&](b2Fixture& fixture) {
     Collider& collider = *ColliderOf(fixture);
@@ -223,8 +234,6 @@ int Physics2D::CollectOverlaps(const PlacedShape& query, int layerMask, std::spa
   });
   if (LibraryHoldsAny(layerMask)) world_->QueryAABB(&solids, b2AABB{ToB2(bounds.min), ToB2(bounds.max)});
   ownShapes_.ForEach(bounds, layerMask, consider);
-  // The first ones by creation order; only those that fit are put in order.
-  const auto bySequence = [](const Overlap& a, const Overlap& b) { return a.sequence < b.sequence; };
   const size_t count = std::min(overlapScratch_.size(), results.size());
   const auto end = overlapScratch_.begin() + static_cast<std::ptrdiff_t>(count);
   if (count < overlapScratch_.size()) std::nth_element(overlapScratch_.begin(), end, overlapScratch_.end(), bySequence);
