@@ -67,9 +67,9 @@ class BarrierBase : public engine::Component {
   engine::Transform* _tran = nullptr;
   bool _isCanHit = false;
   bool _isDie = false;
+  float _hitCount = 0;  // read with the two above by every frame's update
   engine::Ref<engine::Rigidbody2D> _rig2D;
   BallVO _ballVO;
-  float _hitCount = 0;
   IEffectAction* _effBombAction = nullptr;  // owned by EffectManager, which outlives the play field
 };
 

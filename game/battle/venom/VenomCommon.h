@@ -190,27 +190,30 @@ class VenomCommon : public BarrierBase {
   void SpinPart(engine::Transform& part, float degreesPerSecond);
   void StopSpin();
 
+  // What every frame's update reads, on one cache line: a crowd of viruses moves every frame, and
+  // each line of a virus read costs every one of them.
+  alignas(64) engine::Vec3 _curMoveSpeed;
+  float _slowDownSpeed = NORMAL_SPEED;
+  float _slowTime = 0;
+  bool _isSlow = false;
+  bool _isImpact = false;
+  bool _isPaused = false;
+  float _coinBulletCreateCoinTimer = 0;
+  std::optional<std::pair<float, float>> _healParticleColorOf;  // the hit count and red value it is of
+
   engine::Vec3 _originMoveSpeed;
-  engine::Vec3 _curMoveSpeed;
   engine::Vec3 _impactMoveSpeed;
   engine::Vec2 _moveSpeed;
   engine::Vec2 _impactRotate;
-  float _slowDownSpeed = NORMAL_SPEED;
-  float _slowTime = 0;
   float _impactSpeed = 0;
   engine::Tween _tweem;
-  bool _isSlow = false;
-  bool _isImpact = false;
   bool _canImpact = true;
   engine::Color _colorCache = engine::Color::White();
   engine::Ref<ParticleSystemWidget> _healParticle;
-  std::optional<engine::Color> _healParticleColor;              // what it was last given
-  std::optional<std::pair<float, float>> _healParticleColorOf;  // the hit count and red value it is of
+  std::optional<engine::Color> _healParticleColor;  // what it was last given
   float _createItemLevelFactor = 0;
   bool _isTop = false;
   float _coinBulletCreateCoinPeriod = 0.1f;
-  float _coinBulletCreateCoinTimer = 0;
-  bool _isPaused = false;
   bool _isExpandAnim = false;
   bool _isIgnoreWall = false;
   bool _isIgnoreBullet = false;
