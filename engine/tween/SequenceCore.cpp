@@ -32,7 +32,7 @@ bool SequenceCore::Append(const std::shared_ptr<TweenCore>& tween) {
   // The nested tween's own delay becomes a gap before it.
   const double at = duration + std::max(tween->delay, 0.0);
   tween->delay = 0;
-  items_.push_back({at, tween->TotalLength(), tween, nullptr});
+  items_.push_back({at, tween->TotalLength(), tween, nullptr, tween->atStart(), tween->elapsed()});
   duration = at + tween->TotalLength();
   return true;
 }
@@ -71,12 +71,13 @@ void SequenceCore::Render(int64_t loop, double from, double to, bool includeFrom
   }
 }
 
-bool SequenceCore::Place(TweenCore& child, double to, bool callbacks) {
-  if (to < 0) {
-    if (!child.atStart()) child.MoveTo(-1, false);
-  } else if (child.atStart() || child.elapsed() != to) {
-    child.MoveTo(to, callbacks);
-  }
+bool SequenceCore::Place(Item& item, double to, bool callbacks) {
+  const bool inPlace = to < 0 ? item.shownAtStart : !item.shownAtStart && item.shownElapsed == to;
+  if (inPlace) return true;  // nor can it have lost its target: only a move finds that out
+  TweenCore& child = *item.tween;
+  child.MoveTo(to < 0 ? -1 : to, to >= 0 && callbacks);
+  item.shownAtStart = child.atStart();
+  item.shownElapsed = child.elapsed();
   if (!child.lost()) return true;
   MarkLost();
   return false;
@@ -86,7 +87,7 @@ void SequenceCore::Forward(double from, double to, bool includeFrom, bool callba
   for (Item& item : items_) {
     if (item.at > to + kTimeTolerance) break;
     if (item.tween) {
-      if (!Place(*item.tween, std::clamp(to - item.at, 0.0, item.length), callbacks)) return;
+      if (!Place(item, std::clamp(to - item.at, 0.0, item.length), callbacks)) return;
     } else if (callbacks && (includeFrom || item.at > from + kTimeTolerance)) {
       CallTweenCallback(item.callback);
     }
@@ -98,7 +99,7 @@ void SequenceCore::Backward(double from, double to, bool includeFrom, bool callb
   for (auto item = items_.rbegin(); item != items_.rend(); ++item) {
     if (item->tween) {
       const double local = to - item->at;
-      if (!Place(*item->tween, local < 0 ? local : std::min(local, item->length), false)) return;
+      if (!Place(*item, local < 0 ? local : std::min(local, item->length), false)) return;
     } else if (callbacks && item->at + kTimeTolerance >= to && (includeFrom || item->at < from - kTimeTolerance)) {
       CallTweenCallback(item->callback);
     }
@@ -108,7 +109,7 @@ void SequenceCore::Backward(double from, double to, bool includeFrom, bool callb
 
 void SequenceCore::RenderBeforeStart() {
   for (auto item = items_.rbegin(); item != items_.rend(); ++item) {
-    if (item->tween && !Place(*item->tween, -1, false)) return;
+    if (item->tween && !Place(*item, -1, false)) return;
   }
 }
 

@@ -67,13 +67,20 @@ class TweenCore {
   bool autoKill = true;
   TimeMode mode = TimeMode::Scaled;
   // After every update in which the tween moved, and once when it completes.
-  void SetOnUpdate(std::function<void()> callback) { Callbacks().onUpdate = std::move(callback); }
-  void SetOnComplete(std::function<void()> callback) { Callbacks().onComplete = std::move(callback); }
+  void SetOnUpdate(std::function<void()> callback) {
+    hasOnUpdate_ = static_cast<bool>(callback);
+    Callbacks().onUpdate = std::move(callback);
+  }
+  void SetOnComplete(std::function<void()> callback) {
+    hasOnComplete_ = static_cast<bool>(callback);
+    Callbacks().onComplete = std::move(callback);
+  }
 
   // Bookkeeping of the manager.
   const Object* targetId = nullptr;  // identity of the driven object, for control by target; never dereferenced
   PrefetchHints prefetch;            // without a property that gives them: the tween itself
   long long createdFrame = -1;
+  size_t sequenceSlot = 0;  // a sequence: its place in the manager's list of sequences
   bool killed = false;
   bool playing = true;
   bool nested = false;  // owned and driven by a sequence
@@ -137,7 +144,8 @@ class TweenCore {
   int64_t LastLoop() const { return loops > 1 ? loops - 1 : 0; }
 
   // Apart from the tween and made on first use: most tweens have none, and what an update reads
-  // of a tween stays in fewer cache lines.
+  // of a tween stays in fewer cache lines. The flags say which are set, so that an update of a
+  // tween with only a completion does not read the pair every frame.
   struct CallbackPair {
     std::function<void()> onUpdate;
     std::function<void()> onComplete;
@@ -153,6 +161,8 @@ class TweenCore {
   bool rendered_ = false;
   bool complete_ = false;
   bool lost_ = false;
+  bool hasOnUpdate_ = false;
+  bool hasOnComplete_ = false;
 };
 
 }  // namespace detail

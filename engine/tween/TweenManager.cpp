@@ -32,7 +32,13 @@ void TweenManager::Register(const std::shared_ptr<detail::TweenCore>& tween) {
 }
 
 void TweenManager::Unindex(const detail::TweenCore& tween) {
-  if (tween.nests) std::erase(sequences_, &tween);
+  if (tween.nests) {
+    // The list's order does not matter: the last sequence takes the leaver's place.
+    detail::TweenCore* last = sequences_.back();
+    sequences_[tween.sequenceSlot] = last;
+    last->sequenceSlot = tween.sequenceSlot;
+    sequences_.pop_back();
+  }
   if (!tween.targetId) return;
   auto listed = byTarget_.find(tween.targetId);
   if (listed == byTarget_.end()) return;
@@ -105,6 +111,7 @@ Tween TweenManager::Value(float from, float to, float seconds, std::function<voi
 Sequence TweenManager::CreateSequence(Owner owner) {
   auto sequence = std::make_shared<detail::SequenceCore>(owner.object());
   Register(sequence);
+  sequence->sequenceSlot = sequences_.size();
   sequences_.push_back(sequence.get());
   return Sequence(sequence);
 }
