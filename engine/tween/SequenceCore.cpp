@@ -10,6 +10,8 @@ SequenceCore::SequenceCore(const Object* owner) : owner_(owner) {
   targetId = owner;
   nests = true;
   ease = Ease::Linear;
+  // Every update asks whether the owner still lives.
+  if (owner) prefetch.token = owner->LifeToken().lock().get();
 }
 
 bool SequenceCore::CanChange() const {
@@ -84,15 +86,27 @@ bool SequenceCore::Place(Item& item, double to, bool callbacks) {
 }
 
 void SequenceCore::Forward(double from, double to, bool includeFrom, bool callbacks) {
+  const TweenCore* playing = nullptr;
   for (Item& item : items_) {
     if (item.at > to + kTimeTolerance) break;
     if (item.tween) {
+      playing = item.tween.get();
       if (!Place(item, std::clamp(to - item.at, 0.0, item.length), callbacks)) return;
     } else if (callbacks && (includeFrom || item.at > from + kTimeTolerance)) {
       CallTweenCallback(item.callback);
     }
     if (killed) return;
   }
+  if (playing && playing != prefetch.tween) Aim(*playing);
+}
+
+// The next updates read the steps, the tween being played and its target: the manager asks for them
+// with the sequence. Set when the sequence moves on to it, so while it was just moved and at hand.
+void SequenceCore::Aim(const TweenCore& playing) {
+  prefetch.steps = items_.data();
+  prefetch.values = playing.prefetch.values;
+  prefetch.otherToken = playing.prefetch.token;
+  prefetch.tween = &playing;
 }
 
 void SequenceCore::Backward(double from, double to, bool includeFrom, bool callbacks) {

@@ -44,6 +44,7 @@ class SequenceCore final : public TweenCore {
   bool CanChange() const;
   void Forward(double from, double to, bool includeFrom, bool callbacks);
   void Backward(double from, double to, bool includeFrom, bool callbacks);
+  void Aim(const TweenCore& playing);
   // Moves a child to `to` seconds of its own time; false when its target is gone.
   bool Place(Item& item, double to, bool callbacks);
 

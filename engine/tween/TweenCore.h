@@ -38,11 +38,20 @@ inline void CallTweenCallback(const std::function<void()>& callback) {
   if (callback) CallGuarded(callback);
 }
 
-// Where an update of a tween reads outside the tween itself (a target's life token, its values),
-// for the manager to ask the memory for ahead of time: hints only, never read through, so a
-// stale one does no harm. Addresses rather than a virtual "prefetch" call: GCC 12 drops the
-// prefetches of a small member function as having no effect.
-using PrefetchHints = std::array<const void*, 2>;
+// Where an update of a tween reads outside the tween itself, for the manager to ask the memory
+// for ahead of time: hints only, never read through, so a stale one does no harm. Addresses
+// rather than a virtual "prefetch" call: GCC 12 drops the prefetches of a small member function as
+// having no effect. A property gives its target's life token and values (TargetHints); a sequence
+// adds its steps and the tween it plays with that tween's life token.
+using TargetHints = std::array<const void*, 2>;
+struct PrefetchHints {
+  const void* token;   // one line
+  const void* values;  // up to 48 bytes
+  // Only a sequence's, once it plays a tween.
+  const void* tween = nullptr;  // read whole
+  const void* steps = nullptr;  // two lines
+  const void* otherToken = nullptr;
+};
 
 // The playhead of one tween or sequence: delay, loops, completion and callbacks. Subclasses say
 // what a position looks like (Render). Not used directly by the game: see Tween and TweenManager.
@@ -135,7 +144,11 @@ class TweenCore {
   template <typename Property>
   void Drive(const Property& property) {
     targetId = property.TargetId();
-    if constexpr (requires { property.Hints(); }) prefetch = property.Hints();
+    if constexpr (requires { property.Hints(); }) {
+      const TargetHints hints = property.Hints();
+      prefetch.token = hints[0];
+      prefetch.values = hints[1];
+    }
   }
 
  private:

@@ -14,6 +14,8 @@ namespace {
 // How many tweens ahead of the update the memory is asked for what a tween will read elsewhere;
 // twice as far ahead, for the tween itself.
 constexpr size_t kPrefetchAhead = 8;
+// A property tween of a transform's axis, the most common, is read whole.
+constexpr size_t kTweenBytes = sizeof(detail::PropertyTweener<detail::Axis<detail::LocalScale>>);
 
 // A duration that is not a positive finite number makes an instant tween.
 double Seconds(float seconds) { return std::isfinite(seconds) && seconds > 0 ? seconds : 0.0; }
@@ -193,17 +195,18 @@ void TweenManager::Update() {
   size_t kept = 0;
   for (size_t i = 0; i < tweens_.size(); ++i) {
     // The tweens lie scattered over the heap, and so do their targets: each is asked for well
-    // before its turn, the tween first, then (once it has arrived) what it will read elsewhere.
-    // (A property tween of a transform's axis, the most common, is read whole, and so is the part
-    // of a transform that holds its local values.)
-    if (i + 2 * kPrefetchAhead < count) {
-      PrefetchLines<sizeof(detail::PropertyTweener<detail::Axis<detail::LocalScale>>)>(
-          tweens_[i + 2 * kPrefetchAhead].get());
-    }
+    // before its turn, the tween first, then (once it has arrived) what it will read elsewhere
+    // (the part of a transform that holds its local values is read whole).
+    if (i + 2 * kPrefetchAhead < count) PrefetchLines<kTweenBytes>(tweens_[i + 2 * kPrefetchAhead].get());
     if (i + kPrefetchAhead < count) {
       const detail::PrefetchHints& hints = tweens_[i + kPrefetchAhead]->prefetch;
-      __builtin_prefetch(hints[0]);
-      PrefetchLines<48>(hints[1]);
+      __builtin_prefetch(hints.token);
+      PrefetchLines<48>(hints.values);
+      if (hints.tween) {
+        PrefetchLines<kTweenBytes>(hints.tween);
+        PrefetchLines<128>(hints.steps);
+        __builtin_prefetch(hints.otherToken);
+      }
     }
     detail::TweenCore* tween = tweens_[i].get();
     if (i < count && !tween->killed && !tween->nested && tween->createdFrame != frame) {
