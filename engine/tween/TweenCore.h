@@ -89,7 +89,9 @@ class TweenCore {
   const Object* targetId = nullptr;  // identity of the driven object, for control by target; never dereferenced
   PrefetchHints prefetch;            // without a property that gives them: the tween itself
   long long createdFrame = -1;
-  size_t sequenceSlot = 0;  // a sequence: its place in the manager's list of sequences
+  size_t sequenceSlot = 0;                // a sequence: its place in the manager's list of sequences
+  TweenCore* previousOfTarget = nullptr;  // the manager's list of the tweens created on the same target
+  TweenCore* nextOfTarget = nullptr;
   bool killed = false;
   bool playing = true;
   bool nested = false;  // owned and driven by a sequence

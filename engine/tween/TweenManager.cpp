@@ -30,7 +30,11 @@ void TweenManager::Register(const std::shared_ptr<detail::TweenCore>& tween) {
   if (!(std::isfinite(tween->duration) && tween->duration > 0)) tween->duration = 0;
   tween->createdFrame = clock_->frameCount;
   tweens_.push_back(tween);
-  if (tween->targetId) byTarget_[tween->targetId].push_back(tween.get());
+  if (!tween->targetId) return;
+  TargetTweens& listed = byTarget_[tween->targetId];
+  tween->previousOfTarget = listed.last;
+  (listed.last ? listed.last->nextOfTarget : listed.first) = tween.get();
+  listed.last = tween.get();
 }
 
 void TweenManager::Unindex(const detail::TweenCore& tween) {
@@ -42,10 +46,19 @@ void TweenManager::Unindex(const detail::TweenCore& tween) {
     sequences_.pop_back();
   }
   if (!tween.targetId) return;
+  detail::TweenCore* previous = tween.previousOfTarget;
+  detail::TweenCore* next = tween.nextOfTarget;
+  if (previous) previous->nextOfTarget = next;
+  if (next) next->previousOfTarget = previous;
+  if (previous && next) return;  // the target's list keeps its ends
   auto listed = byTarget_.find(tween.targetId);
-  if (listed == byTarget_.end()) return;
-  std::erase(listed->second, &tween);
-  if (listed->second.empty()) byTarget_.erase(listed);
+  if (!previous && !next) {
+    byTarget_.erase(listed);
+  } else if (!previous) {
+    listed->second.first = next;
+  } else {
+    listed->second.last = previous;
+  }
 }
 
 Tween TweenManager::Move(Transform& transform, Vec3 to, float seconds) {
@@ -122,17 +135,15 @@ template <typename Fn>
 int TweenManager::ForTarget(TweenTarget target, Fn&& fn) const {
   const auto listed = byTarget_.find(target.id());
   if (listed == byTarget_.end()) return 0;
-  // By index, the list's size read anew each time: a completion fired by `fn` may create tweens on
-  // the same target, and they are reached too. The list itself stays put (see `controlling_`).
-  const std::vector<detail::TweenCore*>& list = listed->second;
+  // Each link read anew: a completion fired by `fn` may create tweens on the same target, and they
+  // are reached too. The list itself stays put (see `controlling_`).
   struct Walk {
     explicit Walk(int& depth) : depth(depth) { ++depth; }
     ~Walk() { --depth; }
     int& depth;
   } walk(controlling_);
   int reached = 0;
-  for (size_t i = 0; i < list.size(); ++i) {
-    detail::TweenCore* tween = list[i];
+  for (detail::TweenCore* tween = listed->second.first; tween; tween = tween->nextOfTarget) {
     if (tween->killed || tween->nested) continue;
     fn(*tween);
     ++reached;
@@ -174,7 +185,7 @@ void TweenManager::KillTargets(std::span<const Object* const> targets) {
   for (const Object* target : targets) {
     const auto listed = byTarget_.find(target);
     if (listed == byTarget_.end()) continue;
-    for (detail::TweenCore* tween : listed->second) {
+    for (detail::TweenCore* tween = listed->second.first; tween; tween = tween->nextOfTarget) {
       if (!tween->nested) tween->killed = true;
     }
   }
