@@ -154,4 +154,80 @@ void BM_FrameOfANeedleField(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameOfANeedleField)->ArgName("controls")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
+// The main gun's bullets in a crowded field: 300 in flight, each a sequence of two moves owned by
+// the bullet (to its row, then up the screen) that cleans the bullet when it completes. Every frame
+// 10 bullets hit a virus: cleaned (two kills, by the bullet and by its transform) and fired again,
+// so that the field holds bullets in both steps and new sequences every frame.
+class BulletField {
+ public:
+  static constexpr int kBullets = 300, kHitsPerFrame = 10;
+
+  BulletField() : tweens_(clock_, random_) {
+    for (int i = 0; i < kBullets; ++i) bullets_.push_back(&world_.CreateObject("bullet")->transform());
+    std::vector<int> order(kBullets);
+    for (int i = 0; i < kBullets; ++i) order[i] = i;
+    std::shuffle(order.begin(), order.end(), std::mt19937(20240611));
+    for (int i : order) Fire(i);
+    Step();
+  }
+
+  int activeCount() const { return tweens_.activeCount(); }
+  int landed() const { return landed_; }
+
+  void Frame() {
+    for (int i = 0; i < kHitsPerFrame; ++i) {
+      const int hit = static_cast<int>((frame_ * 7 + static_cast<size_t>(i) * 11) % kBullets);
+      Clean(hit);
+      Fire(hit);
+    }
+    ++frame_;
+    Step();
+  }
+
+ private:
+  void Fire(int i) {
+    engine::Transform& bullet = *bullets_[i];
+    const float column = static_cast<float>(i % 10) * 0.3f;
+    bullet.SetPosition({column, -6, 0});
+    tweens_.CreateSequence(bullet.gameObject())
+        .Append(tweens_.Move(bullet, {column, -5, 0}, 0.1f))
+        .Append(tweens_.MoveY(bullet, 8, 0.1f + 0.001f * static_cast<float>(i)))
+        .OnComplete([this, i] {
+          ++landed_;
+          Clean(i);
+          Fire(i);
+        });
+  }
+  void Clean(int i) {
+    tweens_.Kill(&bullets_[i]->gameObject());
+    tweens_.Kill(*bullets_[i]);
+  }
+  void Step() {
+    clock_.Advance(engine::Time::kFixedStep);
+    tweens_.Update();
+  }
+
+  engine::World world_;  // only to own the tweened objects
+  engine::Time clock_;
+  engine::Random random_{1};
+  engine::TweenManager tweens_;
+  std::vector<engine::Transform*> bullets_;
+  size_t frame_ = 0;
+  int landed_ = 0;
+};
+
+void BM_FrameOfABulletField(benchmark::State& state) {
+  BulletField field;
+  RestOfTheFrame rest;
+  for (auto _ : state) {
+    state.PauseTiming();
+    rest.Run();
+    state.ResumeTiming();
+    field.Frame();
+  }
+  state.counters["sequences"] = field.activeCount();
+  state.counters["landed_per_frame"] = benchmark::Counter(field.landed(), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_FrameOfABulletField)->Unit(benchmark::kMicrosecond);
+
 }  // namespace

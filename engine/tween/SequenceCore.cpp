@@ -10,6 +10,8 @@ SequenceCore::SequenceCore(const Object* owner) : owner_(owner) {
   targetId = owner;
   nests = true;
   ease = Ease::Linear;
+  // Every update asks whether the owner still lives.
+  if (owner) prefetch.token = Lives::Where(owner->lifeSlot());
 }
 
 bool SequenceCore::CanChange() const {
@@ -32,7 +34,7 @@ bool SequenceCore::Append(const std::shared_ptr<TweenCore>& tween) {
   // The nested tween's own delay becomes a gap before it.
   const double at = duration + std::max(tween->delay, 0.0);
   tween->delay = 0;
-  items_.push_back({at, tween->TotalLength(), tween, nullptr});
+  items_.push_back({at, tween->TotalLength(), tween, nullptr, tween->atStart(), tween->elapsed()});
   duration = at + tween->TotalLength();
   return true;
 }
@@ -71,34 +73,47 @@ void SequenceCore::Render(int64_t loop, double from, double to, bool includeFrom
   }
 }
 
-bool SequenceCore::Place(TweenCore& child, double to, bool callbacks) {
-  if (to < 0) {
-    if (!child.atStart()) child.MoveTo(-1, false);
-  } else if (child.atStart() || child.elapsed() != to) {
-    child.MoveTo(to, callbacks);
-  }
+bool SequenceCore::Place(Item& item, double to, bool callbacks) {
+  const bool inPlace = to < 0 ? item.shownAtStart : !item.shownAtStart && item.shownElapsed == to;
+  if (inPlace) return true;  // nor can it have lost its target: only a move finds that out
+  TweenCore& child = *item.tween;
+  child.MoveTo(to < 0 ? -1 : to, to >= 0 && callbacks);
+  item.shownAtStart = child.atStart();
+  item.shownElapsed = child.elapsed();
   if (!child.lost()) return true;
   MarkLost();
   return false;
 }
 
 void SequenceCore::Forward(double from, double to, bool includeFrom, bool callbacks) {
+  const TweenCore* playing = nullptr;
   for (Item& item : items_) {
     if (item.at > to + kTimeTolerance) break;
     if (item.tween) {
-      if (!Place(*item.tween, std::clamp(to - item.at, 0.0, item.length), callbacks)) return;
+      playing = item.tween.get();
+      if (!Place(item, std::clamp(to - item.at, 0.0, item.length), callbacks)) return;
     } else if (callbacks && (includeFrom || item.at > from + kTimeTolerance)) {
       CallTweenCallback(item.callback);
     }
     if (killed) return;
   }
+  if (playing && playing != prefetch.tween) Aim(*playing);
+}
+
+// The next updates read the steps, the tween being played and its target: the manager asks for them
+// with the sequence. Set when the sequence moves on to it, so while it was just moved and at hand.
+void SequenceCore::Aim(const TweenCore& playing) {
+  prefetch.steps = items_.data();
+  prefetch.values = playing.prefetch.values;
+  prefetch.otherToken = playing.prefetch.token;
+  prefetch.tween = &playing;
 }
 
 void SequenceCore::Backward(double from, double to, bool includeFrom, bool callbacks) {
   for (auto item = items_.rbegin(); item != items_.rend(); ++item) {
     if (item->tween) {
       const double local = to - item->at;
-      if (!Place(*item->tween, local < 0 ? local : std::min(local, item->length), false)) return;
+      if (!Place(*item, local < 0 ? local : std::min(local, item->length), false)) return;
     } else if (callbacks && item->at + kTimeTolerance >= to && (includeFrom || item->at < from - kTimeTolerance)) {
       CallTweenCallback(item->callback);
     }
@@ -108,7 +123,7 @@ void SequenceCore::Backward(double from, double to, bool includeFrom, bool callb
 
 void SequenceCore::RenderBeforeStart() {
   for (auto item = items_.rbegin(); item != items_.rend(); ++item) {
-    if (item->tween && !Place(*item->tween, -1, false)) return;
+    if (item->tween && !Place(*item, -1, false)) return;
   }
 }
 

@@ -35,13 +35,18 @@ class SequenceCore final : public TweenCore {
     double length = 0;
     std::shared_ptr<TweenCore> tween;  // or else a callback
     std::function<void()> callback;
+    // The tween's playhead as the last move left it: only this sequence moves it, and a frame that
+    // leaves it in place (a tween already played through, or not reached) need not read it.
+    bool shownAtStart = true;
+    double shownElapsed = 0;
   };
 
   bool CanChange() const;
   void Forward(double from, double to, bool includeFrom, bool callbacks);
   void Backward(double from, double to, bool includeFrom, bool callbacks);
+  void Aim(const TweenCore& playing);
   // Moves a child to `to` seconds of its own time; false when its target is gone.
-  bool Place(TweenCore& child, double to, bool callbacks);
+  bool Place(Item& item, double to, bool callbacks);
 
   Ref<const Object> owner_;
   std::vector<Item> items_;

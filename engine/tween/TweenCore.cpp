@@ -53,9 +53,9 @@ void TweenCore::Advance(double delta) {
 void TweenCore::MoveTo(double to, bool callbacks) {
   const bool wasComplete = complete_;
   SeekTo(to, callbacks);
-  if (!callbacks || lost_ || killed || !callbacks_) return;
-  CallTweenCallback(callbacks_->onUpdate);
-  if (complete_ && !wasComplete && !killed) CallTweenCallback(callbacks_->onComplete);
+  if (!callbacks || lost_ || killed) return;
+  if (hasOnUpdate_) CallTweenCallback(callbacks_->onUpdate);
+  if (complete_ && !wasComplete && !killed && hasOnComplete_) CallTweenCallback(callbacks_->onComplete);
 }
 
 void TweenCore::SeekTo(double to, bool callbacks) {
@@ -140,7 +140,7 @@ void TweenCore::Complete() {
     killed = true;
     return;
   }
-  if (callbacks_) CallTweenCallback(callbacks_->onComplete);
+  if (hasOnComplete_) CallTweenCallback(callbacks_->onComplete);
   if (autoKill) killed = true;
 }
 

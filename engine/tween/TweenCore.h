@@ -38,11 +38,20 @@ inline void CallTweenCallback(const std::function<void()>& callback) {
   if (callback) CallGuarded(callback);
 }
 
-// Where an update of a tween reads outside the tween itself (a target's life token, its values),
-// for the manager to ask the memory for ahead of time: hints only, never read through, so a
-// stale one does no harm. Addresses rather than a virtual "prefetch" call: GCC 12 drops the
-// prefetches of a small member function as having no effect.
-using PrefetchHints = std::array<const void*, 2>;
+// Where an update of a tween reads outside the tween itself, for the manager to ask the memory
+// for ahead of time: hints only, never read through, so a stale one does no harm. Addresses
+// rather than a virtual "prefetch" call: GCC 12 drops the prefetches of a small member function as
+// having no effect. A property gives its target's life count and values (TargetHints); a sequence
+// adds its steps and the tween it plays with that tween's life count.
+using TargetHints = std::array<const void*, 2>;
+struct PrefetchHints {
+  const void* token;   // one line
+  const void* values;  // up to 48 bytes
+  // Only a sequence's, once it plays a tween.
+  const void* tween = nullptr;  // read whole
+  const void* steps = nullptr;  // two lines
+  const void* otherToken = nullptr;
+};
 
 // The playhead of one tween or sequence: delay, loops, completion and callbacks. Subclasses say
 // what a position looks like (Render). Not used directly by the game: see Tween and TweenManager.
@@ -67,13 +76,22 @@ class TweenCore {
   bool autoKill = true;
   TimeMode mode = TimeMode::Scaled;
   // After every update in which the tween moved, and once when it completes.
-  void SetOnUpdate(std::function<void()> callback) { Callbacks().onUpdate = std::move(callback); }
-  void SetOnComplete(std::function<void()> callback) { Callbacks().onComplete = std::move(callback); }
+  void SetOnUpdate(std::function<void()> callback) {
+    hasOnUpdate_ = static_cast<bool>(callback);
+    Callbacks().onUpdate = std::move(callback);
+  }
+  void SetOnComplete(std::function<void()> callback) {
+    hasOnComplete_ = static_cast<bool>(callback);
+    Callbacks().onComplete = std::move(callback);
+  }
 
   // Bookkeeping of the manager.
   const Object* targetId = nullptr;  // identity of the driven object, for control by target; never dereferenced
   PrefetchHints prefetch;            // without a property that gives them: the tween itself
   long long createdFrame = -1;
+  size_t sequenceSlot = 0;                // a sequence: its place in the manager's list of sequences
+  TweenCore* previousOfTarget = nullptr;  // the manager's list of the tweens created on the same target
+  TweenCore* nextOfTarget = nullptr;
   bool killed = false;
   bool playing = true;
   bool nested = false;  // owned and driven by a sequence
@@ -128,7 +146,11 @@ class TweenCore {
   template <typename Property>
   void Drive(const Property& property) {
     targetId = property.TargetId();
-    if constexpr (requires { property.Hints(); }) prefetch = property.Hints();
+    if constexpr (requires { property.Hints(); }) {
+      const TargetHints hints = property.Hints();
+      prefetch.token = hints[0];
+      prefetch.values = hints[1];
+    }
   }
 
  private:
@@ -137,7 +159,8 @@ class TweenCore {
   int64_t LastLoop() const { return loops > 1 ? loops - 1 : 0; }
 
   // Apart from the tween and made on first use: most tweens have none, and what an update reads
-  // of a tween stays in fewer cache lines.
+  // of a tween stays in fewer cache lines. The flags say which are set, so that an update of a
+  // tween with only a completion does not read the pair every frame.
   struct CallbackPair {
     std::function<void()> onUpdate;
     std::function<void()> onComplete;
@@ -153,6 +176,8 @@ class TweenCore {
   bool rendered_ = false;
   bool complete_ = false;
   bool lost_ = false;
+  bool hasOnUpdate_ = false;
+  bool hasOnComplete_ = false;
 };
 
 }  // namespace detail

@@ -14,6 +14,8 @@ namespace {
 // How many tweens ahead of the update the memory is asked for what a tween will read elsewhere;
 // twice as far ahead, for the tween itself.
 constexpr size_t kPrefetchAhead = 8;
+// A property tween of a transform's axis, the most common, is read whole.
+constexpr size_t kTweenBytes = sizeof(detail::PropertyTweener<detail::Axis<detail::LocalScale>>);
 
 // A duration that is not a positive finite number makes an instant tween.
 double Seconds(float seconds) { return std::isfinite(seconds) && seconds > 0 ? seconds : 0.0; }
@@ -28,16 +30,35 @@ void TweenManager::Register(const std::shared_ptr<detail::TweenCore>& tween) {
   if (!(std::isfinite(tween->duration) && tween->duration > 0)) tween->duration = 0;
   tween->createdFrame = clock_->frameCount;
   tweens_.push_back(tween);
-  if (tween->targetId) byTarget_[tween->targetId].push_back(tween.get());
+  if (!tween->targetId) return;
+  TargetTweens& listed = byTarget_[tween->targetId];
+  tween->previousOfTarget = listed.last;
+  (listed.last ? listed.last->nextOfTarget : listed.first) = tween.get();
+  listed.last = tween.get();
 }
 
 void TweenManager::Unindex(const detail::TweenCore& tween) {
-  if (tween.nests) std::erase(sequences_, &tween);
+  if (tween.nests) {
+    // The list's order does not matter: the last sequence takes the leaver's place.
+    detail::TweenCore* last = sequences_.back();
+    sequences_[tween.sequenceSlot] = last;
+    last->sequenceSlot = tween.sequenceSlot;
+    sequences_.pop_back();
+  }
   if (!tween.targetId) return;
+  detail::TweenCore* previous = tween.previousOfTarget;
+  detail::TweenCore* next = tween.nextOfTarget;
+  if (previous) previous->nextOfTarget = next;
+  if (next) next->previousOfTarget = previous;
+  if (previous && next) return;  // the target's list keeps its ends
   auto listed = byTarget_.find(tween.targetId);
-  if (listed == byTarget_.end()) return;
-  std::erase(listed->second, &tween);
-  if (listed->second.empty()) byTarget_.erase(listed);
+  if (!previous && !next) {
+    byTarget_.erase(listed);
+  } else if (!previous) {
+    listed->second.first = next;
+  } else {
+    listed->second.last = previous;
+  }
 }
 
 Tween TweenManager::Move(Transform& transform, Vec3 to, float seconds) {
@@ -105,6 +126,7 @@ Tween TweenManager::Value(float from, float to, float seconds, std::function<voi
 Sequence TweenManager::CreateSequence(Owner owner) {
   auto sequence = std::make_shared<detail::SequenceCore>(owner.object());
   Register(sequence);
+  sequence->sequenceSlot = sequences_.size();
   sequences_.push_back(sequence.get());
   return Sequence(sequence);
 }
@@ -113,17 +135,15 @@ template <typename Fn>
 int TweenManager::ForTarget(TweenTarget target, Fn&& fn) const {
   const auto listed = byTarget_.find(target.id());
   if (listed == byTarget_.end()) return 0;
-  // By index, the list's size read anew each time: a completion fired by `fn` may create tweens on
-  // the same target, and they are reached too. The list itself stays put (see `controlling_`).
-  const std::vector<detail::TweenCore*>& list = listed->second;
+  // Each link read anew: a completion fired by `fn` may create tweens on the same target, and they
+  // are reached too. The list itself stays put (see `controlling_`).
   struct Walk {
     explicit Walk(int& depth) : depth(depth) { ++depth; }
     ~Walk() { --depth; }
     int& depth;
   } walk(controlling_);
   int reached = 0;
-  for (size_t i = 0; i < list.size(); ++i) {
-    detail::TweenCore* tween = list[i];
+  for (detail::TweenCore* tween = listed->second.first; tween; tween = tween->nextOfTarget) {
     if (tween->killed || tween->nested) continue;
     fn(*tween);
     ++reached;
@@ -165,7 +185,7 @@ void TweenManager::KillTargets(std::span<const Object* const> targets) {
   for (const Object* target : targets) {
     const auto listed = byTarget_.find(target);
     if (listed == byTarget_.end()) continue;
-    for (detail::TweenCore* tween : listed->second) {
+    for (detail::TweenCore* tween = listed->second.first; tween; tween = tween->nextOfTarget) {
       if (!tween->nested) tween->killed = true;
     }
   }
@@ -186,17 +206,18 @@ void TweenManager::Update() {
   size_t kept = 0;
   for (size_t i = 0; i < tweens_.size(); ++i) {
     // The tweens lie scattered over the heap, and so do their targets: each is asked for well
-    // before its turn, the tween first, then (once it has arrived) what it will read elsewhere.
-    // (A property tween of a transform's axis, the most common, is read whole, and so is the part
-    // of a transform that holds its local values.)
-    if (i + 2 * kPrefetchAhead < count) {
-      PrefetchLines<sizeof(detail::PropertyTweener<detail::Axis<detail::LocalScale>>)>(
-          tweens_[i + 2 * kPrefetchAhead].get());
-    }
+    // before its turn, the tween first, then (once it has arrived) what it will read elsewhere
+    // (the part of a transform that holds its local values is read whole).
+    if (i + 2 * kPrefetchAhead < count) PrefetchLines<kTweenBytes>(tweens_[i + 2 * kPrefetchAhead].get());
     if (i + kPrefetchAhead < count) {
       const detail::PrefetchHints& hints = tweens_[i + kPrefetchAhead]->prefetch;
-      __builtin_prefetch(hints[0]);
-      PrefetchLines<48>(hints[1]);
+      __builtin_prefetch(hints.token);
+      PrefetchLines<48>(hints.values);
+      if (hints.tween) {
+        PrefetchLines<kTweenBytes>(hints.tween);
+        PrefetchLines<128>(hints.steps);
+        __builtin_prefetch(hints.otherToken);
+      }
     }
     detail::TweenCore* tween = tweens_[i].get();
     if (i < count && !tween->killed && !tween->nested && tween->createdFrame != frame) {

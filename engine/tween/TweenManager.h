@@ -153,7 +153,12 @@ class TweenManager {
   std::vector<std::shared_ptr<detail::TweenCore>> tweens_;
   // The tweens of `tweens_` that have a target, by target, each list in creation order: a control
   // by target reads only that target's tweens, and one for a target without any costs a lookup.
-  std::unordered_map<const Object*, std::vector<detail::TweenCore*>> byTarget_;
+  // The lists are linked through the tweens, so that a tween joins and leaves without allocating.
+  struct TargetTweens {
+    detail::TweenCore* first = nullptr;
+    detail::TweenCore* last = nullptr;
+  };
+  std::unordered_map<const Object*, TargetTweens> byTarget_;
   // The sequences of `tweens_`, which die with the targets of their tweens as well.
   std::vector<detail::TweenCore*> sequences_;
   bool updating_ = false;

@@ -26,7 +26,7 @@ class TargetOf {
   const Object* TargetId() const { return raw_; }
   // What Alive and a Get or Set read, elsewhere in memory: the target's life count and its values.
   // Asked while the target is alive.
-  PrefetchHints Hints() const {
+  TargetHints Hints() const {
     const void* values = raw_;
     if constexpr (std::is_same_v<T, GameObject>) values = &raw_->transform();
     return {Lives::Where(raw_->lifeSlot()), values};

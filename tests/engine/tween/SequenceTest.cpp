@@ -199,6 +199,40 @@ TEST_F(Sequences, DiesWithTheTargetOfATweenInASequenceInsideIt) {
   }
 }
 
+TEST_F(Sequences, FlightsInTheAirDieWithTheirBulletsAfterOthersEnded) {
+  // Four bullets, each moved out, turned (a callback) and flown up, their sequences living with
+  // the world. Two flights end early; of the two left, the one whose bullet is destroyed dies with
+  // it before its turn, and the other lands when its steps add up, through a change of time scale.
+  std::vector<engine::GameObject*> bullets;
+  std::vector<Sequence> flights;
+  for (int i = 0; i < 4; ++i) {
+    engine::GameObject* bullet = world.CreateObject("bullet");
+    bullets.push_back(bullet);
+    flights.push_back(tweens.CreateSequence(engine::Owner::World())
+                          .Append(tweens.MoveX(bullet->transform(), 1, 0.25f).SetEase(Ease::Linear))
+                          .AppendInterval(0.25f)
+                          .AppendCallback(Note("turned " + std::to_string(i)))
+                          .Append(tweens.MoveY(bullet->transform(), 4, 1).SetEase(Ease::Linear))
+                          .OnComplete(Note("landed " + std::to_string(i))));
+  }
+  world.StepFrames(1);
+  flights[0].Kill();
+  world.StepFrames(1);
+  flights[3].Kill();
+  world.StepFrames(13);
+  const engine::Transform& landing = bullets[1]->transform();
+  EXPECT_EQ(landing.position().x, 1);
+  world.time().timeScale = 0.5f;
+  world.StepFrames(10);  // out, waiting to turn
+  world.Destroy(bullets[2]);
+  world.StepFrames(80);  // the rest of the gap, then half the way up
+  EXPECT_NEAR(landing.position().y, 2, 1e-4);
+  world.StepFrames(70);
+  EXPECT_EQ(landing.position().y, 4);
+  EXPECT_FALSE(flights[2].IsActive());
+  EXPECT_EQ(calls, (std::vector<std::string>{"turned 1@45", "landed 1@165"}));
+}
+
 TEST_F(Sequences, ANestedTweenIsControlledOnlyThroughItsSequence) {
   Tween move = MoveX(1, 1);
   Sequence sequence = tweens.CreateSequence(engine::Owner::World()).Append(move);
