@@ -137,18 +137,20 @@ class GameObject : public Object {
   // The components changed: what GetComponent remembers is forgotten.
   void ComponentsChanged() const { lookupType_ = nullptr; }
 
+  // What is read of a moved object every frame (by the physics' sync, the contact hooks) shares
+  // the first cache line with the object's header.
   World* world_;
   int instanceId_;
-  // On cache lines of its own: a moved part's local values and marks are one line, its world
-  // values the next, whatever the objects around it.
-  alignas(64) Transform transform_;
-  std::string name_;
-  std::string tag_ = "Untagged";
   int layer_ = 0;
   bool activeSelf_ = true;
   bool activeInHierarchy_ = false;
   bool destroying_ = false;
   GameObject* parent_ = nullptr;
+  // On cache lines of its own: a moved part's local values and marks are one line, its world
+  // values the next, whatever the objects around it.
+  alignas(64) Transform transform_;
+  std::string name_;
+  std::string tag_ = "Untagged";
   std::vector<std::unique_ptr<GameObject>> children_;
   std::vector<std::unique_ptr<Component>> components_;
   mutable const std::type_info* lookupType_ = nullptr;  // the last type GetComponent was asked for
