@@ -47,17 +47,33 @@ BENCHMARK(BM_FrameOf10000Tweens)->Unit(benchmark::kMicrosecond);
 
 // The needles of a crowded field: 1,000 blasters with two rings of three needles pulsing their
 // y scale, and 1,000 copiers with two needles bobbing, every pulse an endless yoyo (8,000 tweens).
+// What a tweened field stands on: objects to tween, a clock and a tween manager, stepped a frame
+// at a time.
+class TweenedField {
+ protected:
+  TweenedField() : tweens_(clock_, random_) {}
+  void Step() {
+    clock_.Advance(engine::Time::kFixedStep);
+    tweens_.Update();
+  }
+
+  engine::World world_;  // only to own the tweened objects
+  engine::Time clock_;
+  engine::Random random_{1};
+  engine::TweenManager tweens_;
+};
+
 // The viruses were let out in one order and their tweens made in another, as a pool reused over
 // a level leaves them, so the tweens' targets lie scattered in memory. With `controls`, every
 // frame also has the game's controls by target: 60 bullets cleaned (two kills each, by the bullet
 // and by its transform, and a bullet has no tween), 30 viruses paused and played again by their
 // transform (no tween either), and four copiers restarting their needles (complete, kill and a
 // new pulse on a needle that has one).
-class NeedleField {
+class NeedleField : TweenedField {
  public:
   static constexpr int kBlasters = 1000, kCopiers = 1000, kBullets = 60;
 
-  NeedleField() : tweens_(clock_, random_) {
+  NeedleField() {
     struct Needle {
       engine::Transform* node;
       bool bobs;
@@ -114,15 +130,6 @@ class NeedleField {
     }
   }
   void Bob(engine::Transform& node) { tweens_.LocalMoveY(node, 0.1f, 0.3f).SetLoops(-1, engine::LoopType::Yoyo); }
-  void Step() {
-    clock_.Advance(engine::Time::kFixedStep);
-    tweens_.Update();
-  }
-
-  engine::World world_;  // only to own the tweened objects
-  engine::Time clock_;
-  engine::Random random_{1};
-  engine::TweenManager tweens_;
   std::vector<engine::Transform*> viruses_, copierNeedles_, bullets_;
   size_t frame_ = 0;
 };
@@ -141,15 +148,21 @@ class RestOfTheFrame {
   std::vector<int> memory_ = std::vector<int>((64 << 20) / sizeof(int));
 };
 
-void BM_FrameOfANeedleField(benchmark::State& state) {
-  NeedleField field;
+// Times `frame` over and over, each time after the rest of a frame, untimed.
+template <typename Frame>
+void TimeFramesAmidPlay(benchmark::State& state, Frame frame) {
   RestOfTheFrame rest;
   for (auto _ : state) {
     state.PauseTiming();
     rest.Run();
     state.ResumeTiming();
-    field.Frame(state.range(0) != 0);
+    frame();
   }
+}
+
+void BM_FrameOfANeedleField(benchmark::State& state) {
+  NeedleField field;
+  TimeFramesAmidPlay(state, [&] { field.Frame(state.range(0) != 0); });
   state.counters["tweens"] = field.activeCount();
 }
 BENCHMARK(BM_FrameOfANeedleField)->ArgName("controls")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
@@ -158,11 +171,11 @@ BENCHMARK(BM_FrameOfANeedleField)->ArgName("controls")->Arg(0)->Arg(1)->Unit(ben
 // the bullet (to its row, then up the screen) that cleans the bullet when it completes. Every frame
 // 10 bullets hit a virus: cleaned (two kills, by the bullet and by its transform) and fired again,
 // so that the field holds bullets in both steps and new sequences every frame.
-class BulletField {
+class BulletField : TweenedField {
  public:
   static constexpr int kBullets = 300, kHitsPerFrame = 10;
 
-  BulletField() : tweens_(clock_, random_) {
+  BulletField() {
     for (int i = 0; i < kBullets; ++i) bullets_.push_back(&world_.CreateObject("bullet")->transform());
     std::vector<int> order(kBullets);
     for (int i = 0; i < kBullets; ++i) order[i] = i;
@@ -202,15 +215,6 @@ class BulletField {
     tweens_.Kill(&bullets_[i]->gameObject());
     tweens_.Kill(*bullets_[i]);
   }
-  void Step() {
-    clock_.Advance(engine::Time::kFixedStep);
-    tweens_.Update();
-  }
-
-  engine::World world_;  // only to own the tweened objects
-  engine::Time clock_;
-  engine::Random random_{1};
-  engine::TweenManager tweens_;
   std::vector<engine::Transform*> bullets_;
   size_t frame_ = 0;
   int landed_ = 0;
@@ -218,13 +222,7 @@ class BulletField {
 
 void BM_FrameOfABulletField(benchmark::State& state) {
   BulletField field;
-  RestOfTheFrame rest;
-  for (auto _ : state) {
-    state.PauseTiming();
-    rest.Run();
-    state.ResumeTiming();
-    field.Frame();
-  }
+  TimeFramesAmidPlay(state, [&] { field.Frame(); });
   state.counters["sequences"] = field.activeCount();
   state.counters["landed_per_frame"] = benchmark::Counter(field.landed(), benchmark::Counter::kAvgIterations);
 }
