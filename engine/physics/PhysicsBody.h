@@ -34,11 +34,19 @@ struct alignas(64) PhysicsBody final : TransformObserver {
   // them, see kWalkedBytes); the rest is read when a body changes, or moves by its velocity.
   static constexpr uintptr_t kWalkedBytes = 128;
   GameObject* object = nullptr;
-  std::vector<PhysicsBody*>* moved = nullptr;           // the world's list of bodies to bring in line
-  std::vector<Collider*> colliders;                     // the live ones, in the order they came
-  Collider* leadCollider = nullptr;                     // the first of them: the walks ask for it ahead
-  uint64_t familyVersion = kFamilyDue;                  // the world's re-parentings when `underBody` was found
-  static constexpr uint64_t kFamilyDue = ~uint64_t{0};  // `underBody` is to be found again
+  std::vector<PhysicsBody*>* moved = nullptr;  // the world's list of bodies to bring in line
+  std::vector<Collider*> colliders;            // the live ones, in the order they came
+  Collider* leadCollider = nullptr;            // the first of them: the walks ask for it ahead
+  // The rigidbody's settings as last taken up (see TakeSettings), read here rather than from the
+  // component, and the body's state. In the first line, with what a moved transform's notice reads.
+  RigidbodyType2D bodyType = RigidbodyType2D::Static;
+  bool isSimulated = true;
+  bool fullKinematicContacts = false;
+  bool queued = false;          // in the world's list of bodies to bring in line
+  bool writingBack = false;     // the step is putting its pose into the transform
+  bool inLibraryWorld = false;  // has a library body, `body`
+  bool inLibraryStep = false;   // the library simulates it: it is simulated and has fixtures
+  bool drifts = false;          // moved here by its velocity instead (see Physics2D::MoveFreely)
 
   // The body's pose.
   Vec2 posePosition;
@@ -50,17 +58,9 @@ struct alignas(64) PhysicsBody final : TransformObserver {
   Vec2 scale{1, 1};    // transform world scale the shapes were built for
   const GameObject* parent = nullptr;
   int layer = 0;
-  // The rigidbody's settings as last taken up (see TakeSettings), read here rather than from the
-  // component.
-  RigidbodyType2D bodyType = RigidbodyType2D::Static;
-  bool isSimulated = true;
-  bool fullKinematicContacts = false;
-  bool queued = false;          // in the world's list of bodies to bring in line
-  bool writingBack = false;     // the step is putting its pose into the transform
-  bool inLibraryWorld = false;  // has a library body, `body`
-  bool inLibraryStep = false;   // the library simulates it: it is simulated and has fixtures
-  bool drifts = false;          // moved here by its velocity instead (see Physics2D::MoveFreely)
-  bool underBody = false;       // an ancestor object has a body too, as of the last sync
+  bool underBody = false;                               // an ancestor object has a body too, as of the last sync
+  uint64_t familyVersion = kFamilyDue;                  // the world's re-parentings when `underBody` was found
+  static constexpr uint64_t kFamilyDue = ~uint64_t{0};  // `underBody` is to be found again
 
   b2Body* body = nullptr;  // while it has fixtures
   int fixtures = 0;

@@ -245,14 +245,13 @@ void TriggerPairs::CrowdGrid::Fit(const std::vector<CrowdItem>& items) {
   const auto [fromY, toY] = finite ? span(sumY, squaresY, low.y, high.y) : std::pair{0.0, 0.0};
   double cellSize = std::max(meanSize, kSmallestCell);
   const double mostCells = kMostCellsPerShape * static_cast<double>(items.size()) + kFewestCells;
-  auto cellsFor = [&](double size) {
-    return (std::floor((toX - fromX) / size) + 1) * (std::floor((toY - fromY) / size) + 1);
-  };
+  const double width = toX - fromX, height = toY - fromY;  // a lambda may not capture the bindings
+  auto cellsFor = [&](double size) { return (std::floor(width / size) + 1) * (std::floor(height / size) + 1); };
   while (cellsFor(cellSize) > mostCells) cellSize *= 1.5;
   origin_ = {static_cast<float>(fromX), static_cast<float>(fromY)};
   perCell_ = static_cast<float>(1 / cellSize);
-  columns_ = static_cast<uint32_t>(std::floor((toX - fromX) / cellSize)) + 1;
-  rows_ = static_cast<uint32_t>(std::floor((toY - fromY) / cellSize)) + 1;
+  columns_ = static_cast<uint32_t>(std::floor(width / cellSize)) + 1;
+  rows_ = static_cast<uint32_t>(std::floor(height / cellSize)) + 1;
 }
 
 void TriggerPairs::CrowdGrid::PutIntoCells(const std::vector<CrowdItem>& items) {
